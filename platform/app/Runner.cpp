@@ -1,0 +1,174 @@
+#include "platform/app/Runner.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/Content.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/input/InputScript.h"
+#include "platform/services/AppPaths.h"
+#include "platform/services/PlayerPrefs.h"
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+struct Registered {
+    std::string name;
+    int order;
+    SystemFactory factory;
+};
+
+std::vector<Registered>& Factories() {
+    static std::vector<Registered> f;
+    return f;
+}
+
+FrameDriver& WindowDriver() {
+    static FrameDriver d;
+    return d;
+}
+
+std::atomic<bool> stopRequested{false};
+void OnSignal(int) { stopRequested = true; }
+
+// Writes changed preferences once a frame, so a crash loses at most one frame's.
+class PrefsFlusher : public EngineSystem {
+public:
+    void EndFrame() override {
+        if (PlayerPrefs::dirty()) PlayerPrefs::Save();
+    }
+};
+
+// Stops the loop on SIGINT / SIGTERM as if the game had asked to quit.
+class SignalWatcher : public EngineSystem {
+public:
+    void EndFrame() override {
+        if (stopRequested) Application::Quit();
+    }
+};
+
+}  // namespace
+
+bool Runner::RegisterSystems(std::string name, int order, SystemFactory factory) {
+    Factories().push_back({std::move(name), order, std::move(factory)});
+    return true;
+}
+
+bool Runner::RegisterWindowDriver(FrameDriver driver) {
+    WindowDriver() = std::move(driver);
+    return true;
+}
+
+void Runner::InstallSystems(Engine& engine, const RunOptions& options) {
+    auto factories = Factories();
+    std::stable_sort(factories.begin(), factories.end(), [](auto& a, auto& b) { return a.order < b.order; });
+    for (auto& f : factories) f.factory(engine, options);
+}
+
+std::string Runner::LoadProject() {
+    const std::string file = Content::Path("project.json");
+    const Json doc = Content::ReadJson(file);
+    if (!doc.is_object()) throw DataError(file + ": expected an object");
+    if (doc.contains("layers")) {
+        if (!doc["layers"].is_object()) throw DataError(file + ": expected \"layers\" to map numbers to names");
+        for (const auto& [number, name] : doc["layers"].items()) {
+            int layer = -1;
+            try {
+                layer = std::stoi(number);
+            } catch (...) {
+            }
+            if (layer < 0 || layer > 31 || !name.is_string())
+                throw DataError(file + ": layer '" + number + "' must be a number 0-31 with a name");
+            LayerMask::SetLayerName(layer, name.get<std::string>());
+        }
+    }
+    if (!doc.contains("startScene") || !doc["startScene"].is_string())
+        throw DataError(file + ": expected \"startScene\" to name the first scene");
+    return doc["startScene"].get<std::string>();
+}
+
+int Runner::RunHeadless(Engine& engine, const RunOptions& options) {
+    int frames = 0;
+    const double end = options.seconds ? *options.seconds - 1e-9 : 0.0;
+    for (;;) {
+        if (engine.quitRequested() || Application::quitRequested()) break;
+        if (options.frames && frames >= *options.frames) break;
+        if (options.seconds && engine.time().realtimeSinceStartup >= end) break;
+        engine.RunFrame(options.frameTime);
+        ++frames;
+    }
+    return 0;
+}
+
+int Runner::Run(const RunOptions& options) {
+    std::unique_ptr<FileLogSink> logFile;
+    if (!options.logFile.empty()) {
+        logFile = std::make_unique<FileLogSink>(options.logFile);
+        if (!logFile->ok()) {
+            Debug::LogError("velmoor: cannot open the log file " + options.logFile);
+            return 1;
+        }
+    }
+    if (!options.home.empty()) AppPaths::SetHome(options.home);
+    if (!options.content.empty()) Content::SetRoot(options.content);
+    PlayerPrefs::Reload();
+    Application::SetHeadless(options.headless);
+    Application::ClearQuitRequest();
+    Random::InitState(options.seed ? *options.seed : std::random_device{}());
+
+    InputScript script;
+    if (!options.inputFile.empty()) {
+        try {
+            script = InputScript::Load(options.inputFile);
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("velmoor: ") + e.what());
+            return 2;
+        }
+    }
+
+    std::string startScene;
+    try {
+        startScene = LoadProject();
+    } catch (const DataError& e) {
+        Debug::LogError(std::string("velmoor: ") + e.what());
+        return 1;
+    }
+    if (!options.scene.empty()) startScene = options.scene;
+
+    if (!options.headless && !WindowDriver()) {
+        Debug::LogError("velmoor: this build has no window; run it with --headless");
+        return 2;
+    }
+
+    int code = 0;
+    {
+        Engine engine;
+        if (!options.inputFile.empty()) engine.AddSystem(std::make_unique<InputScriptPlayer>(script));
+        InstallSystems(engine, options);
+        engine.AddSystem(std::make_unique<PrefsFlusher>());
+        engine.AddSystem(std::make_unique<SignalWatcher>());
+        if (const std::string err = SceneManager::LoadSceneNow(startScene); !err.empty()) return 1;
+
+        stopRequested = false;
+        auto oldInt = std::signal(SIGINT, OnSignal);
+        auto oldTerm = std::signal(SIGTERM, OnSignal);
+        if (options.headless)
+            code = RunHeadless(engine, options);
+        else
+            code = WindowDriver()(engine, options);
+        std::signal(SIGINT, oldInt);
+        std::signal(SIGTERM, oldTerm);
+    }
+    PlayerPrefs::Save();
+    return code;
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#include "platform/core/Content.h"
+
+#include "platform/services/DurableFile.h"
+
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+std::string& RootOverride() {
+    static std::string root;
+    return root;
+}
+}  // namespace
+
+std::string Content::Root() {
+    if (!RootOverride().empty()) return RootOverride();
+    if (const char* env = std::getenv("VELMOOR_CONTENT"); env && *env) return env;
+    return std::string(VELMOOR_SOURCE_DIR) + "/content";
+}
+
+void Content::SetRoot(const std::string& dir) { RootOverride() = dir; }
+
+Json Content::ReadJson(const std::string& file) {
+    std::string text;
+    if (!ReadWholeFile(file, text)) throw DataError(file + ": the file cannot be read");
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        // nlohmann reports a byte offset; turn it into a line and column.
+        size_t line = 1, column = 1;
+        for (size_t i = 0; i < e.byte && i < text.size(); ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        throw DataError(file + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                        ": not valid JSON (" + e.what() + ")");
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,316 @@
+#include "platform/core/Reflection.h"
+
+#include "platform/core/Asset.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace platform {
+
+const char* ArgKindName(ArgKind kind) {
+    switch (kind) {
+        case ArgKind::None: return "no argument";
+        case ArgKind::Bool: return "a bool";
+        case ArgKind::Int: return "an int";
+        case ArgKind::Float: return "a float";
+        case ArgKind::String: return "a string";
+        case ArgKind::Object: return "an object";
+    }
+    return "?";
+}
+
+const TypeInfo* TypeInfo::base() const {
+    if (!baseResolved_) {
+        base_ = baseType == std::type_index(typeid(void)) ? nullptr : TypeRegistry::Instance().Find(baseType);
+        baseResolved_ = true;
+    }
+    return base_;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view field) const {
+    for (const TypeInfo* t = this; t; t = t->base())
+        for (const auto& f : t->fields)
+            if (f.name == field) return &f;
+    return nullptr;
+}
+
+const OperationInfo* TypeInfo::FindOperation(std::string_view op) const {
+    for (const TypeInfo* t = this; t; t = t->base())
+        for (const auto& o : t->operations)
+            if (o.name == op) return &o;
+    return nullptr;
+}
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t; t = t->base())
+        if (t == &other) return true;
+    return false;
+}
+
+void TypeInfo::ForEachField(const std::function<void(const FieldInfo&)>& fn) const {
+    if (const TypeInfo* b = base()) b->ForEachField(fn);
+    for (const auto& f : fields) fn(f);
+}
+
+TypeRegistry& TypeRegistry::Instance() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
+    types_.push_back(std::move(info));
+    return *types_.back();
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+    for (const auto& t : types_)
+        if (t->name == name) return t.get();
+    return nullptr;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    for (const auto& t : types_)
+        if (t->type == type) return t.get();
+    return nullptr;
+}
+
+const TypeInfo* TypeRegistry::TypeOf(const Object& object) const { return Find(std::type_index(typeid(object))); }
+
+std::vector<const TypeInfo*> TypeRegistry::All() const {
+    std::vector<const TypeInfo*> out;
+    for (const auto& t : types_) out.push_back(t.get());
+    return out;
+}
+
+bool ReadObjectField(Object& object, const TypeInfo& type, std::string_view field, const Json& value,
+                     LoadContext& ctx) {
+    for (const TypeInfo* t = &type; t; t = t->base())
+        for (const auto& f : t->fields)
+            if (f.name == field && t->fromObject) {
+                f.read(t->fromObject(&object), value, ctx);
+                return true;
+            }
+    return false;
+}
+
+Json WriteObjectFields(const Object& object, const TypeInfo& type, SaveContext& ctx) {
+    Json out = type.base() ? WriteObjectFields(object, *type.base(), ctx) : Json::object();
+    if (!type.fromObject) return out;
+    const void* owner = type.fromObject(const_cast<Object*>(&object));
+    for (const auto& f : type.fields) out[f.name] = f.write(owner, ctx);
+    return out;
+}
+
+namespace {
+std::map<std::type_index, std::vector<std::pair<std::string, int>>>& EnumTable() {
+    static std::map<std::type_index, std::vector<std::pair<std::string, int>>> table;
+    return table;
+}
+}  // namespace
+
+void EnumNames::Register(std::type_index type, std::vector<std::pair<std::string, int>> names) {
+    EnumTable()[type] = std::move(names);
+}
+
+const std::vector<std::pair<std::string, int>>* EnumNames::Find(std::type_index type) {
+    auto it = EnumTable().find(type);
+    return it == EnumTable().end() ? nullptr : &it->second;
+}
+
+std::string LoadContext::Where() const {
+    std::string w = file_;
+    if (!objectPath.empty()) w += ": object '" + objectPath + "'";
+    if (!component.empty()) w += ", component '" + component + "'";
+    if (!field.empty()) w += ", field '" + field + "'";
+    return w;
+}
+
+void LoadContext::Fail(const std::string& expected, const Json& got) const {
+    std::string shown = got.dump();
+    if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
+    throw DataError(Where() + ": expected " + expected + ", got " + detail::JsonKindName(got) + " " + shown);
+}
+
+void LoadContext::Fail(const std::string& message) const { throw DataError(Where() + ": " + message); }
+
+Object* LoadContext::External(const std::string&) const { return nullptr; }
+
+namespace detail {
+
+std::string JsonKindName(const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return "a bool";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "an integer";
+        case Json::value_t::number_float: return "a number";
+        case Json::value_t::string: return "a string";
+        case Json::value_t::array: return "an array";
+        case Json::value_t::object: return "an object";
+        default: return "a value";
+    }
+}
+
+float ReadFloat(const Json& j, LoadContext& ctx) {
+    if (!j.is_number()) ctx.Fail("a number", j);
+    return j.get<float>();
+}
+
+int ReadInt(const Json& j, LoadContext& ctx) {
+    if (j.is_number_integer()) return j.get<int>();
+    if (j.is_number_float()) {
+        const double d = j.get<double>();
+        if (d == std::floor(d)) return static_cast<int>(d);
+    }
+    ctx.Fail("an integer", j);
+}
+
+int ReadEnum(std::type_index type, const Json& j, LoadContext& ctx) {
+    if (j.is_number_integer()) return j.get<int>();
+    const auto* names = EnumNames::Find(type);
+    if (j.is_string() && names) {
+        for (const auto& [name, value] : *names)
+            if (name == j.get<std::string>()) return value;
+        std::string choices;
+        for (const auto& [name, value] : *names) choices += (choices.empty() ? "" : ", ") + name;
+        ctx.Fail("one of " + choices, j);
+    }
+    ctx.Fail(names ? "an enumeration name or number" : "an enumeration number", j);
+}
+
+void ReadRecord(const TypeInfo* type, const char* cppName, void* owner, const Json& j, LoadContext& ctx) {
+    if (!type) ctx.Fail(std::string("the record type ") + cppName + " is not registered");
+    if (!j.is_object()) ctx.Fail("an object with the fields of " + type->name, j);
+    const std::string field = ctx.field;
+    for (const auto& [name, value] : j.items()) {
+        const FieldInfo* f = type->FindField(name);
+        ctx.field = field + "." + name;
+        if (!f) ctx.Fail(type->name + " has no field '" + name + "'");
+        f->read(owner, value, ctx);
+    }
+    ctx.field = field;
+}
+
+Json WriteRecord(const TypeInfo* type, const char*, const void* owner, SaveContext& ctx) {
+    Json out = Json::object();
+    if (!type) return out;
+    type->ForEachField([&](const FieldInfo& f) { out[f.name] = f.write(owner, ctx); });
+    return out;
+}
+
+void ReadObjectRef(const Json& j, LoadContext& ctx, std::function<std::string(Object*)> assign, bool isAsset,
+                   std::type_index assetType, const char* expected) {
+    if (j.is_null()) return;
+    if (isAsset) {
+        std::string path;
+        if (j.is_string())
+            path = j.get<std::string>();
+        else if (j.is_object() && j.contains("asset") && j["asset"].is_string())
+            path = j["asset"].get<std::string>();
+        else
+            ctx.Fail("an asset path", j);
+        Asset* asset = LoadAssetForField(assetType, path, ctx);
+        if (std::string err = assign(asset); !err.empty()) ctx.Fail(err + " at '" + path + "'");
+        return;
+    }
+    Json ref;
+    if (j.is_string())
+        ref = j;
+    else if (j.is_object() && j.contains("ref"))
+        ref = j["ref"];
+    else
+        ctx.Fail(std::string(expected) + " (null, \"id\" or {\"ref\": \"id/Child\"})", j);
+    if (!ref.is_string()) ctx.Fail("a reference string", ref);
+    const std::string key = ref.get<std::string>();
+    if (key.rfind("$ext:", 0) == 0) {
+        Object* target = ctx.External(key);
+        if (target) assign(target);
+        return;
+    }
+    ctx.Defer(ref, [assign](GameObject* go) { return assign(go); });
+}
+
+Asset* LoadAssetForField(std::type_index, const std::string& path, LoadContext& ctx) {
+    try {
+        return AssetDatabase::Load(path);
+    } catch (const DataError& e) {
+        ctx.Fail(std::string("a loadable asset (") + e.what() + ")");
+    }
+}
+
+}  // namespace detail
+
+void FieldCodec<std::string>::Read(const Json& j, std::string& v, LoadContext& ctx) {
+    if (!j.is_string()) ctx.Fail("a string", j);
+    v = j.get<std::string>();
+}
+
+namespace {
+template <int N>
+void ReadFloats(const Json& j, float* out, LoadContext& ctx, const char* expected) {
+    if (!j.is_array() || j.size() != N) ctx.Fail(expected, j);
+    for (int i = 0; i < N; ++i) {
+        if (!j[i].is_number()) ctx.Fail(expected, j);
+        out[i] = j[i].get<float>();
+    }
+}
+}  // namespace
+
+void FieldCodec<Vec2>::Read(const Json& j, Vec2& v, LoadContext& ctx) {
+    ReadFloats<2>(j, &v.x, ctx, "[x, y]");
+}
+
+void FieldCodec<Vec3>::Read(const Json& j, Vec3& v, LoadContext& ctx) {
+    ReadFloats<3>(j, &v.x, ctx, "[x, y, z]");
+}
+
+void FieldCodec<Vec4>::Read(const Json& j, Vec4& v, LoadContext& ctx) {
+    ReadFloats<4>(j, &v.x, ctx, "[x, y, z, w]");
+}
+
+void FieldCodec<Vec2i>::Read(const Json& j, Vec2i& v, LoadContext& ctx) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer())
+        ctx.Fail("[x, y] integers", j);
+    v = {j[0].get<int>(), j[1].get<int>()};
+}
+
+void FieldCodec<Quat>::Read(const Json& j, Quat& v, LoadContext& ctx) {
+    if (j.is_array() && j.size() == 4) {
+        float q[4];
+        ReadFloats<4>(j, q, ctx, "[x, y, z, w]");
+        v = glm::normalize(Quat(q[3], q[0], q[1], q[2]));
+        return;
+    }
+    Vec3 e;
+    ReadFloats<3>(j, &e.x, ctx, "Euler angles [x, y, z] in degrees");
+    v = Rotation::Euler(e);
+}
+
+Json FieldCodec<Quat>::Write(const Quat& v, SaveContext&) { return Json::array({v.x, v.y, v.z, v.w}); }
+
+void FieldCodec<Color>::Read(const Json& j, Color& v, LoadContext& ctx) {
+    if (j.is_string()) {
+        const std::string s = j.get<std::string>();
+        auto hex = [&](size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f; };
+        const bool digits = s.size() > 1 && std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(c); });
+        if (s.size() >= 7 && s[0] == '#' && digits && (s.size() == 7 || s.size() == 9)) {
+            v = Color(hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f);
+            return;
+        }
+        ctx.Fail("a colour \"#rrggbb\" or [r, g, b, a]", j);
+    }
+    if (j.is_array() && j.size() == 3) {
+        float c[3];
+        ReadFloats<3>(j, c, ctx, "a colour [r, g, b] or [r, g, b, a]");
+        v = Color(c[0], c[1], c[2], 1.0f);
+        return;
+    }
+    float c[4];
+    ReadFloats<4>(j, c, ctx, "a colour [r, g, b] or [r, g, b, a]");
+    v = Color(c[0], c[1], c[2], c[3]);
+}
+
+}  // namespace platform

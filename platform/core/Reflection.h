@@ -1,0 +1,453 @@
+#pragma once
+// Reflection: every component, asset and record type registers, next to its class,
+// its type name, the fields scene files may set and the operations that may be
+// called by name. Scene loading, copying objects, events and Invoke all go
+// through this table.
+//
+//   VELMOOR_COMPONENT(Puerta, platform::Behaviour) {
+//       type.Field("speed", &Puerta::speed)
+//           .Field("onOpen", &Puerta::onOpen)
+//           .Operation("Abre", &Puerta::Abre);
+//   }
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/math/Math.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+using Json = nlohmann::json;
+
+class GameObject;
+class Component;
+class Asset;
+class LoadContext;
+class SaveContext;
+
+// A bad data file: the message names the file, the object, the field and what was
+// expected. Thrown inside loaders only, and caught at their edge.
+class DataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The argument of an operation called by name.
+enum class ArgKind { None, Bool, Int, Float, String, Object };
+using Value = std::variant<std::monostate, bool, int, float, std::string, Ref<Object>>;
+const char* ArgKindName(ArgKind kind);
+
+struct FieldInfo {
+    std::string name;
+    std::function<void(void* owner, const Json&, LoadContext&)> read;
+    std::function<Json(const void* owner, SaveContext&)> write;
+};
+
+struct OperationInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::function<void(Object& target, const Value& arg)> call;
+};
+
+struct TypeInfo {
+    enum class Kind { Component, Asset, Record, Object };
+    std::string name;
+    Kind kind = Kind::Component;
+    std::type_index type = typeid(void);
+    std::type_index baseType = typeid(void);
+    std::function<std::unique_ptr<Object>()> create;  // components and assets
+    // Turns an object of this type into the pointer its fields are read through.
+    std::function<void*(Object*)> fromObject;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+
+    const TypeInfo* base() const;
+    // Searches this type, then its bases.
+    const FieldInfo* FindField(std::string_view field) const;
+    const OperationInfo* FindOperation(std::string_view op) const;
+    bool IsA(const TypeInfo& other) const;
+    // Base fields first, in registration order.
+    void ForEachField(const std::function<void(const FieldInfo&)>& fn) const;
+
+private:
+    mutable const TypeInfo* base_ = nullptr;
+    mutable bool baseResolved_ = false;
+};
+
+class TypeRegistry {
+public:
+    static TypeRegistry& Instance();
+    TypeInfo& Add(std::unique_ptr<TypeInfo> info);
+    const TypeInfo* Find(std::string_view name) const;
+    const TypeInfo* Find(std::type_index type) const;
+    template <class T>
+    const TypeInfo* Of() const {
+        return Find(std::type_index(typeid(T)));
+    }
+    // The registered type of a live object (its most derived registered type).
+    const TypeInfo* TypeOf(const Object& object) const;
+    std::vector<const TypeInfo*> All() const;
+
+private:
+    std::vector<std::unique_ptr<TypeInfo>> types_;
+};
+
+// Reads one field of a registered object (a field of the type or of a base);
+// false when the type has no such field.
+bool ReadObjectField(Object& object, const TypeInfo& type, std::string_view field, const Json& value,
+                     LoadContext& ctx);
+// Every registered field of an object, base fields first.
+Json WriteObjectFields(const Object& object, const TypeInfo& type, SaveContext& ctx);
+
+// Names of enumeration members, so data files may write "FREE" as well as 0.
+class EnumNames {
+public:
+    static void Register(std::type_index type, std::vector<std::pair<std::string, int>> names);
+    static const std::vector<std::pair<std::string, int>>* Find(std::type_index type);
+};
+
+// Where a loader is, for error messages, and the references it resolves once every
+// object of the file exists.
+class LoadContext {
+public:
+    explicit LoadContext(std::string file) : file_(std::move(file)) {}
+    virtual ~LoadContext() = default;
+
+    const std::string& file() const { return file_; }
+    void SetFile(std::string file) { file_ = std::move(file); }
+    std::string objectPath;
+    std::string component;
+    std::string field;
+
+    // "file: object 'A/B', component 'C', field 'd': expected X, got Y"
+    std::string Where() const;
+    [[noreturn]] void Fail(const std::string& expected, const Json& got) const;
+    [[noreturn]] void Fail(const std::string& message) const;
+
+    // Resolves a reference string ("id" or "id/Child/Path") later; `apply` gets the
+    // object and returns an error text ("" when fine) such as a missing component.
+    virtual void Defer(const Json& ref, std::function<std::string(GameObject*)> apply) = 0;
+    // Resolves an "$ext:N" reference written by SaveContext while copying.
+    virtual Object* External(const std::string& key) const;
+
+private:
+    std::string file_;
+};
+
+// The reverse of LoadContext, used when copying objects: references to objects of
+// the copied tree are written by their ids, others as external keys.
+class SaveContext {
+public:
+    virtual ~SaveContext() = default;
+    virtual Json RefTo(const Object* target) = 0;
+};
+
+namespace detail {
+void ReadRecord(const TypeInfo* type, const char* cppName, void* owner, const Json& j,
+                LoadContext& ctx);
+Json WriteRecord(const TypeInfo* type, const char* cppName, const void* owner, SaveContext& ctx);
+}  // namespace detail
+
+// How a field type reads from and writes to JSON. The general form serves registered
+// records (plain structs), read field by field; the engine's value types, enums,
+// arrays and references are specialised below.
+template <class T, class Enable = void>
+struct FieldCodec {
+    static void Read(const Json& j, T& v, LoadContext& ctx) {
+        detail::ReadRecord(TypeRegistry::Instance().Of<T>(), typeid(T).name(), &v, j, ctx);
+    }
+    static Json Write(const T& v, SaveContext& ctx) {
+        return detail::WriteRecord(TypeRegistry::Instance().Of<T>(), typeid(T).name(), &v, ctx);
+    }
+};
+
+namespace detail {
+std::string JsonKindName(const Json& j);
+float ReadFloat(const Json& j, LoadContext& ctx);
+int ReadInt(const Json& j, LoadContext& ctx);
+int ReadEnum(std::type_index type, const Json& j, LoadContext& ctx);
+// Object reference: null, "id", "id/Child", {"ref": "..."}; for assets "path" or {"asset": "path"}.
+void ReadObjectRef(const Json& j, LoadContext& ctx, std::function<std::string(Object*)> assign,
+                   bool isAsset, std::type_index assetType, const char* expected);
+Asset* LoadAssetForField(std::type_index type, const std::string& path, LoadContext& ctx);
+}  // namespace detail
+
+template <>
+struct FieldCodec<bool> {
+    static void Read(const Json& j, bool& v, LoadContext& ctx) {
+        if (!j.is_boolean()) ctx.Fail("true or false", j);
+        v = j.get<bool>();
+    }
+    static Json Write(const bool& v, SaveContext&) { return v; }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static void Read(const Json& j, T& v, LoadContext& ctx) { v = static_cast<T>(detail::ReadInt(j, ctx)); }
+    static Json Write(const T& v, SaveContext&) { return v; }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static void Read(const Json& j, T& v, LoadContext& ctx) { v = static_cast<T>(detail::ReadFloat(j, ctx)); }
+    static Json Write(const T& v, SaveContext&) { return v; }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static void Read(const Json& j, T& v, LoadContext& ctx) {
+        v = static_cast<T>(detail::ReadEnum(typeid(T), j, ctx));
+    }
+    static Json Write(const T& v, SaveContext&) { return static_cast<int>(v); }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static void Read(const Json& j, std::string& v, LoadContext& ctx);
+    static Json Write(const std::string& v, SaveContext&) { return v; }
+};
+
+template <>
+struct FieldCodec<Vec2> {
+    static void Read(const Json& j, Vec2& v, LoadContext& ctx);
+    static Json Write(const Vec2& v, SaveContext&) { return Json::array({v.x, v.y}); }
+};
+
+template <>
+struct FieldCodec<Vec3> {
+    static void Read(const Json& j, Vec3& v, LoadContext& ctx);
+    static Json Write(const Vec3& v, SaveContext&) { return Json::array({v.x, v.y, v.z}); }
+};
+
+template <>
+struct FieldCodec<Vec4> {
+    static void Read(const Json& j, Vec4& v, LoadContext& ctx);
+    static Json Write(const Vec4& v, SaveContext&) { return Json::array({v.x, v.y, v.z, v.w}); }
+};
+
+template <>
+struct FieldCodec<Vec2i> {
+    static void Read(const Json& j, Vec2i& v, LoadContext& ctx);
+    static Json Write(const Vec2i& v, SaveContext&) { return Json::array({v.x, v.y}); }
+};
+
+// Quaternions are written as Euler degrees [x, y, z]; four numbers are read as x, y, z, w.
+template <>
+struct FieldCodec<Quat> {
+    static void Read(const Json& j, Quat& v, LoadContext& ctx);
+    static Json Write(const Quat& v, SaveContext&);
+};
+
+// Colours: [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
+template <>
+struct FieldCodec<Color> {
+    static void Read(const Json& j, Color& v, LoadContext& ctx);
+    static Json Write(const Color& v, SaveContext&) { return Json::array({v.r, v.g, v.b, v.a}); }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void Read(const Json& j, std::vector<T>& v, LoadContext& ctx) {
+        if (!j.is_array()) ctx.Fail("an array", j);
+        v.clear();
+        v.resize(j.size());  // sized once: deferred references point into the elements
+        const std::string field = ctx.field;
+        for (size_t i = 0; i < j.size(); ++i) {
+            ctx.field = field + "[" + std::to_string(i) + "]";
+            FieldCodec<T>::Read(j[i], v[i], ctx);
+        }
+        ctx.field = field;
+    }
+    static Json Write(const std::vector<T>& v, SaveContext& ctx) {
+        Json out = Json::array();
+        for (const T& e : v) out.push_back(FieldCodec<T>::Write(e, ctx));
+        return out;
+    }
+};
+
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static void Read(const Json& j, Ref<T>& v, LoadContext& ctx) {
+        v.reset();
+        Ref<T>* slot = &v;
+        constexpr bool isAsset = std::is_base_of_v<Asset, T>;
+        detail::ReadObjectRef(
+            j, ctx,
+            [slot](Object* target) -> std::string {
+                if (!target) return {};
+                if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Object>) {
+                    *slot = static_cast<T*>(target);
+                    return {};
+                } else if constexpr (std::is_base_of_v<Component, T>) {
+                    T* c = nullptr;
+                    if (auto* go = dynamic_cast<GameObject*>(target))
+                        c = go->template GetComponent<T>();
+                    else
+                        c = dynamic_cast<T*>(target);
+                    if (!c) return std::string("an object with a ") + TypeNameOf() + " component";
+                    *slot = c;
+                    return {};
+                } else {
+                    T* a = dynamic_cast<T*>(target);
+                    if (!a) return std::string("a ") + TypeNameOf();
+                    *slot = a;
+                    return {};
+                }
+            },
+            isAsset, typeid(T), "a reference");
+    }
+    static Json Write(const Ref<T>& v, SaveContext& ctx) { return ctx.RefTo(v.get()); }
+    static std::string TypeNameOf() {
+        const TypeInfo* t = TypeRegistry::Instance().Of<T>();
+        return t ? t->name : std::string(typeid(T).name());
+    }
+};
+
+namespace detail {
+template <class A>
+ArgKind ArgKindOf() {
+    using D = std::remove_cv_t<std::remove_reference_t<A>>;
+    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
+    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return ArgKind::Int;
+    else if constexpr (std::is_floating_point_v<D>) return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>)
+        return ArgKind::String;
+    else if constexpr (std::is_pointer_v<D> &&
+                       std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<D>>>)
+        return ArgKind::Object;
+    else
+        static_assert(sizeof(D) == 0, "operations take no argument or one bool/int/float/string/object");
+}
+
+template <class A>
+auto ArgFrom(const Value& v) {
+    using D = std::remove_cv_t<std::remove_reference_t<A>>;
+    if constexpr (std::is_same_v<D, bool>) {
+        if (auto* b = std::get_if<bool>(&v)) return *b;
+        if (auto* i = std::get_if<int>(&v)) return *i != 0;
+        return false;
+    } else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) {
+        if (auto* i = std::get_if<int>(&v)) return static_cast<D>(*i);
+        if (auto* f = std::get_if<float>(&v)) return static_cast<D>(*f);
+        if (auto* b = std::get_if<bool>(&v)) return static_cast<D>(*b);
+        return D{};
+    } else if constexpr (std::is_floating_point_v<D>) {
+        if (auto* f = std::get_if<float>(&v)) return static_cast<D>(*f);
+        if (auto* i = std::get_if<int>(&v)) return static_cast<D>(*i);
+        return D{};
+    } else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) {
+        static const std::string empty;
+        if (auto* s = std::get_if<std::string>(&v)) return D(*s);
+        return D(empty);
+    } else {
+        using P = std::remove_pointer_t<D>;
+        if (auto* r = std::get_if<Ref<Object>>(&v)) return dynamic_cast<P*>(r->get());
+        return static_cast<P*>(nullptr);
+    }
+}
+}  // namespace detail
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class M, class C>
+    TypeBuilder& Field(const char* name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "the field belongs to another class");
+        FieldInfo f;
+        f.name = name;
+        f.read = [member](void* owner, const Json& j, LoadContext& ctx) {
+            FieldCodec<M>::Read(j, static_cast<T*>(owner)->*member, ctx);
+        };
+        f.write = [member](const void* owner, SaveContext& ctx) {
+            return FieldCodec<M>::Write(static_cast<const T*>(owner)->*member, ctx);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    template <class R, class C>
+    TypeBuilder& Operation(const char* name, R (C::*fn)()) {
+        static_assert(std::is_base_of_v<C, T>);
+        info_.operations.push_back({name, ArgKind::None, [fn](Object& o, const Value&) {
+                                        (static_cast<T&>(o).*fn)();
+                                    }});
+        return *this;
+    }
+
+    template <class R, class C, class A>
+    TypeBuilder& Operation(const char* name, R (C::*fn)(A)) {
+        static_assert(std::is_base_of_v<C, T>);
+        info_.operations.push_back({name, detail::ArgKindOf<A>(), [fn](Object& o, const Value& v) {
+                                        (static_cast<T&>(o).*fn)(detail::ArgFrom<A>(v));
+                                    }});
+        return *this;
+    }
+
+    TypeInfo& info() { return info_; }
+
+private:
+    TypeInfo& info_;
+};
+
+namespace detail {
+template <class T, class Base>
+bool RegisterType(const char* name, TypeInfo::Kind kind, void (*describe)(TypeBuilder<T>&)) {
+    auto info = std::make_unique<TypeInfo>();
+    info->name = name;
+    info->kind = kind;
+    info->type = typeid(T);
+    info->baseType = typeid(Base);
+    if constexpr (std::is_base_of_v<Object, T>) {
+        info->fromObject = [](Object* o) -> void* { return static_cast<T*>(o); };
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            info->create = [] { return std::unique_ptr<Object>(new T()); };
+    }
+    TypeBuilder<T> builder(*info);
+    describe(builder);
+    TypeRegistry::Instance().Add(std::move(info));
+    return true;
+}
+}  // namespace detail
+
+}  // namespace platform
+
+// Registers a component type with its base; the braces that follow describe it.
+#define VELMOOR_COMPONENT(T, Base)                                                              \
+    static void VelmoorDescribe_##T(::platform::TypeBuilder<T>& type);                          \
+    [[maybe_unused]] static const bool velmoorRegistered_##T = ::platform::detail::RegisterType< \
+        T, Base>(#T, ::platform::TypeInfo::Kind::Component, &VelmoorDescribe_##T);              \
+    static void VelmoorDescribe_##T([[maybe_unused]] ::platform::TypeBuilder<T>& type)
+
+// Registers a shared data asset type (see Asset.h).
+#define VELMOOR_ASSET(T, Base)                                                                  \
+    static void VelmoorDescribe_##T(::platform::TypeBuilder<T>& type);                          \
+    [[maybe_unused]] static const bool velmoorRegistered_##T = ::platform::detail::RegisterType< \
+        T, Base>(#T, ::platform::TypeInfo::Kind::Asset, &VelmoorDescribe_##T);                  \
+    static void VelmoorDescribe_##T([[maybe_unused]] ::platform::TypeBuilder<T>& type)
+
+// Registers a plain record (a struct held by value in fields and arrays).
+#define VELMOOR_RECORD(T)                                                                       \
+    static void VelmoorDescribe_##T(::platform::TypeBuilder<T>& type);                          \
+    [[maybe_unused]] static const bool velmoorRegistered_##T = ::platform::detail::RegisterType< \
+        T, void>(#T, ::platform::TypeInfo::Kind::Record, &VelmoorDescribe_##T);                 \
+    static void VelmoorDescribe_##T([[maybe_unused]] ::platform::TypeBuilder<T>& type)
+
+// Registers the names of an enumeration's members for data files.
+#define VELMOOR_ENUM(T, ...)                                                            \
+    [[maybe_unused]] static const bool velmoorEnum_##T = [] {                           \
+        ::platform::EnumNames::Register(typeid(T), {__VA_ARGS__});                      \
+        return true;                                                                    \
+    }()

@@ -1,0 +1,523 @@
+#include "platform/core/SceneFile.h"
+
+#include "platform/core/Asset.h"
+#include "platform/core/Content.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+namespace platform {
+
+namespace {
+
+const std::set<std::string>& ObjectKeys() {
+    static const std::set<std::string> keys = {"name",     "id",    "tag",   "layer",      "active",  "static",
+                                               "position", "rotation", "scale", "components", "children"};
+    return keys;
+}
+
+const std::set<std::string>& InstanceKeys() {
+    static const std::set<std::string> keys = {"template", "id",       "name",  "tag",        "layer",
+                                               "active",   "static",   "position", "rotation", "scale",
+                                               "components", "children", "overrides"};
+    return keys;
+}
+
+const std::set<std::string>& OverrideKeys() {
+    static const std::set<std::string> keys = {"name",     "tag",      "layer", "active",
+                                               "static",   "position", "rotation", "scale", "components"};
+    return keys;
+}
+
+// Parsed templates, kept for the run: templates are read-only content.
+std::unordered_map<std::string, Json>& TemplateCache() {
+    static std::unordered_map<std::string, Json> cache;
+    return cache;
+}
+
+}  // namespace
+
+class SceneBuilder : public LoadContext {
+public:
+    SceneBuilder(Scene& scene, std::string file) : LoadContext(std::move(file)), scene_(scene) {
+        scopes_.push_back(std::make_unique<Scope>());
+        scope_ = scopes_.back().get();
+    }
+
+    std::vector<GameObject*> built;
+    std::vector<Ref<Object>> externals;
+
+    GameObject* BuildObject(const Json& spec, Transform* parent) {
+        if (!spec.is_object()) Fail("an object description", spec);
+        if (spec.contains("template")) return BuildInstance(spec, parent);
+        CheckKeys(spec, ObjectKeys(), "object");
+        const std::string name = ReadName(spec, "GameObject");
+        const std::string savedPath = objectPath;
+        objectPath = objectPath.empty() ? name : objectPath + "/" + name;
+        component.clear();
+        field.clear();
+
+        GameObject* go = scene_.NewObject(name, false);
+        built.push_back(go);
+        if (parent) go->transform()->SetParent(parent, false);
+        const bool scopeRoot = scope_->depth == 0;
+        ++scope_->depth;
+        ApplyObjectProperties(*go, spec);
+        if (spec.contains("components")) {
+            const Json& comps = spec["components"];
+            if (!comps.is_array()) Fail("a list of components", comps);
+            for (const Json& c : comps) AddComponentFromSpec(*go, c);
+        }
+        if (spec.contains("children")) BuildChildren(*go, spec["children"]);
+        --scope_->depth;
+        RegisterId(spec, *go, scopeRoot);
+        if (spec.contains("active")) go->SetActive(ReadBool(spec["active"], "active"));
+        objectPath = savedPath;
+        return go;
+    }
+
+    void Finish() {
+        while (!pending_.empty()) {
+            auto batch = std::move(pending_);
+            pending_.clear();
+            for (Pending& p : batch) {
+                const std::string key = p.ref.get<std::string>();
+                GameObject* target = Resolve(key, *p.scope);
+                if (!target) throw DataError(p.where + ": reference '" + key + "' names no object");
+                const std::string err = p.apply(target);
+                if (!err.empty()) throw DataError(p.where + ": expected " + err + ", got reference '" + key + "'");
+            }
+        }
+    }
+
+    // Frees whatever was built, for a failed template or copy inside a live scene.
+    void Rollback() {
+        std::set<GameObject*> mine(built.begin(), built.end());
+        for (GameObject* g : built) {
+            Transform* parent = g->transform()->parent();
+            if (parent && !mine.count(parent->gameObject())) g->transform()->SetParent(nullptr, false);
+        }
+        for (auto it = built.rbegin(); it != built.rend(); ++it) scene_.Destroy(*it);
+        built.clear();
+    }
+
+    void Defer(const Json& ref, std::function<std::string(GameObject*)> apply) override {
+        pending_.push_back({ref, scope_, std::move(apply), Where()});
+    }
+
+    Object* External(const std::string& key) const override {
+        const size_t index = std::stoul(key.substr(5));
+        return index < externals.size() ? externals[index].get() : nullptr;
+    }
+
+private:
+    struct Scope {
+        std::map<std::string, GameObject*, std::less<>> ids;
+        std::vector<GameObject*> roots;
+        int depth = 0;
+    };
+    struct Pending {
+        Json ref;
+        Scope* scope;
+        std::function<std::string(GameObject*)> apply;
+        std::string where;
+    };
+
+    GameObject* BuildInstance(const Json& spec, Transform* parent) {
+        CheckKeys(spec, InstanceKeys(), "template instance");
+        if (!spec["template"].is_string()) Fail("a template name", spec["template"]);
+        const std::string name = spec["template"].get<std::string>();
+        if (std::find(templateStack_.begin(), templateStack_.end(), name) != templateStack_.end())
+            Fail("template '" + name + "' includes itself");
+        const Json& doc = LoadTemplate(name);
+
+        const bool scopeRoot = scope_->depth == 0;
+        Scope* outer = scope_;
+        scopes_.push_back(std::make_unique<Scope>());
+        scope_ = scopes_.back().get();
+        const std::string savedFile = file();
+        const std::string savedPath = objectPath;
+        SetFile(SceneFile::TemplatePath(name));
+        objectPath.clear();
+        templateStack_.push_back(name);
+        GameObject* root = BuildObject(doc, parent);
+        templateStack_.pop_back();
+        SetFile(savedFile);
+        scope_ = outer;
+
+        objectPath = savedPath.empty() ? root->name() : savedPath + "/" + root->name();
+        ++scope_->depth;
+        if (spec.contains("name")) root->SetName(ReadName(spec, root->name()));
+        objectPath = savedPath.empty() ? root->name() : savedPath + "/" + root->name();
+        ApplyObjectProperties(*root, spec);
+        if (spec.contains("components")) {
+            const Json& comps = spec["components"];
+            if (!comps.is_array()) Fail("a list of components", comps);
+            for (const Json& c : comps) AddComponentFromSpec(*root, c);
+        }
+        if (spec.contains("children")) BuildChildren(*root, spec["children"]);
+        if (spec.contains("overrides")) ApplyOverrides(*root, spec["overrides"], name);
+        --scope_->depth;
+        RegisterId(spec, *root, scopeRoot);
+        if (spec.contains("active")) root->SetActive(ReadBool(spec["active"], "active"));
+        objectPath = savedPath;
+        return root;
+    }
+
+    void ApplyOverrides(GameObject& root, const Json& overrides, const std::string& templateName) {
+        if (!overrides.is_object()) Fail("an object of child paths", overrides);
+        const std::string savedPath = objectPath;
+        for (const auto& [path, ov] : overrides.items()) {
+            GameObject* target = &root;
+            if (!path.empty()) {
+                Transform* t = root.transform()->Find(path);
+                if (!t) Fail("template '" + templateName + "' has no child '" + path + "'");
+                target = t->gameObject();
+            }
+            objectPath = path.empty() ? savedPath : savedPath + "/" + path;
+            if (!ov.is_object()) Fail("an object of overrides", ov);
+            CheckKeys(ov, OverrideKeys(), "override");
+            if (ov.contains("name")) target->SetName(ReadName(ov, target->name()));
+            ApplyObjectProperties(*target, ov);
+            if (ov.contains("components")) {
+                const Json& comps = ov["components"];
+                if (!comps.is_object()) Fail("an object of component types to field values", comps);
+                for (const auto& [typeName, fields] : comps.items()) {
+                    Component* c = target->GetComponent(typeName);
+                    component = typeName;
+                    if (!c) Fail("the object has no " + typeName + " component to override");
+                    ReadFields(*c, *c->type(), fields);
+                    component.clear();
+                }
+            }
+            if (ov.contains("active")) target->SetActive(ReadBool(ov["active"], "active"));
+        }
+        objectPath = savedPath;
+    }
+
+    void BuildChildren(GameObject& go, const Json& children) {
+        if (!children.is_array()) Fail("a list of child objects", children);
+        for (const Json& child : children) BuildObject(child, go.transform());
+    }
+
+    void ApplyObjectProperties(GameObject& go, const Json& spec) {
+        component.clear();
+        if (spec.contains("tag")) {
+            field = "tag";
+            if (!spec["tag"].is_string()) Fail("a tag name", spec["tag"]);
+            go.SetTag(spec["tag"].get<std::string>());
+        }
+        if (spec.contains("layer")) {
+            field = "layer";
+            const Json& l = spec["layer"];
+            int layer = -1;
+            if (l.is_number_integer()) layer = l.get<int>();
+            if (l.is_string()) layer = LayerMask::NameToLayer(l.get<std::string>());
+            if (layer < 0 || layer > 31) Fail("a layer number 0-31 or a layer name", l);
+            go.SetLayer(layer);
+        }
+        if (spec.contains("static")) go.SetStatic(ReadBool(spec["static"], "static"));
+        Transform* t = go.transform();
+        if (spec.contains("position")) {
+            field = "position";
+            Vec3 p;
+            FieldCodec<Vec3>::Read(spec["position"], p, *this);
+            t->SetLocalPosition(p);
+        }
+        if (spec.contains("rotation")) {
+            field = "rotation";
+            Quat q;
+            FieldCodec<Quat>::Read(spec["rotation"], q, *this);
+            t->SetLocalRotation(q);
+        }
+        if (spec.contains("scale")) {
+            field = "scale";
+            Vec3 s;
+            FieldCodec<Vec3>::Read(spec["scale"], s, *this);
+            t->SetLocalScale(s);
+        }
+        field.clear();
+    }
+
+    void AddComponentFromSpec(GameObject& go, const Json& spec) {
+        component.clear();
+        field.clear();
+        if (!spec.is_object()) Fail("a component {\"type\": ..., \"fields\": {...}}", spec);
+        if (!spec.contains("type") || !spec["type"].is_string()) Fail("a component with a \"type\"", spec);
+        const std::string typeName = spec["type"].get<std::string>();
+        for (const auto& [key, value] : spec.items())
+            if (key != "type" && key != "enabled" && key != "fields") {
+                component = typeName;
+                Fail("unknown key '" + key + "' (a component has \"type\", \"enabled\" and \"fields\")");
+            }
+        component = typeName;
+        if (typeName == "Transform") Fail("the transform is set with \"position\", \"rotation\" and \"scale\"");
+        const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+        if (!type || type->kind != TypeInfo::Kind::Component || !type->create)
+            Fail("'" + typeName + "' is not a registered component type");
+        std::unique_ptr<Object> made = type->create();
+        auto* c = dynamic_cast<Component*>(made.get());
+        if (!c) Fail("'" + typeName + "' is not a component");
+        made.release();
+        go.Attach(std::unique_ptr<Component>(c), type);
+        if (spec.contains("enabled")) {
+            field = "enabled";
+            const bool on = ReadBool(spec["enabled"], "enabled");
+            if (auto* b = dynamic_cast<Behaviour*>(c)) b->SetEnabled(on);
+        }
+        if (spec.contains("fields")) ReadFields(*c, *type, spec["fields"]);
+        component.clear();
+        field.clear();
+    }
+
+    void ReadFields(Object& target, const TypeInfo& type, const Json& fields) {
+        if (!fields.is_object()) Fail("an object of field values", fields);
+        for (const auto& [name, value] : fields.items()) {
+            field = name;
+            if (!ReadObjectField(target, type, name, value, *this)) Fail(type.name + " has no field '" + name + "'");
+        }
+        field.clear();
+    }
+
+    void RegisterId(const Json& spec, GameObject& go, bool scopeRoot) {
+        if (scopeRoot) scope_->roots.push_back(&go);
+        if (!spec.contains("id")) return;
+        if (!spec["id"].is_string()) Fail("an id string", spec["id"]);
+        const std::string id = spec["id"].get<std::string>();
+        if (id.find('/') != std::string::npos) Fail("an id without '/'", spec["id"]);
+        if (!scope_->ids.emplace(id, &go).second) Fail("the id '" + id + "' is used twice");
+    }
+
+    GameObject* Resolve(const std::string& key, const Scope& scope) const {
+        const size_t slash = key.find('/');
+        const std::string head = key.substr(0, slash);
+        GameObject* base = nullptr;
+        if (auto it = scope.ids.find(head); it != scope.ids.end())
+            base = it->second;
+        else
+            for (GameObject* r : scope.roots)
+                if (r->name() == head) {
+                    base = r;
+                    break;
+                }
+        if (!base || slash == std::string::npos) return base;
+        Transform* t = base->transform()->Find(key.substr(slash + 1));
+        return t ? t->gameObject() : nullptr;
+    }
+
+    const Json& LoadTemplate(const std::string& name) {
+        auto& cache = TemplateCache();
+        if (auto it = cache.find(name); it != cache.end()) return it->second;
+        const std::string path = SceneFile::TemplatePath(name);
+        if (!std::filesystem::exists(path)) Fail("a template named '" + name + "' (" + path + " does not exist)");
+        return cache.emplace(name, Content::ReadJson(path)).first->second;
+    }
+
+    std::string ReadName(const Json& spec, const std::string& fallback) {
+        if (!spec.contains("name")) return fallback;
+        if (!spec["name"].is_string()) {
+            field = "name";
+            Fail("a name string", spec["name"]);
+        }
+        return spec["name"].get<std::string>();
+    }
+
+    bool ReadBool(const Json& j, const char* what) {
+        field = what;
+        if (!j.is_boolean()) Fail("true or false", j);
+        field.clear();
+        return j.get<bool>();
+    }
+
+    void CheckKeys(const Json& spec, const std::set<std::string>& allowed, const char* what) {
+        for (const auto& [key, value] : spec.items())
+            if (!allowed.count(key)) Fail("unknown key '" + key + "' in " + what);
+    }
+
+    Scene& scene_;
+    std::vector<std::unique_ptr<Scope>> scopes_;
+    Scope* scope_;
+    std::vector<Pending> pending_;
+    std::vector<std::string> templateStack_;
+};
+
+namespace {
+
+// Writes an object tree with ids local to the copy, and references leaving it as
+// external keys that the builder hands back unchanged.
+class CopyWriter : public SaveContext {
+public:
+    explicit CopyWriter(const GameObject& root) {
+        int next = 0;
+        root.VisitTree(true, [&](const GameObject& g) {
+            ids_[&g] = "$" + std::to_string(next++);
+            return true;
+        });
+    }
+
+    Json Write(const GameObject& g) {
+        Json spec = {{"name", g.name()}, {"id", ids_.at(&g)}, {"tag", g.tag()}, {"layer", g.layer()},
+                     {"static", g.isStatic()}};
+        const Transform* t = g.transform();
+        const Vec3 p = t->localPosition(), s = t->localScale();
+        const Quat q = t->localRotation();
+        spec["position"] = {p.x, p.y, p.z};
+        spec["rotation"] = {q.x, q.y, q.z, q.w};
+        spec["scale"] = {s.x, s.y, s.z};
+        Json comps = Json::array();
+        for (const auto& c : g.components()) {
+            if (c.get() == g.transform() || c->IsDestroying()) continue;
+            const TypeInfo* type = c->type();
+            if (!type) {
+                Debug::LogWarning("Instantiate:: a component of '" + g.name() +
+                                  "' has no registered type and is not copied.");
+                continue;
+            }
+            Json cj = {{"type", type->name}, {"fields", WriteObjectFields(*c, *type, *this)}};
+            if (auto* b = dynamic_cast<const Behaviour*>(c.get())) cj["enabled"] = b->enabled();
+            comps.push_back(std::move(cj));
+        }
+        spec["components"] = std::move(comps);
+        Json children = Json::array();
+        for (Transform* child : t->children()) children.push_back(Write(*child->gameObject()));
+        spec["children"] = std::move(children);
+        spec["active"] = g.activeSelf();
+        return spec;
+    }
+
+    Json RefTo(const Object* target) override {
+        if (!target) return nullptr;
+        if (auto* asset = dynamic_cast<const Asset*>(target)) return Json{{"asset", asset->path()}};
+        const GameObject* go = dynamic_cast<const GameObject*>(target);
+        if (auto* c = dynamic_cast<const Component*>(target)) go = c->gameObject();
+        if (go)
+            if (auto it = ids_.find(go); it != ids_.end()) return it->second;
+        externals.push_back(Ref<Object>(const_cast<Object*>(target)));
+        return "$ext:" + std::to_string(externals.size() - 1);
+    }
+
+    std::vector<Ref<Object>> externals;
+
+private:
+    std::map<const GameObject*, std::string> ids_;
+};
+
+GameObject* BuildLive(Scene& scene, const std::string& file, const Json& spec, Transform* parent,
+                      const Vec3* position, const Quat* rotation, std::vector<Ref<Object>> externals,
+                      const char* caller) {
+    SceneBuilder builder(scene, file);
+    builder.externals = std::move(externals);
+    GameObject* root = nullptr;
+    try {
+        root = builder.BuildObject(spec, parent);
+        builder.Finish();
+    } catch (const DataError& e) {
+        builder.Rollback();
+        Debug::LogError(std::string(caller) + ":: " + e.what());
+        return nullptr;
+    }
+    if (position) root->transform()->SetPosition(*position);
+    if (rotation) root->transform()->SetRotation(*rotation);
+    Engine::Get().GoLive(builder.built);
+    return root;
+}
+
+}  // namespace
+
+std::string SceneFile::ScenePath(std::string_view name) {
+    return Content::Path("scenes/" + std::string(name) + ".json");
+}
+
+std::string SceneFile::TemplatePath(std::string_view name) {
+    return Content::Path("templates/" + std::string(name) + ".json");
+}
+
+bool SceneFile::TemplateExists(std::string_view name) { return std::filesystem::exists(TemplatePath(name)); }
+
+std::unique_ptr<Scene> SceneFile::Build(const std::string& name, const Json& doc, const std::string& file) {
+    IncrementalSceneBuild build(name, doc, file);
+    while (build.Step(1 << 30)) {
+    }
+    return build.Finish();
+}
+
+GameObject* SceneFile::InstantiateTemplate(std::string_view name, Transform* parent, const Vec3* position,
+                                           const Quat* rotation) {
+    Scene& scene = parent ? *parent->gameObject()->scene() : Engine::Get().activeScene();
+    return BuildLive(scene, TemplatePath(name), Json{{"template", std::string(name)}}, parent, position, rotation,
+                     {}, "Template");
+}
+
+Json SceneFile::Describe(const GameObject& original) {
+    CopyWriter writer(original);
+    return writer.Write(original);
+}
+
+GameObject* SceneFile::Copy(const GameObject& original, Transform* parent, const Vec3* position,
+                            const Quat* rotation) {
+    CopyWriter writer(original);
+    const Json spec = writer.Write(original);
+    Scene& scene = parent ? *parent->gameObject()->scene() : Engine::Get().activeScene();
+    return BuildLive(scene, "copy of '" + original.name() + "'", spec, parent, position, rotation,
+                     std::move(writer.externals), "Instantiate");
+}
+
+GameObject* TemplateRef::Instantiate(Transform* parent) const {
+    return SceneFile::InstantiateTemplate(name, parent, nullptr, nullptr);
+}
+
+GameObject* TemplateRef::Instantiate(const Vec3& position, const Quat& rotation, Transform* parent) const {
+    return SceneFile::InstantiateTemplate(name, parent, &position, &rotation);
+}
+
+void FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& v, LoadContext& ctx) {
+    if (j.is_null()) {
+        v.name.clear();
+        return;
+    }
+    if (!j.is_string()) ctx.Fail("a template name", j);
+    const std::string name = j.get<std::string>();
+    if (!SceneFile::TemplateExists(name)) ctx.Fail("a template name (" + SceneFile::TemplatePath(name) + " does not exist)", j);
+    v.name = name;
+}
+
+IncrementalSceneBuild::IncrementalSceneBuild(std::string name, Json doc, std::string file) : doc_(std::move(doc)) {
+    auto scene = std::make_unique<Scene>(std::move(name));
+    if (!doc_.is_object()) throw DataError(file + ": expected a scene object {\"objects\": [...]}");
+    for (const auto& [key, value] : doc_.items())
+        if (key != "name" && key != "settings" && key != "objects")
+            throw DataError(file + ": unknown key '" + key + "' (a scene has \"name\", \"settings\" and \"objects\")");
+    if (doc_.contains("settings")) {
+        if (!doc_["settings"].is_object()) throw DataError(file + ": expected \"settings\" to be an object");
+        scene->settings() = doc_["settings"];
+    }
+    if (doc_.contains("objects") && !doc_["objects"].is_array())
+        throw DataError(file + ": expected \"objects\" to be a list");
+    total_ = doc_.contains("objects") ? doc_["objects"].size() : 0;
+    scene_ = std::move(scene);
+    builder_ = std::make_unique<SceneBuilder>(*scene_, std::move(file));
+}
+
+IncrementalSceneBuild::~IncrementalSceneBuild() = default;
+
+bool IncrementalSceneBuild::Step(int count) {
+    for (int i = 0; i < count && next_ < total_; ++i) builder_->BuildObject(doc_["objects"][next_++], nullptr);
+    return next_ < total_;
+}
+
+float IncrementalSceneBuild::fraction() const {
+    return total_ == 0 ? 1.0f : static_cast<float>(next_) / static_cast<float>(total_);
+}
+
+std::unique_ptr<Scene> IncrementalSceneBuild::Finish() {
+    builder_->Finish();
+    return std::move(scene_);
+}
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+// Scene and template files. A scene file:
+//   { "name": "TestRoom", "settings": {...}, "objects": [ <object>, ... ] }
+// An object:
+//   { "name": "Door", "id": "door1", "tag": "Puerta", "layer": 8 | "PickupObjects",
+//     "active": true, "static": true,
+//     "position": [x,y,z], "rotation": [ex,ey,ez] | [x,y,z,w], "scale": [x,y,z],
+//     "components": [ {"type": "Puerta", "enabled": true, "fields": {...}} ],
+//     "children": [ <object>, ... ] }
+// A template instance (content/templates/<name>.json holds one object):
+//   { "template": "Door", "id": "door2", <any object key above, applied to its root>,
+//     "overrides": { "": {...}, "Hinge/Knob": {"active": false, "components": {"Light": {"range": 3}}} } }
+// References are "id", "id/Child/Path", or a root object's name; inside a template
+// they resolve among the template's own objects. Loading builds everything before
+// anything wakes, and a bad file builds nothing.
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Scene.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class SceneBuilder;
+
+// A template named in a field ("inputManagerTemplate": "InputManager").
+struct TemplateRef {
+    std::string name;
+    bool valid() const { return !name.empty(); }
+    // The new object, awake, in the active scene (or under parent); nullptr with a
+    // logged error if the template file is bad.
+    GameObject* Instantiate(Transform* parent = nullptr) const;
+    GameObject* Instantiate(const Vec3& position, const Quat& rotation, Transform* parent = nullptr) const;
+};
+
+template <>
+struct FieldCodec<TemplateRef> {
+    static void Read(const Json& j, TemplateRef& v, LoadContext& ctx);
+    static Json Write(const TemplateRef& v, SaveContext&) { return v.name.empty() ? Json() : Json(v.name); }
+};
+
+class SceneFile {
+public:
+    static std::string ScenePath(std::string_view name);
+    static std::string TemplatePath(std::string_view name);
+    static bool TemplateExists(std::string_view name);
+
+    // Builds a whole scene (not yet live). Throws DataError.
+    static std::unique_ptr<Scene> Build(const std::string& name, const Json& doc, const std::string& file);
+    // Builds a template into the active scene (or under parent) and wakes it.
+    static GameObject* InstantiateTemplate(std::string_view name, Transform* parent, const Vec3* position,
+                                           const Quat* rotation);
+    // Copies a live object tree (see Instantiate in GameObject.h).
+    static GameObject* Copy(const GameObject& original, Transform* parent, const Vec3* position,
+                            const Quat* rotation);
+    // The JSON form of an object tree, as Copy sees it (tools and tests).
+    static Json Describe(const GameObject& original);
+};
+
+// Builds a scene object by object, so a background load can spread the work over
+// frames: Begin, then Step until it returns false, then Finish.
+class IncrementalSceneBuild {
+public:
+    IncrementalSceneBuild(std::string name, Json doc, std::string file);
+    ~IncrementalSceneBuild();
+    // Builds up to `count` more root objects; false when none are left.
+    bool Step(int count);
+    float fraction() const;
+    // Resolves references and hands over the scene. Throws DataError.
+    std::unique_ptr<Scene> Finish();
+
+private:
+    Json doc_;
+    std::unique_ptr<Scene> scene_;  // outlives the builder that fills it
+    std::unique_ptr<SceneBuilder> builder_;
+    size_t next_ = 0;
+    size_t total_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,173 @@
+#include "platform/services/PlayerPrefs.h"
+
+#include "platform/core/Log.h"
+#include "platform/services/AppPaths.h"
+#include "platform/services/DurableFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <variant>
+
+namespace platform {
+
+namespace {
+using Stored = std::variant<int, float, std::string>;
+
+struct PrefsState {
+    bool loaded = false;
+    bool dirty = false;
+    std::map<std::string, Stored, std::less<>> keys;
+};
+
+PrefsState& State() {
+    static PrefsState s;
+    return s;
+}
+
+void MoveAside(const std::string& path, const std::string& reason) {
+    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    const std::string aside = path + ".damaged-" + std::to_string(stamp);
+    if (std::rename(path.c_str(), aside.c_str()) == 0)
+        Debug::LogError("PlayerPrefs:: the preference file " + path + " is damaged (" + reason +
+                        "); it was moved to " + aside + " and play starts from the defaults.");
+    else
+        Debug::LogError("PlayerPrefs:: the preference file " + path + " is damaged (" + reason +
+                        ") and could not be moved aside; play starts from the defaults.");
+}
+
+void Parse(const std::string& text, std::map<std::string, Stored, std::less<>>& out) {
+    const nlohmann::json doc = nlohmann::json::parse(text);
+    if (!doc.is_object() || !doc.contains("keys") || !doc["keys"].is_object())
+        throw std::runtime_error("no \"keys\" object");
+    for (const auto& [key, entry] : doc["keys"].items()) {
+        if (!entry.is_object() || !entry.contains("type") || !entry.contains("value"))
+            throw std::runtime_error("key \"" + key + "\" has no type and value");
+        const std::string type = entry["type"].get<std::string>();
+        const auto& v = entry["value"];
+        if (type == "int" && v.is_number_integer())
+            out[key] = v.get<int>();
+        else if (type == "float" && v.is_number())
+            out[key] = v.get<float>();
+        else if (type == "string" && v.is_string())
+            out[key] = v.get<std::string>();
+        else
+            throw std::runtime_error("key \"" + key + "\" has a bad " + type + " value");
+    }
+}
+
+PrefsState& Loaded() {
+    PrefsState& s = State();
+    if (s.loaded) return s;
+    s.loaded = true;
+    s.keys.clear();
+    const std::string path = PlayerPrefs::FilePath();
+    std::string text;
+    if (!ReadWholeFile(path, text)) return s;
+    try {
+        std::map<std::string, Stored, std::less<>> keys;
+        Parse(text, keys);
+        s.keys = std::move(keys);
+    } catch (const std::exception& e) {
+        MoveAside(path, e.what());
+    }
+    return s;
+}
+
+template <class T>
+void Set(std::string_view key, T value) {
+    PrefsState& s = Loaded();
+    auto it = s.keys.find(key);
+    if (it != s.keys.end()) {
+        if (const T* old = std::get_if<T>(&it->second); old && *old == value) return;
+        it->second = std::move(value);
+    } else {
+        s.keys.emplace(std::string(key), std::move(value));
+    }
+    s.dirty = true;
+}
+
+template <class T>
+const T* Get(std::string_view key) {
+    PrefsState& s = Loaded();
+    auto it = s.keys.find(key);
+    return it == s.keys.end() ? nullptr : std::get_if<T>(&it->second);
+}
+}  // namespace
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    const int* v = Get<int>(key);
+    return v ? *v : defaultValue;
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    const float* v = Get<float>(key);
+    return v ? *v : defaultValue;
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    const std::string* v = Get<std::string>(key);
+    return v ? *v : std::string(defaultValue);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) { Set<int>(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) { Set<float>(key, value); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set<std::string>(key, std::string(value)); }
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    PrefsState& s = Loaded();
+    return s.keys.find(key) != s.keys.end();
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    PrefsState& s = Loaded();
+    auto it = s.keys.find(key);
+    if (it == s.keys.end()) return;
+    s.keys.erase(it);
+    s.dirty = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+    PrefsState& s = Loaded();
+    if (s.keys.empty()) return;
+    s.keys.clear();
+    s.dirty = true;
+}
+
+bool PlayerPrefs::dirty() { return State().dirty; }
+
+void PlayerPrefs::Save() {
+    PrefsState& s = State();
+    if (!s.loaded || !s.dirty) return;
+    nlohmann::json keys = nlohmann::json::object();
+    for (const auto& [key, value] : s.keys) {
+        if (const int* i = std::get_if<int>(&value))
+            keys[key] = {{"type", "int"}, {"value", *i}};
+        else if (const float* f = std::get_if<float>(&value))
+            keys[key] = {{"type", "float"}, {"value", *f}};
+        else
+            keys[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
+    }
+    const nlohmann::json doc = {{"format", "velmoor-prefs"}, {"version", 1}, {"keys", keys}};
+    const std::string error = WriteFileDurably(FilePath(), doc.dump(2) + "\n");
+    if (!error.empty()) {
+        Debug::LogError("PlayerPrefs:: could not save the preferences: " + error);
+        return;
+    }
+    s.dirty = false;
+}
+
+std::string PlayerPrefs::FilePath() { return AppPaths::ConfigDir() + "/prefs.json"; }
+
+void PlayerPrefs::Reload() {
+    PrefsState& s = State();
+    s.loaded = false;
+    s.dirty = false;
+    s.keys.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#include "platform/ui/UiDrawList.h"
+
+namespace platform {
+
+namespace {
+UiDrawSource::Builder& TheBuilder() {
+    static UiDrawSource::Builder builder;
+    return builder;
+}
+}  // namespace
+
+void UiDrawSource::Set(Builder builder) { TheBuilder() = std::move(builder); }
+bool UiDrawSource::available() { return static_cast<bool>(TheBuilder()); }
+
+void UiDrawSource::Collect(Vec2 screenSize, UiDrawList& out) {
+    out.batches.clear();
+    if (TheBuilder()) TheBuilder()(screenSize, out);
+}
+
+}  // namespace platform
