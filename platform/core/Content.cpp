@@ -3,6 +3,7 @@
 #include "platform/services/DurableFile.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace platform {
 
@@ -11,7 +12,27 @@ std::string& RootOverride() {
     static std::string root;
     return root;
 }
+std::string& GeneratedOverride() {
+    static std::string root;
+    return root;
+}
 }  // namespace
+
+std::string Content::GeneratedRoot() {
+    if (!GeneratedOverride().empty()) return GeneratedOverride();
+    if (const char* env = std::getenv("VELMOOR_GENERATED_CONTENT"); env && *env) return env;
+    return VELMOOR_GENERATED_DIR;
+}
+
+void Content::SetGeneratedRoot(const std::string& dir) { GeneratedOverride() = dir; }
+
+std::string Content::Path(const std::string& relative) {
+    std::string primary = Root() + "/" + relative;
+    if (std::filesystem::exists(primary)) return primary;
+    std::string generated = GeneratedRoot() + "/" + relative;
+    if (std::filesystem::exists(generated)) return generated;
+    return primary;
+}
 
 std::string Content::Root() {
     if (!RootOverride().empty()) return RootOverride();
