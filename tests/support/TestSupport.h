@@ -1,0 +1,47 @@
+#pragma once
+// Helpers shared by the test suites: an engine per test, a captured log, and
+// temporary folders for content and player data.
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace velmoor_test {
+
+// A fresh folder under the system's temp dir, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+    std::string str() const { return path_.string(); }
+    // Writes a file relative to the folder (creating folders on the way).
+    void Write(const std::string& relative, const std::string& text) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// One engine per test with the log captured (and kept off the console), the player
+// data under a temporary home, and content read from the repository.
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    void Frames(int n, double frameTime = 1.0 / 60.0) { engine->RunFrames(n, frameTime); }
+    // Points content at a temporary folder for scene-file tests.
+    void UseTempContent();
+
+    TempDir home;
+    std::unique_ptr<TempDir> content;
+    platform::LogCapture log;
+    std::unique_ptr<platform::Engine> engine;
+};
+
+}  // namespace velmoor_test
