@@ -56,12 +56,12 @@ public:
     GameObject* BuildObject(const Json& spec, Transform* parent) {
         if (!spec.is_object()) Fail("an object description", spec);
         if (spec.contains("template")) return BuildInstance(spec, parent);
-        CheckKeys(spec, ObjectKeys(), "object");
         const std::string name = ReadName(spec, "GameObject");
         const std::string savedPath = objectPath;
         objectPath = objectPath.empty() ? name : objectPath + "/" + name;
         component.clear();
         field.clear();
+        CheckKeys(spec, ObjectKeys(), "object");
 
         GameObject* go = scene_.NewObject(name, false);
         built.push_back(go);

@@ -1,0 +1,103 @@
+// Named inputs latched per frame, and scripted input for headless runs.
+#include "support/TestSupport.h"
+
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+
+#include <gmock/gmock.h>
+
+using namespace platform;
+using ::testing::HasSubstr;
+
+namespace {
+
+class InputTest : public velmoor_test::EngineTest {};
+
+TEST_F(InputTest, APressIsADownEdgeForExactlyOneFrame) {
+    engine->input().SetButton("Interact", true);
+    Frames(1);
+    EXPECT_TRUE(Input::GetButtonDown("Interact"));
+    EXPECT_TRUE(Input::GetButton("Interact"));
+    Frames(1);
+    EXPECT_FALSE(Input::GetButtonDown("Interact"));
+    EXPECT_TRUE(Input::GetButton("Interact"));
+    engine->input().SetButton("Interact", false);
+    Frames(1);
+    EXPECT_TRUE(Input::GetButtonUp("Interact"));
+    EXPECT_FALSE(Input::GetButton("Interact"));
+}
+
+TEST_F(InputTest, APressAndReleaseBetweenFramesShowsBothEdges) {
+    engine->input().SetKey(KeyCode::F, true);
+    engine->input().SetKey(KeyCode::F, false);
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::F));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::F));
+    EXPECT_FALSE(Input::GetKey(KeyCode::F));
+}
+
+TEST_F(InputTest, AScriptPlaysItsEventsAtTheirFramesAndTimes) {
+    const InputScript script = InputScript::Parse(R"(
+        # a comment
+        frame 2 press "Put In Inventory"
+        frame 3 release "Put In Inventory"
+        0.1s axis Horizontal -0.5   # trailing comment
+        frame 4 tap Crouch
+        frame 5 key Return tap
+        frame 6 touch down 100 200 1
+        frame 8 touch up 100 220 1
+    )", "t.txt");
+    engine->AddSystem(std::make_unique<InputScriptPlayer>(script));
+    Frames(1);
+    EXPECT_FALSE(Input::GetButton("Put In Inventory"));
+    Frames(1);
+    EXPECT_TRUE(Input::GetButtonDown("Put In Inventory"));
+    Frames(1);
+    EXPECT_TRUE(Input::GetButtonUp("Put In Inventory"));
+    Frames(1);
+    EXPECT_TRUE(Input::GetButtonDown("Crouch"));
+    Frames(1);
+    EXPECT_TRUE(Input::GetButtonUp("Crouch"));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f);  // 0.083 s so far
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -0.5f);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    ASSERT_EQ(Input::pointerEvents().size(), 1u);
+    Frames(2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+struct BadScript {
+    const char* name;
+    const char* text;
+    const char* message;
+};
+
+class InputScriptErrors : public ::testing::TestWithParam<BadScript> {};
+
+TEST_P(InputScriptErrors, NameTheLineAndTheProblem) {
+    try {
+        InputScript::Parse(GetParam().text, "in.txt");
+        FAIL() << "parsed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), HasSubstr(GetParam().message));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InputScriptErrors, ::testing::Values(
+    BadScript{"UnknownAction", "frame 1 presss Jump", "in.txt:1: unknown action 'presss'"},
+    BadScript{"BadFrame", "\nframe x press Jump", "in.txt:2: the frame must be a whole number, not 'x'"},
+    BadScript{"FrameZero", "frame 0 press Jump", "frames count from 1"},
+    BadScript{"NoWhen", "soon press Jump", "a line starts with 'frame N' or a time like '1.5s'"},
+    BadScript{"UnknownKey", "frame 1 key Hyper down", "unknown key 'Hyper'"},
+    BadScript{"MissingValue", "frame 1 axis Horizontal", "usage: axis NAME VALUE"},
+    BadScript{"OpenQuote", "frame 1 press \"Put In", "a quoted name is not closed"},
+    BadScript{"TrailingWord", "frame 1 press Jump now", "unexpected 'now'"},
+    BadScript{"MouseButton", "frame 1 mouse down 5", "mouse buttons are 0, 1 and 2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

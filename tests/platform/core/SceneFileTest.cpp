@@ -1,0 +1,225 @@
+// Scene and template files: fields, references, events, template instances with
+// overrides, copies, and the messages that bad files get.
+#include "support/TestSupport.h"
+
+#include "platform/core/Events.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/SceneFile.h"
+#include "platform/core/SceneManager.h"
+
+#include <gmock/gmock.h>
+
+using namespace platform;
+using ::testing::HasSubstr;
+
+namespace {
+
+enum class eMood { CALM = 0, SCARED = 2 };
+
+struct Waypoint {
+    Vec3 at{0.0f};
+    float wait = 1.0f;
+};
+
+class Door : public Behaviour {
+public:
+    float speed = 90.0f;
+    int code = 0;
+    bool locked = true;
+    std::string label = "Door";
+    eMood mood = eMood::CALM;
+    Color tint = Color::white();
+    Ref<GameObject> partner;
+    Ref<Door> twin;
+    std::vector<Waypoint> route;
+    EventList onOpen;
+    TemplateRef spawn;
+    int opened = 0;
+    float lastArg = 0.0f;
+    void Open() { ++opened; }
+    void OpenBy(float f) { lastArg = f; }
+};
+
+}  // namespace
+
+VELMOOR_ENUM(eMood, {"CALM", 0}, {"SCARED", 2});
+VELMOOR_RECORD(Waypoint) { type.Field("at", &Waypoint::at).Field("wait", &Waypoint::wait); }
+VELMOOR_COMPONENT(Door, Behaviour) {
+    type.Field("speed", &Door::speed)
+        .Field("code", &Door::code)
+        .Field("locked", &Door::locked)
+        .Field("label", &Door::label)
+        .Field("mood", &Door::mood)
+        .Field("tint", &Door::tint)
+        .Field("partner", &Door::partner)
+        .Field("twin", &Door::twin)
+        .Field("route", &Door::route)
+        .Field("onOpen", &Door::onOpen)
+        .Field("spawn", &Door::spawn)
+        .Operation("Open", &Door::Open)
+        .Operation("OpenBy", &Door::OpenBy);
+}
+
+namespace {
+
+class SceneFileTest : public velmoor_test::EngineTest {
+protected:
+    SceneFileTest() {
+        UseTempContent();
+        content->Write("templates/DoorT.json", R"({
+            "name": "DoorT", "tag": "Puerta",
+            "components": [{"type": "Door", "fields": {"speed": 45, "partner": "knob"}}],
+            "children": [{"name": "Hinge", "children": [{"name": "Knob", "id": "knob"}]}]
+        })");
+    }
+    std::string Load(const std::string& objects) {
+        content->Write("scenes/S.json", R"({"name": "S", "objects": )" + objects + "}");
+        return SceneManager::LoadSceneNow("S");
+    }
+    Door* DoorOn(const char* name) { return GameObject::Find(name)->GetComponent<Door>(); }
+};
+
+TEST_F(SceneFileTest, FieldsReferencesAndRecordsLoad) {
+    ASSERT_EQ(Load(R"([
+        {"name": "A", "id": "a", "position": [1, 2, 3], "rotation": [0, 90, 0], "layer": 4,
+         "components": [{"type": "Door", "fields": {
+            "speed": 10.5, "code": 7, "locked": false, "label": "Front", "mood": "SCARED",
+            "tint": "#ff000080", "partner": "b/Leaf", "twin": "b",
+            "route": [{"at": [1, 0, 0]}, {"at": [2, 0, 0], "wait": 0.5}]}}]},
+        {"name": "B", "id": "b", "components": [{"type": "Door"}],
+         "children": [{"name": "Leaf", "active": false}]}
+    ])"), "");
+    Door* a = DoorOn("A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_FLOAT_EQ(a->speed, 10.5f);
+    EXPECT_EQ(a->code, 7);
+    EXPECT_FALSE(a->locked);
+    EXPECT_EQ(a->label, "Front");
+    EXPECT_EQ(a->mood, eMood::SCARED);
+    EXPECT_NEAR(a->tint.a, 128 / 255.0f, 1e-6f);
+    EXPECT_EQ(a->partner->name(), "Leaf");
+    EXPECT_EQ(a->twin.get(), DoorOn("B"));
+    ASSERT_EQ(a->route.size(), 2u);
+    EXPECT_FLOAT_EQ(a->route[0].wait, 1.0f);  // the record's own default
+    EXPECT_FLOAT_EQ(a->route[1].wait, 0.5f);
+    EXPECT_EQ(a->gameObject()->layer(), 4);
+    EXPECT_NEAR(a->transform()->forward().x, 1.0f, 1e-5f);
+    EXPECT_FALSE(a->partner->activeSelf());
+}
+
+TEST_F(SceneFileTest, EventsCallOperationsInOrderAndSkipEmptyEntries) {
+    ASSERT_EQ(Load(R"([
+        {"name": "Switch", "components": [{"type": "Door", "fields": {"onOpen": [
+            {"target": "lamp", "call": "Open"},
+            {},
+            {"target": "lamp", "component": "Door", "call": "OpenBy", "arg": 2.5},
+            {"target": "lamp", "call": "SetActive", "arg": false}
+        ]}}]},
+        {"name": "Lamp", "id": "lamp", "components": [{"type": "Door"}]}
+    ])"), "");
+    Door* lamp = DoorOn("Lamp");
+    DoorOn("Switch")->onOpen.Invoke();
+    EXPECT_EQ(lamp->opened, 1);
+    EXPECT_FLOAT_EQ(lamp->lastArg, 2.5f);
+    EXPECT_FALSE(lamp->gameObject()->activeSelf());
+}
+
+TEST_F(SceneFileTest, TemplateInstancesTakeOverridesAndKeepTheirOwnReferences) {
+    ASSERT_EQ(Load(R"([
+        {"template": "DoorT", "id": "d1", "name": "Front", "position": [5, 0, 0],
+         "overrides": {"": {"components": {"Door": {"code": 1234, "twin": "d2"}}},
+                       "Hinge/Knob": {"active": false}}},
+        {"template": "DoorT", "id": "d2", "name": "Back"}
+    ])"), "");
+    Door* front = DoorOn("Front");
+    ASSERT_NE(front, nullptr);
+    EXPECT_FLOAT_EQ(front->speed, 45.0f);  // from the template
+    EXPECT_EQ(front->code, 1234);          // overridden
+    EXPECT_EQ(front->gameObject()->tag(), "Puerta");
+    EXPECT_EQ(front->twin.get(), DoorOn("Back"));
+    // Each instance's "knob" is its own.
+    EXPECT_EQ(front->partner.get(), front->transform()->Find("Hinge/Knob")->gameObject());
+    EXPECT_FALSE(front->partner->activeSelf());
+    EXPECT_TRUE(DoorOn("Back")->partner->activeSelf());
+    EXPECT_FLOAT_EQ(front->transform()->position().x, 5.0f);
+}
+
+TEST_F(SceneFileTest, InstantiatedCopiesAndTemplatesAreAwakeAndNamedAsTheirSource) {
+    ASSERT_EQ(Load(R"([{"name": "Spawner", "components": [{"type": "Door", "fields": {"spawn": "DoorT"}}]}])"), "");
+    GameObject* made = DoorOn("Spawner")->spawn.Instantiate(Vec3(0, 0, 3), Rotation::identity());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->name(), "DoorT");
+    Door* original = made->GetComponent<Door>();
+    original->code = 99;
+    GameObject* copy = Instantiate(*made);
+    EXPECT_EQ(copy->name(), "DoorT");
+    Door* copied = copy->GetComponent<Door>();
+    EXPECT_EQ(copied->code, 99);
+    EXPECT_TRUE(copied->IsAwake());
+    // References inside the copied tree point into the copy.
+    EXPECT_EQ(copied->partner.get(), copy->transform()->Find("Hinge/Knob")->gameObject());
+    EXPECT_FLOAT_EQ(copy->transform()->position().z, 3.0f);
+}
+
+struct BadFile {
+    const char* name;
+    const char* objects;
+    const char* message;
+};
+
+class SceneFileErrors : public SceneFileTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(SceneFileErrors, NameTheFileObjectFieldAndWhatWasExpected) {
+    const std::string error = Load(GetParam().objects);
+    EXPECT_THAT(error, HasSubstr("S.json")) << error;
+    EXPECT_THAT(error, HasSubstr(GetParam().message)) << error;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, error));
+    // Nothing of the bad file was loaded.
+    EXPECT_EQ(GameObject::Find("Good"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SceneFileErrors,
+    ::testing::Values(
+        BadFile{"WrongType", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"speed": "fast"}}]}])",
+                "object 'D', component 'Door', field 'speed': expected a number, got a string \"fast\""},
+        BadFile{"UnknownField", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"sped": 1}}]}])",
+                "object 'D', component 'Door', field 'sped': Door has no field 'sped'"},
+        BadFile{"UnknownComponent", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Dor"}]}])",
+                "object 'D', component 'Dor': 'Dor' is not a registered component type"},
+        BadFile{"MissingReference", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"partner": "ghost"}}]}])",
+                "object 'D', component 'Door', field 'partner': reference 'ghost' names no object"},
+        BadFile{"WrongReferenceKind", R"([{"name": "Good"}, {"name": "X"}, {"name": "D", "components": [{"type": "Door", "fields": {"twin": "X"}}]}])",
+                "field 'twin': expected an object with a Door component, got reference 'X'"},
+        BadFile{"BadEnum", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"mood": "ANGRY"}}]}])",
+                "field 'mood': expected one of CALM, SCARED"},
+        BadFile{"BadRecordField", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"route": [{"at": [1, 2]}]}}]}])",
+                "field 'route[0].at': expected [x, y, z]"},
+        BadFile{"UnknownKey", R"([{"name": "Good"}, {"name": "D", "positon": [0, 0, 0]}])", "object 'D': unknown key 'positon'"},
+        BadFile{"MissingTemplate", R"([{"name": "Good"}, {"template": "Nope"}])", "a template named 'Nope'"},
+        BadFile{"DuplicateId", R"([{"name": "Good", "id": "x"}, {"name": "D", "id": "x"}])", "the id 'x' is used twice"},
+        BadFile{"BadOverridePath", R"([{"name": "Good"}, {"template": "DoorT", "overrides": {"Hinge/Nope": {"active": false}}}])",
+                "template 'DoorT' has no child 'Hinge/Nope'"},
+        BadFile{"EventOperation", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"onOpen": [{"target": "Good", "call": "Fly"}]}}]}])",
+                "field 'onOpen[0]': expected an object with an operation 'Fly'"},
+        BadFile{"NotJson", R"([{"name": "Good"},])", "S.json:1:"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneFileTest, ATemplateThatIncludesItselfIsRefused) {
+    content->Write("templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Loop"}]})");
+    EXPECT_THAT(Load(R"([{"template": "Loop"}])"), HasSubstr("template 'Loop' includes itself"));
+}
+
+TEST_F(SceneFileTest, ABadTemplateAtRunTimeLeavesNothingBehind) {
+    content->Write("templates/Bad.json", R"({"name": "Bad", "children": [{"name": "Kid", "components": [{"type": "Nope"}]}]})");
+    ASSERT_EQ(Load(R"([{"name": "Root"}])"), "");
+    GameObject* root = GameObject::Find("Root");
+    const size_t before = SceneManager::GetActiveScene()->objectCount();
+    EXPECT_EQ(SceneFile::InstantiateTemplate("Bad", root->transform(), nullptr, nullptr), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->objectCount(), before);
+    EXPECT_EQ(root->transform()->childCount(), 0);
+    EXPECT_THAT(log.Messages(LogLevel::Error).back(), HasSubstr("Bad.json: object 'Bad/Kid', component 'Nope'"));
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// Loading scenes: replacement, persistent objects, the background load with held
+// activation, and the scene-loaded notification.
+#include "support/TestSupport.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace platform;
+
+namespace {
+
+class SceneTest : public velmoor_test::EngineTest {
+protected:
+    // Runs frames until `done` or a few seconds of real time: the file is parsed on
+    // a worker thread, so frames alone do not bound the wait.
+    template <class Done>
+    void FramesUntil(Done done) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < limit) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    SceneTest() {
+        UseTempContent();
+        content->Write("scenes/One.json", R"({"name": "One", "objects": [{"name": "InOne"}]})");
+        std::string many = R"({"name": "Two", "objects": [)";
+        for (int i = 0; i < 200; ++i) many += std::string(i ? "," : "") + R"({"name": "Obj)" + std::to_string(i) + "\"}";
+        content->Write("scenes/Two.json", many + "]}");
+    }
+};
+
+TEST_F(SceneTest, LoadingReplacesTheSceneButKeepsPersistentObjects) {
+    ASSERT_EQ(SceneManager::LoadSceneNow("One"), "");
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "One");
+    GameObject* keeper = GameObject::Create("Keeper");
+    DontDestroyOnLoad(keeper);
+    Ref<GameObject> inOne = GameObject::Find("InOne");
+    ASSERT_TRUE(inOne);
+    ASSERT_EQ(SceneManager::LoadSceneNow("Two"), "");
+    EXPECT_FALSE(inOne);
+    EXPECT_EQ(GameObject::Find("Keeper"), keeper);
+    EXPECT_NE(GameObject::Find("Obj199"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Two");
+}
+
+TEST_F(SceneTest, LoadSceneDuringAFrameWaitsForTheFrameToEnd) {
+    Frames(10);
+    int loadedAtFrame = -1;
+    SceneManager::AddSceneLoaded([&](Scene& s, LoadSceneMode) {
+        if (s.name() == "One") loadedAtFrame = Time::frameCount();
+    });
+    class Loader : public Behaviour {
+    public:
+        void Update() override {
+            if (!done) SceneManager::LoadScene("One");
+            done = true;
+        }
+        bool done = false;
+    };
+    GameObject::Create("L")->AddComponent<Loader>();
+    Frames(1);
+    EXPECT_EQ(loadedAtFrame, 11);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "One");
+    Frames(30);
+    EXPECT_NEAR(Time::timeSinceLevelLoad(), 0.5f, 1e-4f);
+}
+
+TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+    ASSERT_EQ(SceneManager::LoadSceneNow("One"), "");
+    bool notified = false;
+    SceneManager::AddSceneLoaded([&](Scene& s, LoadSceneMode) { notified = s.name() == "Two"; });
+    auto op = SceneManager::LoadSceneAsync("Two");
+    op->allowSceneActivation = false;
+    float last = 0.0f;
+    FramesUntil([&] {
+        EXPECT_GE(op->progress(), last);
+        last = op->progress();
+        return op->progress() >= 0.9f;
+    });
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    Frames(30);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_FALSE(notified);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "One");
+    EXPECT_NE(GameObject::Find("InOne"), nullptr);
+    op->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    EXPECT_TRUE(notified);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Two");
+    EXPECT_EQ(GameObject::Find("InOne"), nullptr);
+}
+
+TEST_F(SceneTest, AMissingOrBrokenSceneLeavesTheOldOneInPlace) {
+    ASSERT_EQ(SceneManager::LoadSceneNow("One"), "");
+    content->Write("scenes/Broken.json", R"({"objects": [{"name": "A"}, {"name": 3}]})");
+    EXPECT_NE(SceneManager::LoadSceneNow("Broken"), "");
+    EXPECT_NE(SceneManager::LoadSceneNow("Nowhere"), "");
+    auto op = SceneManager::LoadSceneAsync("Broken");
+    FramesUntil([&] { return op->isDone(); });
+    EXPECT_TRUE(op->isDone());
+    EXPECT_NE(op->error(), "");
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "One");
+    EXPECT_NE(GameObject::Find("InOne"), nullptr);
+    EXPECT_EQ(GameObject::Find("A"), nullptr);
+}
+
+}  // namespace
