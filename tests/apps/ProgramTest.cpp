@@ -1,0 +1,72 @@
+// The velmoor program run as a player or a bot would run it.
+#include "support/TestSupport.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include <sys/wait.h>
+
+using ::testing::HasSubstr;
+
+namespace {
+
+struct Result {
+    int code;
+    std::string output;
+};
+
+Result RunVelmoor(const std::string& args) {
+    const std::string command = std::string(VELMOOR_EXE) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buf{};
+    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    velmoor_test::TempDir dir;
+    std::string Home() const { return " --home " + dir.str(); }
+};
+
+TEST_F(ProgramTest, HeadlessRunsForTheFramesAskedAndWritesItsLog) {
+    const Result r = RunVelmoor("--headless --frames 30 --seed 7 --log " + dir.str() + "/run.log" + Home());
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "run.log"));
+}
+
+TEST_F(ProgramTest, BadArgumentsAndFilesExitWithAMessage) {
+    Result r = RunVelmoor("--headless --frames abc");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_THAT(r.output, HasSubstr("--frames needs a positive whole number"));
+
+    dir.Write("bad.txt", "frame 1 jump\n");
+    r = RunVelmoor("--headless --frames 5 --input " + dir.str() + "/bad.txt" + Home());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_THAT(r.output, HasSubstr("bad.txt:1: unknown action 'jump'"));
+
+    r = RunVelmoor("--headless --frames 5 --input " + dir.str() + "/missing.txt" + Home());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_THAT(r.output, HasSubstr("cannot be read"));
+
+    r = RunVelmoor("--headless --frames 5 --scene NoSuchScene" + Home());
+    EXPECT_EQ(r.code, 1);
+    EXPECT_THAT(r.output, HasSubstr("Scene 'NoSuchScene' couldn't be loaded"));
+
+    r = RunVelmoor("no-such-command");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_THAT(r.output, HasSubstr("unknown command 'no-such-command'"));
+}
+
+TEST_F(ProgramTest, AScriptCanEndTheRun) {
+    dir.Write("quit.txt", "frame 3 quit\n");
+    const Result r = RunVelmoor("--headless --input " + dir.str() + "/quit.txt" + Home());
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
+}  // namespace
