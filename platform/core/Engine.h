@@ -131,6 +131,7 @@ public:
     // there, as no failure may cross a component boundary.
     template <class F>
     void CallHook(Behaviour* behaviour, const char* hook, F&& call) {
+        ++hookDepth_;
         try {
             call();
         } catch (const std::exception& e) {
@@ -138,6 +139,7 @@ public:
         } catch (...) {
             ReportHookFailure(behaviour, hook, "unknown exception");
         }
+        --hookDepth_;
     }
     void ReportHookFailure(Behaviour* behaviour, const char* hook, const char* what);
     // Awake (first time) and OnEnable of every behaviour of an object that just
@@ -183,6 +185,7 @@ private:
     int nextHandlerToken_ = 1;
 
     uint64_t creationSerial_ = 0;
+    int hookDepth_ = 0;  // lifecycle hooks running right now
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool shuttingDown_ = false;
