@@ -1,4 +1,5 @@
 // The math conventions the game's numbers assume.
+#include "platform/math/AnimationCurve.h"
 #include "platform/math/Math.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,17 @@ TEST(MathConventions, AnglesAndInterpolation) {
     ExpectVec(Vec::Slerp(Vectors::forward, Vectors::right, 0.5f), Vec::Normalized(Vec3(1, 0, 1)));
     EXPECT_FLOAT_EQ(Mathf::InverseLerp(2, 2, 5), 0.0f);
     EXPECT_FLOAT_EQ(Mathf::Repeat(-1, 360), 359);
+}
+
+TEST(AnimationCurveTest, FlatKeysEaseBetweenValuesAndHoldOutside) {
+    const AnimationCurve bob{{0, 0}, {0.5f, 1}, {1, 0}, {1.5f, -1}, {2, 0}};
+    EXPECT_FLOAT_EQ(bob.Evaluate(0.5f), 1.0f);
+    EXPECT_FLOAT_EQ(bob.Evaluate(1.5f), -1.0f);
+    EXPECT_FLOAT_EQ(bob.Evaluate(0.25f), 0.5f);  // half way, by symmetry of the ease
+    EXPECT_NEAR(bob.Evaluate(0.125f), 0.15625f, 1e-6f);
+    EXPECT_FLOAT_EQ(bob.Evaluate(-1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(bob.Evaluate(3.0f), 0.0f);
+    EXPECT_FLOAT_EQ(AnimationCurve::Linear(0, 0, 2, 4).Evaluate(0.5f), 1.0f);
 }
 
 }  // namespace
