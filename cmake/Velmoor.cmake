@@ -1,8 +1,13 @@
 # Build helpers shared by every folder of the tree.
 
 # Our own code builds warning-free; third-party headers come in as system includes.
+# GCC 12's -Wrestrict misfires on optimised std::string code (its bug 105329), so
+# that one warning stays a warning there.
 function(velmoor_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+  endif()
 endfunction()
 
 # velmoor_test_suite(<name> SOURCES ... [LIBS ...] [LABELS ...] [ENV ...])
