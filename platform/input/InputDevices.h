@@ -1,0 +1,52 @@
+#pragma once
+// The keyboard, mouse, gamepads and touch screen of a windowed run, fed into the
+// engine's Input. The window driver hands every SDL event to SdlEventHub; this
+// system queues the ones it cares about and translates them at the start of the
+// next frame:
+// - keys by their physical position on a US layout (so W A S D walk on every
+//   layout), repeats ignored;
+// - the mouse: position in pixels from the bottom-left, buttons, wheel, and UI
+//   pointer events (pointer -1/-2/-3 for the left/right/middle button); while the
+//   mouse looks (cursor locked, or the bindings' look button held) it feeds the look
+//   axes instead of the pointer;
+// - game controllers through SDL's GameController API, plugged in and out at will;
+// - fingers as touches and pointers 0, 1, 2... (the mouse events SDL makes up from
+//   touches move the mouse but are not second pointers).
+// Named buttons and axes follow the bindings (InputBindings.h). They are fed only
+// when a device changes them, so input scripts, the on-screen joystick and tests can
+// set the same names without being overwritten every frame. Losing the window's
+// focus releases everything the devices hold.
+
+#include "platform/core/Engine.h"
+#include "platform/input/InputBindings.h"
+
+#include <memory>
+
+namespace platform {
+
+struct RunOptions;
+
+class InputDevices final : public EngineSystem {
+public:
+    // `useHardware`: open game controllers and drive the cursor through SDL (windowed
+    // runs). Without it only the events that reach the event hub are translated,
+    // which is how tests drive it.
+    InputDevices(InputBindings bindings, bool useHardware);
+    ~InputDevices() override;
+    InputDevices(const InputDevices&) = delete;
+    InputDevices& operator=(const InputDevices&) = delete;
+
+    // Hardware unless headless; the content's bindings.
+    static std::unique_ptr<InputDevices> ForRun(const RunOptions& options);
+
+    void PollInput() override;
+
+    const InputBindings& bindings() const;
+    int gamepadCount() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
+
+}  // namespace platform
