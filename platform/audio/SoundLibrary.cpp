@@ -54,7 +54,8 @@ public:
     const Json& Array(const char* field) const {
         if (!object_.contains(field)) Fail(field, "is missing");
         const Json& v = object_[field];
-        if (!v.is_array() || v.empty()) Fail(field, "expected a non-empty array, got " + detail::JsonKindName(v));
+        if (!v.is_array()) Fail(field, "expected an array, got " + detail::JsonKindName(v));
+        if (v.empty()) Fail(field, "needs at least one entry");
         return v;
     }
 

@@ -14,8 +14,8 @@
 // Buttons: held while any of their keys, mouse buttons (0 left, 1 right, 2 middle),
 // gamepad buttons (SDL names: a, b, x, y, back, start, leftstick, rightshoulder,
 // dpup, ...) or triggers (lefttrigger, righttrigger; past half-way) is held, or,
-// with "axis", while that axis's keys and sticks are pushed at least "threshold"
-// (default 0.5) either way.
+// with "axis", while any key of that axis is held or its sticks are pushed at least
+// "threshold" (default 0.5) either way.
 //
 // Axes: keys give +1/-1; gamepad axes (leftx, lefty, rightx, righty, lefttrigger,
 // righttrigger) give -1..1 past their "deadZone" (default 0.15), times "scale"

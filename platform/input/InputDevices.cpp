@@ -160,7 +160,13 @@ struct InputDevices::State {
                 if (pad.axes[trigger] > kTriggerPressed) return true;
         }
         if (!b.axis.empty())
-            if (const AxisBinding* a = bindings.FindAxis(b.axis)) return std::abs(HeldAxis(*a)) >= b.threshold;
+            if (const AxisBinding* a = bindings.FindAxis(b.axis)) {
+                // Any of the axis's keys holds it, even two that cancel out (A and D).
+                for (const auto* ks : {&a->positive, &a->negative})
+                    for (KeyCode k : *ks)
+                        if (keys[static_cast<int>(k)]) return true;
+                return std::abs(HeldAxis(*a)) >= b.threshold;
+            }
         return false;
     }
 
