@@ -1,0 +1,153 @@
+#include "platform/nrbf/Graph.h"
+
+#include <bit>
+#include <limits>
+
+namespace platform::nrbf {
+
+bool IsValuePrimitive(uint8_t type) {
+    return type >= 1 && type <= 16 && type != 4;
+}
+
+int PrimitiveSize(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Boolean:
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte: return 1;
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16: return 2;
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single: return 4;
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::Double:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime: return 8;
+        default: return 0;
+    }
+}
+
+MemberType MemberType::Primitive(PrimitiveType type) {
+    MemberType t;
+    t.binary = BinaryType::Primitive;
+    t.primitive = type;
+    return t;
+}
+
+MemberType MemberType::String() {
+    MemberType t;
+    t.binary = BinaryType::String;
+    return t;
+}
+
+MemberType MemberType::Object() { return MemberType(); }
+
+MemberType MemberType::SystemClass(std::string name) {
+    MemberType t;
+    t.binary = BinaryType::SystemClass;
+    t.typeName = std::move(name);
+    return t;
+}
+
+MemberType MemberType::Class(std::string name, std::string library) {
+    MemberType t;
+    t.binary = BinaryType::Class;
+    t.typeName = std::move(name);
+    t.library = std::move(library);
+    return t;
+}
+
+int ClassInfo::IndexOf(std::string_view member) const {
+    for (size_t i = 0; i < members.size(); ++i)
+        if (members[i].name == member) return static_cast<int>(i);
+    return -1;
+}
+
+int64_t ArrayInfo::slotCount() const {
+    int64_t n = 1;
+    for (int32_t len : lengths) {
+        if (len < 0) return -1;
+        n *= len;
+        if (n > std::numeric_limits<int32_t>::max()) return -1;
+    }
+    return n;
+}
+
+Value Value::Single(float v) { return Primitive(PrimitiveType::Single, std::bit_cast<uint32_t>(v)); }
+Value Value::Double(double v) { return Primitive(PrimitiveType::Double, std::bit_cast<uint64_t>(v)); }
+float Value::asSingle() const { return std::bit_cast<float>(static_cast<uint32_t>(bits_)); }
+double Value::asDouble() const { return std::bit_cast<double>(bits_); }
+
+ClassId Graph::AddClass(ClassInfo info) {
+    classes_.push_back(std::move(info));
+    return static_cast<ClassId>(classes_.size() - 1);
+}
+
+NodeId Graph::NewNode(NodeKind kind, bool valueType, uint32_t info, uint32_t count) {
+    nodes_.push_back({kind, valueType, info, static_cast<uint32_t>(values_.size()), count});
+    values_.resize(values_.size() + count);
+    return static_cast<NodeId>(nodes_.size() - 1);
+}
+
+NodeId Graph::AddString(std::string text) {
+    texts_.push_back(std::move(text));
+    return NewNode(NodeKind::String, false, static_cast<uint32_t>(texts_.size() - 1), 0);
+}
+
+uint32_t Graph::AddText(std::string text) {
+    texts_.push_back(std::move(text));
+    return static_cast<uint32_t>(texts_.size() - 1);
+}
+
+namespace {
+// The starting value of a member or item of a declared type: zero for raw
+// primitives, null for everything else.
+Value ZeroOf(const MemberType& type, Graph& graph) {
+    if (type.binary != BinaryType::Primitive) return Value::Null();
+    if (type.primitive == PrimitiveType::Decimal) return Value::Primitive(type.primitive, graph.AddText("0"));
+    return Value::Primitive(type.primitive, 0);
+}
+}  // namespace
+
+NodeId Graph::AddObject(ClassId cls, bool valueType) {
+    const uint32_t count = static_cast<uint32_t>(classes_[cls].members.size());
+    const NodeId node = NewNode(NodeKind::Object, valueType, cls, count);
+    for (uint32_t i = 0; i < count; ++i) {
+        const Value zero = ZeroOf(classes_[cls].members[i].type, *this);
+        values_[nodes_[node].first + i] = zero;
+    }
+    return node;
+}
+
+NodeId Graph::AddArray(ArrayInfo info, uint32_t itemCount) {
+    arrays_.push_back(std::move(info));
+    const NodeId node = NewNode(NodeKind::Array, false, static_cast<uint32_t>(arrays_.size() - 1), itemCount);
+    const MemberType& item = arrays_.back().item;
+    if (item.binary == BinaryType::Primitive) {
+        const Value zero = ZeroOf(item, *this);
+        for (uint32_t i = 0; i < itemCount; ++i) values_[nodes_[node].first + i] = zero;
+    }
+    return node;
+}
+
+NodeId Graph::AddArray(ArrayInfo info, std::span<const Value> items) {
+    arrays_.push_back(std::move(info));
+    const NodeId node = NewNode(NodeKind::Array, false, static_cast<uint32_t>(arrays_.size() - 1),
+                                static_cast<uint32_t>(items.size()));
+    std::copy(items.begin(), items.end(), values_.begin() + nodes_[node].first);
+    return node;
+}
+
+const Value* Graph::Member(NodeId object, std::string_view name) const {
+    if (!isObject(object)) return nullptr;
+    const int index = classInfoOf(object).IndexOf(name);
+    return index < 0 ? nullptr : &values_[nodes_[object].first + index];
+}
+
+void Graph::Reserve(size_t nodes, size_t values) {
+    nodes_.reserve(nodes);
+    values_.reserve(values);
+}
+
+}  // namespace platform::nrbf
