@@ -1,0 +1,35 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/app/Runner.h"
+#include "platform/app/SdlEvents.h"
+#include "platform/core/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/OnScreenKeyboard.h"
+
+#include <memory>
+
+namespace platform {
+
+UiSystem::UiSystem() {
+    UiDrawSource::Set([this](Vec2 screenSize, UiDrawList& out) { builder_.Build(screenSize, out); });
+    sdlToken_ = SdlEventHub::Subscribe([](const SDL_Event& e) { OnScreenKeyboard::Get().HandleSdlEvent(e); });
+}
+
+UiSystem::~UiSystem() {
+    SdlEventHub::Unsubscribe(sdlToken_);
+    UiDrawSource::Set(nullptr);
+    OnScreenKeyboard::Get().LoseFocus();
+}
+
+void UiSystem::BeginFrame() {
+    OnScreenKeyboard::Get().BeginFrame();
+    const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    for (Canvas* c : Canvas::DrawOrder()) c->FitToScreen(screen);
+}
+
+namespace {
+[[maybe_unused]] const bool registered = Runner::RegisterSystems(
+    "ui", 300, [](Engine& engine, const RunOptions&) { engine.AddSystem(std::make_unique<UiSystem>()); });
+}  // namespace
+
+}  // namespace platform
