@@ -1,0 +1,20 @@
+#pragma once
+// The windowed frame loop, registered with the program runner: opens the window,
+// gives the render system its OpenGL back end, and runs frames of real time,
+// handing every SDL event to SdlEventHub, until the game quits, the window is
+// closed or --frames / --seconds run out. With --screenshot the last frame is
+// written as a PNG before the program ends.
+
+#include "platform/app/RunOptions.h"
+#include "platform/core/Engine.h"
+
+namespace platform {
+
+class WindowDriver {
+public:
+    // The process exit code: 0, or 1 when the window, the renderer or the
+    // screenshot cannot be made.
+    static int Run(Engine& engine, const RunOptions& options);
+};
+
+}  // namespace platform

@@ -1,0 +1,233 @@
+#include "platform/render/GlShaders.h"
+
+namespace platform::gl {
+
+namespace {
+
+constexpr std::string_view kPrelude = R"(#version 330 core
+precision highp float;
+precision highp int;
+)";
+
+constexpr std::string_view kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec4 _MainTex_ST;
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorldPos = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    // Mesh coordinates have v growing upwards; pictures are stored top row first.
+    vUv = vec2(aUv.x, 1.0 - aUv.y) * _MainTex_ST.xy + _MainTex_ST.zw;
+    gl_Position = uViewProj * world;
+}
+)";
+
+constexpr std::string_view kFullScreenVertex = R"(
+uniform float uFlipY;
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    // One triangle covering the whole target; no vertex buffer needed.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vWorldPos = vec3(0.0);
+    vNormal = vec3(0.0, 0.0, -1.0);
+    // v = 0 is the top of the picture; on the screen that is the last row.
+    vUv = vec2(p.x, mix(p.y, 1.0 - p.y, uFlipY));
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Shared by the shaders that take part in the scene's lighting and fog.
+constexpr std::string_view kSceneInputs = R"(
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 fragColor;
+uniform vec3 uCameraPos;
+uniform vec4 uFogColor;
+uniform vec4 uFogParams;  // x: mode (0 off, 1 linear, 2 exponential, 3 squared), y: density, z: start, w: end
+vec3 applyFog(vec3 color) {
+    int mode = int(uFogParams.x + 0.5);
+    if (mode == 0) return color;
+    float d = length(uCameraPos - vWorldPos);
+    float f;
+    if (mode == 1) {
+        f = (uFogParams.w - d) / max(uFogParams.w - uFogParams.z, 0.0001);
+    } else if (mode == 2) {
+        f = exp(-uFogParams.y * d);
+    } else {
+        float x = uFogParams.y * d;
+        f = exp(-x * x);
+    }
+    return mix(uFogColor.rgb, color, clamp(f, 0.0, 1.0));
+}
+)";
+
+constexpr std::string_view kStandard = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform vec4 _EmissionColor;
+uniform float _Glossiness;
+uniform vec4 uAmbient;
+uniform int uLightCount;
+uniform int uLightMask;      // bit i: light i lights this object's layer
+uniform vec4 uLightPos[8];   // xyz: position, w: type (0 spot, 1 directional, 2 point)
+uniform vec4 uLightColor[8]; // rgb: colour times intensity, w: range
+uniform vec4 uLightDir[8];   // xyz: where it shines, w: cosine of the cone's edge
+uniform vec4 uLightCone[8];  // x: cosine of the cone's full-strength core
+void main() {
+    vec4 albedo = texture(_MainTex, vUv) * _Color;
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toEye = normalize(uCameraPos - vWorldPos);
+    vec3 diffuse = uAmbient.rgb;
+    vec3 specular = vec3(0.0);
+    float shininess = exp2(10.0 * clamp(_Glossiness, 0.0, 1.0) + 1.0);
+    for (int i = 0; i < 8; ++i) {
+        if (i >= uLightCount) break;
+        if (((uLightMask >> i) & 1) == 0) continue;
+        int type = int(uLightPos[i].w + 0.5);
+        vec3 toLight;
+        float attenuation = 1.0;
+        if (type == 1) {
+            toLight = -uLightDir[i].xyz;
+        } else {
+            vec3 d = uLightPos[i].xyz - vWorldPos;
+            float dist = length(d);
+            toLight = d / max(dist, 0.0001);
+            // Smooth fall-off that reaches exactly zero at the light's range.
+            float r = dist / max(uLightColor[i].w, 0.0001);
+            float fade = clamp(1.0 - r * r, 0.0, 1.0);
+            attenuation = fade * fade / (1.0 + 4.0 * r * r);
+            if (type == 0) attenuation *= smoothstep(uLightDir[i].w, uLightCone[i].x, dot(-toLight, uLightDir[i].xyz));
+        }
+        float lambert = max(dot(n, toLight), 0.0);
+        diffuse += uLightColor[i].rgb * lambert * attenuation;
+        if (lambert > 0.0) {
+            vec3 h = normalize(toLight + toEye);
+            specular += uLightColor[i].rgb * pow(max(dot(n, h), 0.0), shininess) * _Glossiness * attenuation;
+        }
+    }
+    vec3 color = albedo.rgb * diffuse + specular + _EmissionColor.rgb;
+    fragColor = vec4(applyFog(color), albedo.a);
+}
+)";
+
+constexpr std::string_view kUnlit = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+void main() {
+    vec4 c = texture(_MainTex, vUv) * _Color;
+    fragColor = vec4(applyFog(c.rgb), c.a);
+}
+)";
+
+constexpr std::string_view kFogHole = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform vec4 _Color;
+uniform float _Softness;  // width of the soft rim, as a share of the radius
+void main() {
+    float r = length(vUv - vec2(0.5)) * 2.0;
+    float hole = 1.0 - smoothstep(1.0 - clamp(_Softness, 0.001, 1.0), 1.0, r);
+    fragColor = vec4(0.0, 0.0, 0.0, hole * _Color.a);
+}
+)";
+
+constexpr std::string_view kBlit = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D _MainTex;
+void main() { fragColor = texture(_MainTex, vUv); }
+)";
+
+// The madness distortion. Every property at its resting value (all zero, flip_down
+// 1) makes this an exact copy, so the effect costs nothing visible while sane.
+constexpr std::string_view kGlitch = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D _MainTex;
+uniform sampler2D _DispTex;     // distortion picture: red and green push the image sideways and up
+uniform float _Intensity;       // how far displacement bursts reach
+uniform float _ColorIntensity;  // how strongly split colours shift hue
+uniform float filterRadius;     // colour split distance (negative: the other way, with a hue shift)
+uniform vec4 direction;         // direction of the colour split, xy
+uniform float flip_up;          // height of the torn band at the top (0: none)
+uniform float flip_down;        // where the torn band at the bottom starts (1: none)
+uniform float displace;         // strength of the current displacement burst (0: none)
+uniform float scale;            // zoom of the distortion picture
+void main() {
+    vec2 uv = vUv;  // v = 0 at the top
+    // Tears: the top band shows the picture's bottom, the bottom band its top,
+    // like a screen losing its vertical hold.
+    if (uv.y < flip_up) {
+        uv.y += 1.0 - flip_up;
+    } else if (uv.y > flip_down) {
+        uv.y -= flip_down;
+    }
+    vec2 push = texture(_DispTex, vUv * scale).rg - vec2(0.5);
+    uv += push * displace * mix(0.1, 0.3, clamp(_Intensity, 0.0, 1.0));
+    vec4 color = texture(_MainTex, uv);
+    if (abs(filterRadius) > 0.001) {
+        vec2 offset = direction.xy * filterRadius * 0.006;
+        vec4 ahead = texture(_MainTex, uv + offset);
+        vec4 behind = texture(_MainTex, uv - offset);
+        color = vec4(ahead.r, color.g, behind.b, color.a);
+        if (filterRadius < 0.0) color.rgb = mix(color.rgb, color.gbr, clamp(_ColorIntensity, 0.0, 1.0) * 0.5);
+    }
+    fragColor = color;
+}
+)";
+
+constexpr std::string_view kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+}  // namespace
+
+std::string_view Prelude() { return kPrelude; }
+
+std::string_view VertexSource(VertexStage stage) {
+    return stage == VertexStage::Mesh ? kMeshVertex : kFullScreenVertex;
+}
+
+std::string FragmentSource(std::string_view name) {
+    if (name == "Standard") return std::string(kSceneInputs) + std::string(kStandard);
+    if (name == "Unlit" || name == "Unlit/Transparent") return std::string(kSceneInputs) + std::string(kUnlit);
+    if (name == "Map/FogHole") return std::string(kFogHole);
+    if (name == "Blit") return std::string(kBlit);
+    if (name == "Glitch") return std::string(kGlitch);
+    return {};
+}
+
+std::string_view UiVertexSource() { return kUiVertex; }
+std::string_view UiFragmentSource() { return kUiFragment; }
+
+}  // namespace platform::gl

@@ -1,0 +1,9 @@
+#include "platform/render/ImageEffect.h"
+
+#include "platform/core/Reflection.h"
+
+namespace platform {
+
+VELMOOR_COMPONENT(ImageEffect, Behaviour) {}
+
+}  // namespace platform

@@ -1,0 +1,243 @@
+#include "platform/render/RenderSystem.h"
+
+#include "platform/app/Runner.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneFile.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ImageEffect.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
+    RenderSettings::Reset();
+    Shader::ClearGlobals();
+}
+
+RenderSystem::~RenderSystem() {
+    backend_.reset();
+    Shader::ClearGlobals();
+}
+
+RenderSystem* RenderSystem::Current() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetSystem<RenderSystem>() : nullptr;
+}
+
+void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
+    backend_.reset();
+    backend_ = std::move(backend);
+}
+
+void RenderSystem::SceneLoaded(Scene& scene) {
+    if (&scene != &Engine::Get().activeScene()) return;
+    RenderSettings::Reset();
+    const Json& settings = scene.settings();
+    if (!settings.is_object() || !settings.contains("render")) return;
+    try {
+        RenderSettings::Apply(settings["render"], SceneFile::ScenePath(scene.name()));
+    } catch (const DataError& e) {
+        Debug::LogError(std::string("RenderSettings:: ") + e.what() + "; the scene keeps the default look.");
+    }
+}
+
+Texture* RenderSystem::EffectTarget(size_t index, Vec2 size) {
+    while (effectTargets_.size() <= index) effectTargets_.push_back(Texture::NewRenderTarget(1, 1));
+    Texture* t = effectTargets_[index].get();
+    const int w = std::max(1, static_cast<int>(size.x)), h = std::max(1, static_cast<int>(size.y));
+    if (t->width() != w || t->height() != h) t->Resize(w, h);
+    return t;
+}
+
+void RenderSystem::GatherLighting(const Camera& camera, const Frustum& frustum) {
+    lighting_.ambient = RenderSettings::ambientLight();
+    lighting_.fog = RenderSettings::fog();
+    lighting_.fogMode = RenderSettings::fogMode();
+    lighting_.fogColor = RenderSettings::fogColor();
+    lighting_.fogDensity = RenderSettings::fogDensity();
+    lighting_.fogStart = RenderSettings::fogStartDistance();
+    lighting_.fogEnd = RenderSettings::fogEndDistance();
+    lighting_.lights.clear();
+
+    auto& candidates = lightCandidates_;  // (light, score): lower scores matter more
+    candidates.clear();
+    const Vec3 eye = camera.transform()->position();
+    for (const Light* l : Light::allLights()) {
+        if (l->intensity <= 0.0f) continue;
+        const Vec3 p = l->transform()->position();
+        if (l->type == LightType::Directional) {
+            candidates.emplace_back(l, -1e30f);
+            continue;
+        }
+        if (l->range <= 0.0f || !frustum.Intersects(Bounds(p, Vec3(l->range * 2.0f)))) continue;
+        candidates.emplace_back(l, Vec::Distance(eye, p) - l->range);
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    for (const auto& [light, score] : candidates) {
+        if (static_cast<int>(lighting_.lights.size()) >= SceneLighting::kMaxLights) break;
+        const Light& l = *light;
+        LightItem item;
+        item.type = l.type;
+        item.position = l.transform()->position();
+        item.direction = l.transform()->forward();
+        item.color = Color(l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity, 1.0f);
+        item.range = l.range;
+        const float half = Mathf::Clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f * Mathf::Deg2Rad;
+        item.cosOuter = std::cos(half);
+        // The beam keeps full strength over its inner part and fades across the rim.
+        item.cosInner = std::cos(half * 0.7f);
+        item.cullingMask = l.cullingMask;
+        lighting_.lights.push_back(item);
+    }
+}
+
+void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
+    const Frustum frustum = camera.frustum();
+    const int mask = camera.cullingMask;
+    const Vec3 eye = camera.transform()->position();
+    const Vec3 forward = camera.transform()->forward();
+    items_.clear();
+    transparent_.clear();
+    for (Renderer* r : renderers_) {
+        if (!r->isActiveAndEnabled() || r->IsDestroying()) continue;
+        const int layer = r->gameObject()->layer();
+        if (!(mask & (1 << layer))) continue;
+        Bounds box;
+        if (!r->GetWorldBounds(box) || !frustum.Intersects(box)) continue;
+        r->seenThisFrame_ = true;
+        ++drawnThisFrame_;
+        if (!backend_) continue;
+        auto* meshRenderer = dynamic_cast<MeshRenderer*>(r);
+        if (!meshRenderer) continue;
+        const Material* material = r->sharedMaterial();
+        if (!material || !material->shader) {
+            if (!defaultMaterial_) defaultMaterial_ = Material::Create(Shader::Find("Standard"), "Default");
+            material = defaultMaterial_.get();
+        }
+        DrawItem item;
+        item.mesh = meshRenderer->mesh();
+        item.material = material;
+        item.model = r->transform()->localToWorldMatrix();
+        item.layer = layer;
+        item.viewDepth = Vec::Dot(box.center - eye, forward);
+        (material->shader->blend() == BlendMode::Opaque ? items_ : transparent_).push_back(item);
+    }
+    if (!backend_) return;
+    std::stable_sort(items_.begin(), items_.end(), [](auto& a, auto& b) { return a.viewDepth < b.viewDepth; });
+    std::stable_sort(transparent_.begin(), transparent_.end(),
+                     [](auto& a, auto& b) { return a.viewDepth > b.viewDepth; });
+    items_.insert(items_.end(), transparent_.begin(), transparent_.end());
+    GatherLighting(camera, frustum);
+
+    ViewSetup view;
+    view.camera = &camera;
+    view.target = target;
+    const Vec2 full = target ? Vec2(static_cast<float>(target->width()), static_cast<float>(target->height()))
+                             : Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const Vec4 rect = fullTarget ? Vec4(0, 0, 1, 1) : camera.rect;
+    view.viewport = Vec4(rect.x * full.x, rect.y * full.y, rect.z * full.x, rect.w * full.y);
+    view.view = camera.worldToCameraMatrix();
+    view.projection = camera.projectionMatrix();
+    view.cameraPosition = eye;
+    view.clear = camera.clearFlags;
+    view.background = camera.backgroundColor;
+    backend_->DrawView(view, items_, lighting_);
+}
+
+void RenderSystem::DrawCamera(Camera& camera) {
+    Texture* output = camera.targetTexture.get();
+    std::vector<ImageEffect*> effects;
+    for (ImageEffect* e : camera.gameObject()->GetComponents<ImageEffect>())
+        if (e->isActiveAndEnabled()) effects.push_back(e);
+    if (effects.empty()) {
+        DrawInto(camera, output, false);
+        return;
+    }
+    // A camera drawn from inside another camera's effect gets its own targets.
+    const size_t base = static_cast<size_t>(nesting_) * 2;
+    ++nesting_;
+    const Vec2 size = output ? Vec2(static_cast<float>(output->width()), static_cast<float>(output->height()))
+                             : Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    Texture* source = EffectTarget(base, size);
+    DrawInto(camera, source, true);
+    Engine& engine = Engine::Get();
+    for (size_t i = 0; i < effects.size(); ++i) {
+        Texture* destination = i + 1 == effects.size() ? output : EffectTarget(base + (i + 1) % 2, size);
+        ImageEffect* effect = effects[i];
+        engine.CallHook(effect, "OnRenderImage", [&] { effect->OnRenderImage(source, destination); });
+        source = destination;
+    }
+    --nesting_;
+}
+
+void RenderSystem::RenderCamera(Camera& camera) {
+    if (!camera.gameObject() || camera.IsDestroying()) return;
+    if (nesting_ == 0 && !inRender_) renderers_ = Renderer::allRenderers();
+    DrawCamera(camera);
+}
+
+void RenderSystem::UpdateVisibility() {
+    Engine& engine = Engine::Get();
+    for (Renderer* r : renderers_) {
+        const bool seen = r->seenThisFrame_;
+        r->seenThisFrame_ = false;
+        if (seen == r->visible_ || r->IsDestroying()) continue;
+        r->visible_ = seen;
+        GameObject* go = r->gameObject();
+        // By index: a handler may add components to the object.
+        for (size_t i = 0; i < go->components().size(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
+            if (!b || !b->IsAwake() || b->IsDestroying()) continue;
+            if (seen)
+                engine.CallHook(b, "OnBecameVisible", [b] { b->OnBecameVisible(); });
+            else
+                engine.CallHook(b, "OnBecameInvisible", [b] { b->OnBecameInvisible(); });
+        }
+    }
+}
+
+void RenderSystem::Render() {
+    inRender_ = true;
+    drawnThisFrame_ = 0;
+    if (backend_) backend_->BeginFrame(Screen::width(), Screen::height());
+    cameras_ = Camera::allCameras();
+    // Pictures for materials first, then the screen; by depth within each.
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
+        const bool at = a->targetTexture.get() != nullptr, bt = b->targetTexture.get() != nullptr;
+        if (at != bt) return at;
+        return a->depth < b->depth;
+    });
+    renderers_ = Renderer::allRenderers();
+    for (Camera* c : cameras_)
+        if (c->isActiveAndEnabled() && !c->IsDestroying()) DrawCamera(*c);
+    if (backend_ && UiDrawSource::available()) {
+        const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+        UiDrawSource::Collect(screen, ui_);
+        backend_->DrawUi(ui_, screen);
+    }
+    UpdateVisibility();
+    if (backend_) backend_->EndFrame();
+    drawnLastFrame_ = drawnThisFrame_;
+    inRender_ = false;
+}
+
+bool RenderSystem::ReadScreen(Texture& into) { return backend_ && backend_->ReadScreen(into); }
+
+namespace {
+// Every run gets the render system; only a window gives it a drawing back end
+// (the window driver attaches one), so headless runs keep visibility and effects.
+[[maybe_unused]] const bool registered = Runner::RegisterSystems(
+    "render", 500, [](Engine& engine, const RunOptions&) { engine.AddSystem(std::make_unique<RenderSystem>()); });
+}  // namespace
+
+}  // namespace platform
