@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <utility>
 #include <vector>
@@ -50,8 +51,26 @@ struct SdlMixerBackend::State {
         if (it != chunks.end()) return it->second;
         Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
         if (!chunk) Debug::LogError("Audio: cannot decode " + clip.file + ": " + Mix_GetError());
+        chunk = Compact(chunk);
         chunks[clip.instanceId()] = chunk;
         return chunk;
+    }
+
+    // SDL_mixer keeps the buffer it converted the file in, several times the size of
+    // the sound (the conversion passes through floats); an exact copy saves the rest.
+    static Mix_Chunk* Compact(Mix_Chunk* loaded) {
+        if (!loaded) return nullptr;
+        auto* samples = static_cast<Uint8*>(SDL_malloc(std::max<Uint32>(loaded->alen, 1)));
+        if (!samples) return loaded;
+        std::memcpy(samples, loaded->abuf, loaded->alen);
+        Mix_Chunk* exact = Mix_QuickLoad_RAW(samples, loaded->alen);
+        if (!exact) {
+            SDL_free(samples);
+            return loaded;
+        }
+        exact->allocated = 1;  // Mix_FreeChunk releases the samples too
+        Mix_FreeChunk(loaded);
+        return exact;
     }
 
     // A copy of the clip resampled by linear interpolation, in the device format.
