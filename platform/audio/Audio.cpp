@@ -7,7 +7,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/audio/SdlMixerBackend.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
@@ -220,7 +219,7 @@ struct Audio::State {
         v.group = g;
         v.groupName = g->name;
         v.clip = g->clips[static_cast<size_t>(pick)];
-        v.gain = g->volume * Clamp01(volume) * (1.0f - g->volumeVariation * Uniform());
+        v.gain = g->volume * std::max(volume, 0.0f) * (1.0f - g->volumeVariation * Uniform());
         const float pitch = g->pitch * (1.0f + g->pitchVariation * (2.0f * Uniform() - 1.0f));
         v.loop = g->loop;
         v.spatial = g->spatial;
@@ -480,7 +479,7 @@ SoundHandle Audio::PlayFromSource(AudioSource& source, AudioClip& clip, float vo
     State::Voice v;
     v.kind = State::Kind::Source;
     v.clip = &clip;
-    v.gain = Clamp01(volumeScale);
+    v.gain = std::max(volumeScale, 0.0f);
     v.loop = loop;
     v.positioned = true;
     v.position = source.transform()->position();

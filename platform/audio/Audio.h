@@ -48,7 +48,8 @@ public:
     // The audio of the running engine, or nullptr.
     static Audio* Current();
 
-    // Sound groups. Positioned plays of a group that is not spatial sound as 2D.
+    // Sound groups. `volume` scales the group's own level; above 1 it plays louder,
+    // up to full scale. Positioned plays of a group that is not spatial sound as 2D.
     static SoundHandle PlaySound(std::string_view group, float volume = 1.0f);
     static SoundHandle PlaySoundAt(std::string_view group, const Vec3& position, float volume = 1.0f);
     // Follows the object while it lives; a one-shot then stays where it was left,

@@ -27,7 +27,7 @@ void RecordingAudioBackend::Advance(double seconds) {
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
         v.elapsed += seconds * v.pitch;
-        const bool ended = !v.loop && v.length > 0 && v.elapsed >= v.length - 1e-9;
+        const bool ended = !v.loop && v.elapsed >= v.length - 1e-9;
         it = ended ? voices_.erase(it) : std::next(it);
     }
 }

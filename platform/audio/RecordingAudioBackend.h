@@ -16,7 +16,7 @@ class RecordingAudioBackend final : public AudioBackend {
 public:
     struct Voice {
         std::string clip;
-        double length = 0;  // seconds; <= 0 never ends by itself
+        double length = 0;  // seconds of the clip
         double elapsed = 0;
         bool loop = false;
         float pitch = 1;

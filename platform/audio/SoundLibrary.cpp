@@ -19,12 +19,14 @@ public:
     }
 
     void AllowOnly(std::initializer_list<const char*> fields) const {
-        for (const auto& [key, value] : object_.items())
+        for (const auto& item : object_.items()) {
+            const std::string& key = item.key();
             if (std::none_of(fields.begin(), fields.end(), [&](const char* f) { return key == f; })) {
                 std::string known;
                 for (const char* f : fields) known += known.empty() ? f : std::string(", ") + f;
                 Fail(key, "unknown field (known fields: " + known + ")");
             }
+        }
     }
 
     float Number(const char* field, float fallback, float lo, float hi) const {

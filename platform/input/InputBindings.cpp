@@ -29,12 +29,14 @@ struct Place {
 
 void OnlyFields(const Json& object, const Place& at, std::initializer_list<const char*> known) {
     if (!object.is_object()) at.Fail("expected an object, got " + detail::JsonKindName(object));
-    for (const auto& [key, value] : object.items())
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
             std::string list;
             for (const char* k : known) list += (list.empty() ? "" : ", ") + std::string(k);
             at.In(key).Fail("unknown field (known: " + list + ")");
         }
+    }
 }
 
 const Json& ArrayOf(const Json& object, const char* field, const Place& at) {

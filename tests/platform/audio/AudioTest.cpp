@@ -26,7 +26,8 @@ const char* kGroups = R"({"groups": {
     "hum":  {"clips": ["audio/loop.wav"], "loop": true},
     "door": {"clips": ["audio/a.wav"], "minDistance": 2, "maxDistance": 30},
     "pair": {"clips": ["audio/a.wav"], "voices": 2},
-    "flat": {"clips": ["audio/a.wav"], "spatial": false}
+    "flat": {"clips": ["audio/a.wav"], "spatial": false},
+    "soft": {"clips": ["audio/a.wav"], "volume": 0.4, "spatial": false}
 }})";
 
 const char* kPlaylists = R"({"autoStart": "Music", "playlists": {
@@ -126,6 +127,14 @@ TEST_F(AudioWorld, ClipsVaryWithinTheGroupsLimitsAndNeverRepeatBackToBack) {
     }
     for (size_t i = 1; i < clips.size(); ++i) EXPECT_NE(clips[i], clips[i - 1]) << "play " << i;
     EXPECT_EQ(std::set<std::string>(clips.begin(), clips.end()), (std::set<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(AudioWorld, APlaysVolumeScalesItsGroupsLevelUpToFullScale) {
+    // Doors swing loud (x2) standing and quiet (x0.4) crouching.
+    EXPECT_FLOAT_EQ(Audio::MixOf(Audio::PlaySound("soft", 2.0f)).gain, 0.8f);
+    EXPECT_FLOAT_EQ(Audio::MixOf(Audio::PlaySound("soft", 0.4f)).gain, 0.16f);
+    EXPECT_FLOAT_EQ(Audio::MixOf(Audio::PlaySound("soft", 4.0f)).gain, 1.0f);
+    EXPECT_FLOAT_EQ(Audio::MixOf(Audio::PlaySound("soft", -1.0f)).gain, 0.0f);
 }
 
 TEST_F(AudioWorld, AFullGroupGivesItsOldestVoiceToTheNewPlay) {
