@@ -1,0 +1,133 @@
+// "velmoor map-dump" and "velmoor map-write", run as a player or modder runs them.
+#include "MapTestData.h"
+#include "support/TestSupport.h"
+
+#include "map/MapSaveFormat.h"
+#include "platform/services/DurableFile.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <cstdio>
+
+#include <sys/wait.h>
+
+using ::testing::HasSubstr;
+
+namespace {
+
+struct Result {
+    int code;
+    std::string output;
+};
+
+Result RunVelmoor(const std::string& args) {
+    const std::string command = std::string(VELMOOR_EXE) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buf{};
+    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+class MapCommandsTest : public ::testing::Test {
+protected:
+    velmoor_test::TempDir dir;
+    std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
+};
+
+TEST_F(MapCommandsTest, ADumpShowsTheSaveAndWritingItBackGivesTheSameBytes) {
+    dir.Write("typical.map", map_test::Vector("gen_mapdata_typical"));
+    const Result dump = RunVelmoor("map-dump " + Path("typical.map"));
+    ASSERT_EQ(dump.code, 0) << dump.output;
+    EXPECT_EQ(dump.output, R"({
+  "filename": "map_save_01",
+  "version": "1.00",
+  "last_save": {"time": "2024-05-17T13:45:30.1230000", "kind": "Unspecified"},
+  "scenes": {
+    "Town": {"fog_reveal": [
+      {"x": 0, "y": 0, "radius": 1},
+      {"x": 1, "y": 0, "radius": 0.5},
+      {"x": -3, "y": 7, "radius": 0.25}
+    ]},
+    "Forest": {"fog_reveal": [
+      {"x": 10, "y": -2, "radius": 1}
+    ]}
+  }
+}
+)");
+    dir.Write("typical.json", dump.output);
+    const Result write = RunVelmoor("map-write " + Path("typical.json") + " " + Path("again.map"));
+    ASSERT_EQ(write.code, 0) << write.output;
+    EXPECT_THAT(write.output, HasSubstr("2 scene(s), 4 revealed point(s)"));
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(Path("again.map"), bytes));
+    EXPECT_TRUE(bytes == map_test::Vector("gen_mapdata_typical"));
+}
+
+TEST_F(MapCommandsTest, NullsAndOddValuesSurviveTheJson) {
+    dir.Write("nulls.map", map_test::Vector("gen_mapdata_nulls"));
+    const Result dump = RunVelmoor("map-dump " + Path("nulls.map"));
+    ASSERT_EQ(dump.code, 0) << dump.output;
+    EXPECT_THAT(dump.output, HasSubstr(R"("filename": null,)"));
+    EXPECT_THAT(dump.output, HasSubstr(R"("NullScene": null,)"));
+    EXPECT_THAT(dump.output, HasSubstr(R"("NullFog": {"fog_reveal": null})"));
+
+    dir.Write("odd.json", R"({"scenes": {"Nivel1": {"fog_reveal": [
+        {"x": -2147483648, "y": 2147483647, "radius": "Infinity"}, {"x": 0, "y": 0, "radius": 0.1}]}}})");
+    ASSERT_EQ(RunVelmoor("map-write " + Path("odd.json") + " " + Path("odd.map")).code, 0);
+    const Result back = RunVelmoor("map-dump " + Path("odd.map"));
+    EXPECT_THAT(back.output, HasSubstr(R"("filename": "odd",)"));  // named after the file
+    EXPECT_THAT(back.output, HasSubstr(R"({"x": -2147483648, "y": 2147483647, "radius": "Infinity"})"));
+    EXPECT_THAT(back.output, HasSubstr(R"({"x": 0, "y": 0, "radius": 0.1})"));
+    EXPECT_THAT(back.output, HasSubstr(R"("kind": "Local")"));
+}
+
+TEST_F(MapCommandsTest, BadFilesAndJsonGetAClearMessage) {
+    dir.Write("junk.map", "not a save");
+    std::string cut = map_test::Vector("gen_mapdata_typical");
+    cut.resize(2000);
+    dir.Write("cut.map", cut);
+    dir.Write("broken.json", "{\"scenes\": {");
+    dir.Write("point.json", R"({"scenes": {"A": {"fog_reveal": [{"x": 1.5, "y": 0, "radius": 1}]}}})");
+    dir.Write("twice.json", R"({"scenes": {"A": {"fog_reveal": [{"x": 1, "y": 0, "radius": 1}, {"x": 1, "y": 0, "radius": 2}]}}})");
+    dir.Write("typo.json", R"({"scene": {}})");
+    dir.Write("time.json", R"({"last_save": {"time": "yesterday"}})");
+    const struct {
+        std::string args;
+        int code;
+        std::string message;
+    } cases[] = {
+        {"map-dump " + Path("missing.map"), 1, "missing.map cannot be read"},
+        {"map-dump " + Path("junk.map"), 1,
+         "junk.map is not a map save: the stream does not start with a SerializationHeaderRecord (at byte 0)"},
+        {"map-dump " + Path("cut.map"), 1,
+         "cut.map is not a map save: a class name of 220 bytes runs past the end of the stream (at byte 1822)"},
+        {"map-dump", 2, "usage: velmoor map-dump FILE"},
+        {"map-write " + Path("broken.json") + " " + Path("out.map"), 1, "broken.json: not valid JSON"},
+        {"map-write " + Path("point.json") + " " + Path("out.map"), 1,
+         "scenes.A.fog_reveal[0].x: expected a whole number from -2147483648 to 2147483647"},
+        {"map-write " + Path("twice.json") + " " + Path("out.map"), 1,
+         "scenes.A.fog_reveal[1]: the point [1, 0] appears twice"},
+        {"map-write " + Path("typo.json") + " " + Path("out.map"), 1,
+         "the document: unknown key \"scene\" (expected filename, version, last_save, scenes)"},
+        {"map-write " + Path("time.json") + " " + Path("out.map"), 1, "last_save.time: expected a date and time like"},
+        {"map-write " + Path("missing.json") + " " + Path("out.map"), 1, "missing.json cannot be read"},
+        {"map-write " + Path("typo.json") + " " + Path("no/such/folder/out.map"), 1, "typo.json: the document"},
+        {"map-write " + Path("typo.json"), 2, "usage: velmoor map-write JSON FILE"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunVelmoor(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.output;
+        EXPECT_THAT(r.output, HasSubstr(c.message)) << c.args;
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("out.map")));
+
+    dir.Write("good.json", "{}");
+    const Result r = RunVelmoor("map-write " + Path("good.json") + " " + Path("no/such/folder/out.map"));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_THAT(r.output, HasSubstr("cannot create"));
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+// The current map save through a run: first runs, saves and loads, the stored last-save
+// name, broken and unwritable files, bad names, deletion and a crash mid-save.
+#include "MapTestData.h"
+#include "support/TestSupport.h"
+
+#include "game_flow/StoredKeys.h"
+#include "map/MapData.h"
+#include "map/MapSaveFormat.h"
+#include "map/SaveSystem.h"
+#include "platform/services/DurableFile.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace platform;
+using platform::nrbf::DateTime;
+using platform::nrbf::DateTimeKind;
+using ::testing::StartsWith;
+
+namespace {
+
+class MapSaveFlowTest : public velmoor_test::EngineTest {
+protected:
+    MapSaveFlowTest() { MapData::Unload(); }
+    ~MapSaveFlowTest() override { MapData::Unload(); }
+
+    std::string SavePath(const std::string& name) const { return home.str() + "/data/" + name + ".map"; }
+    std::shared_ptr<MapData> ReadBack(const std::string& name) const {
+        std::string bytes;
+        EXPECT_TRUE(ReadWholeFile(SavePath(name), bytes)) << name;
+        return MapSaveFormat::Decode(bytes);
+    }
+};
+
+TEST_F(MapSaveFlowTest, AFirstRunPlaysIntoAPlayerRecordThatIsWrittenOnlyWhenSaved) {
+    const auto data = MapData::LoadLast();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->filename, "player");
+    EXPECT_EQ(MapData::file_loaded, "player");
+    EXPECT_TRUE(MapData::IsLoaded());
+    EXPECT_FALSE(std::filesystem::exists(SavePath("player")));
+    EXPECT_FALSE(StoredKeys::player.Exists());
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
+
+    data->GetSceneData("Nivel1")->Reveal({50, 50}, 10.0f);
+    data->Save();
+    EXPECT_TRUE(std::filesystem::exists(SavePath("player")));
+    EXPECT_EQ(StoredKeys::player.ReadString(), "player");
+    EXPECT_TRUE(log.Contains(" Set es player"));
+}
+
+TEST_F(MapSaveFlowTest, ASavedRecordComesBackInTheNextRun) {
+    const auto data = MapData::NewGame("slot1");
+    data->GetSceneData("Nivel1")->Reveal({3, 4}, 10.0f);
+    data->GetSceneData("Nivel2")->Reveal({0, 0}, 100000.0f);
+    data->version.reset();
+    const auto before = DateTime::Now();
+    data->Save();
+    EXPECT_EQ(data->version, "1.00");
+    EXPECT_EQ(data->last_save.kind(), DateTimeKind::Local);
+    EXPECT_GE(data->last_save.ticks(), before.ticks());
+
+    MapData::Unload();  // a new run
+    const auto loaded = MapData::LoadLast();
+    ASSERT_TRUE(loaded);
+    EXPECT_NE(loaded, data);
+    EXPECT_EQ(MapData::file_loaded, "slot1");
+    EXPECT_EQ(loaded->filename, "slot1");
+    EXPECT_EQ(loaded->last_save, data->last_save);
+    EXPECT_TRUE(loaded->GetSceneData("Nivel1")->IsRevealed({3, 4}));
+    EXPECT_EQ(*loaded->GetSceneData("Nivel2")->fog_reveal->Find({0, 0}), 100000.0f);
+    EXPECT_EQ(log.Count("Corrige System.Collections.Generic.Dictionary`2[Vector2IData,System.Single]"), 2);
+    EXPECT_TRUE(log.Contains("Comprobando " + SavePath("slot1")));
+    EXPECT_EQ(SaveSystem::GetAllSave(), std::vector<std::string>{"slot1"});
+}
+
+TEST_F(MapSaveFlowTest, ARevealedPointKeepsItsLargestRadius) {
+    MapSceneData scene;
+    const Vector2IData p{7, 9};
+    EXPECT_FALSE(scene.IsRevealed(p));
+    scene.Reveal(p, 5.0f);
+    scene.Reveal(p, 3.0f);
+    EXPECT_EQ(*scene.fog_reveal->Find(p), 5.0f);
+    EXPECT_EQ(scene.fog_reveal->version(), 1);  // the smaller radius changed nothing
+    scene.Reveal(p, 8.0f);
+    EXPECT_EQ(*scene.fog_reveal->Find(p), 8.0f);
+    EXPECT_TRUE(scene.IsRevealed(p));
+    EXPECT_FALSE(scene.IsRevealed({9, 7}));
+}
+
+TEST_F(MapSaveFlowTest, LoadingAnotherSaveThatFailsLeavesNoRecordUntilAutoLoad) {
+    MapData::NewGame("a");
+    EXPECT_EQ(MapData::Load("missing"), nullptr);
+    EXPECT_EQ(MapData::Get(), nullptr);
+    EXPECT_FALSE(MapData::IsLoaded());
+    const auto fresh = MapData::AutoLoad("missing");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->filename, "missing");
+    EXPECT_EQ(MapData::file_loaded, "missing");
+    // With a record loaded, AutoLoad keeps it.
+    EXPECT_EQ(MapData::AutoLoad("other"), fresh);
+}
+
+TEST_F(MapSaveFlowTest, LoadingTheCurrentSaveAgainKeepsTheRecordInMemory) {
+    const auto data = MapData::NewGame("x");
+    data->Save();
+    home.Write("data/x.map", "changed on disk");
+    EXPECT_EQ(MapData::Load("x"), data);
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
+}
+
+TEST_F(MapSaveFlowTest, ABrokenSaveIsReportedAndAFreshRecordTakesItsName) {
+    std::string bytes = map_test::Vector("gen_mapdata_typical");
+    bytes.resize(100);
+    home.Write("data/player.map", bytes);
+    const auto data = MapData::LoadLast();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->filename, "player");
+    EXPECT_FALSE(data->scenes_data->Contains("Town"));
+    const auto errors = log.Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Error Loading Data " + SavePath("player") +
+                             ": a class name of 7 bytes runs past the end of the stream (at byte 98)");
+    // The next save replaces the broken file.
+    data->Save();
+    EXPECT_EQ(ReadBack("player")->filename, "player");
+}
+
+TEST_F(MapSaveFlowTest, AFailedWriteKeepsTheRecordTheOldFileAndTheStoredName) {
+    const auto data = MapData::NewGame("first");
+    data->GetSceneData("Nivel1")->Reveal({1, 1}, 10.0f);
+    data->Save();
+    // A folder where the temporary file should go makes every write of "first" fail.
+    std::filesystem::create_directories(SavePath("first") + ".tmp");
+    data->GetSceneData("Nivel1")->Reveal({2, 2}, 10.0f);
+    data->Save();
+    EXPECT_THAT(log.Messages(LogLevel::Error).at(0),
+                StartsWith("Error Saving Data cannot create " + SavePath("first") + ".tmp"));
+    EXPECT_EQ(MapData::Get(), data);
+    EXPECT_TRUE(data->GetSceneData("Nivel1")->IsRevealed({2, 2}));
+    EXPECT_FALSE(ReadBack("first")->GetSceneData("Nivel1")->IsRevealed({2, 2}));
+
+    std::filesystem::create_directories(SavePath("second") + ".tmp");
+    MapData::Save("second", data);
+    EXPECT_EQ(MapData::file_loaded, "second");
+    EXPECT_EQ(StoredKeys::player.ReadString(), "first");  // still the last save that exists
+}
+
+TEST_F(MapSaveFlowTest, InvalidNamesReadWriteAndStoreNothing) {
+    const auto data = std::make_shared<MapData>("x");
+    const std::string names[] = {"", "   ", "a.b", "..", "../escape", "a/b", std::string("a\0b", 3)};
+    for (const std::string& name : names) {
+        SCOPED_TRACE("[" + name + "]");
+        EXPECT_FALSE(SaveSystem::IsValidFilename(name));
+        EXPECT_FALSE(SaveSystem::SaveFile(name, *data));
+        EXPECT_EQ(SaveSystem::LoadFile(name), nullptr);
+        EXPECT_FALSE(SaveSystem::DoesFileExist(name));
+        SaveSystem::SetLastSave(name);
+        EXPECT_FALSE(StoredKeys::player.Exists());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(home.path() / "data"));
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "escape.map"));
+    for (const char* name : {"Nivel 1", "día", "player"}) EXPECT_TRUE(SaveSystem::IsValidFilename(name)) << name;
+    EXPECT_EQ(SaveSystem::last_save_id, StoredKeys::player.name);
+}
+
+TEST_F(MapSaveFlowTest, DeletingTheCurrentSaveStartsAFreshRecordUnderItsName) {
+    const auto data = MapData::NewGame("gone");
+    data->GetSceneData("Nivel1")->Reveal({1, 1}, 10.0f);
+    data->Save();
+    MapData::Delete();
+    EXPECT_FALSE(std::filesystem::exists(SavePath("gone")));
+    ASSERT_TRUE(MapData::Get());
+    EXPECT_NE(MapData::Get(), data);
+    EXPECT_EQ(MapData::Get()->filename, "gone");
+    EXPECT_TRUE(MapData::Get()->scenes_data->empty());
+    EXPECT_EQ(MapData::file_loaded, "gone");
+}
+
+TEST_F(MapSaveFlowTest, ANewGameTakesTheLastSaveName) {
+    StoredKeys::player.Write("slot9");
+    EXPECT_EQ(MapData::GetLastSave(), "slot9");
+    EXPECT_EQ(MapData::NewGame()->filename, "slot9");
+    EXPECT_EQ(MapData::file_loaded, "slot9");
+}
+
+TEST_F(MapSaveFlowTest, NullsInALoadedFileAreFixed) {
+    home.Write("data/nulls.map", map_test::Vector("gen_mapdata_nulls"));
+    const auto data = MapData::Load("nulls");
+    ASSERT_TRUE(data);
+    EXPECT_FALSE(data->filename);  // kept until the next save names it
+    const auto nullScene = *data->scenes_data->Find("NullScene");
+    ASSERT_TRUE(nullScene);
+    EXPECT_TRUE(nullScene->fog_reveal);
+    EXPECT_TRUE(data->GetSceneData("NullFog")->fog_reveal);
+    EXPECT_TRUE(log.Contains("Corrige "));
+    data->Save();
+    EXPECT_EQ(ReadBack("nulls")->filename, "nulls");
+}
+
+// A child process saves a big record in a loop and is killed at a random moment;
+// whatever is on disk afterwards must be a whole save, old or new.
+TEST_F(MapSaveFlowTest, AProcessKilledMidSaveLeavesAWholeFile) {
+    const auto data = MapData::NewGame("crash");
+    for (int x = 0; x <= 100; ++x)
+        for (int y = 0; y <= 100; ++y) data->GetSceneData("Nivel1")->Reveal({x, y}, 10.0f);
+    for (int round = 0; round < 6; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                data->GetSceneData("Nivel1")->Reveal({i, -1}, 10.0f);
+                data->Save();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 13 * round));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        std::string bytes;
+        if (!ReadWholeFile(SavePath("crash"), bytes)) continue;  // killed before the first rename
+        std::shared_ptr<MapData> read;
+        ASSERT_NO_THROW(read = MapSaveFormat::Decode(bytes)) << "torn save after round " << round;
+        EXPECT_GE(read->GetSceneData("Nivel1")->fog_reveal->size(), 101u * 101u);
+    }
+}
+
+}  // namespace
