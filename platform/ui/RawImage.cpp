@@ -11,12 +11,8 @@ void RawImage::PopulateMesh(UiMesh& mesh) const {
     if (!rt) return;
     const Vec4 r = rt->rect();
     if (r.z <= 0 || r.w <= 0) return;
-    const float bottom = uvRect.y, top = uvRect.y + uvRect.w;
-    // The draw list's v counts rows from the texture's first row.
-    const Texture* t = texture.get();
-    const bool firstRowIsBottom = t && t->isRenderTarget;
-    const float vTop = firstRowIsBottom ? top : 1.0f - top;
-    const float vBottom = firstRowIsBottom ? bottom : 1.0f - bottom;
+    // The draw list's v counts rows down from the picture's top.
+    const float vTop = 1.0f - (uvRect.y + uvRect.w), vBottom = 1.0f - uvRect.y;
     mesh.AddQuad({r.x, r.y}, {r.x + r.z, r.y + r.w}, {uvRect.x, vTop, uvRect.x + uvRect.z, vBottom}, drawColor());
 }
 

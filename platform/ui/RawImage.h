@@ -1,9 +1,9 @@
 #pragma once
 // Any texture in a UI rectangle, including render textures a camera draws into
 // (the map). `uvRect` (x, y, width, height) picks the part shown, in picture
-// space: (0, 0) is the picture's lower-left corner and (1, 1) its upper-right,
-// whether its pixels live on the CPU (row 0 at the top) or on the GPU (a render
-// target, whose first row is the bottom of the picture).
+// space: (0, 0) is the picture's lower-left corner and (1, 1) its upper-right.
+// Render textures keep row 0 at the top like loaded pictures (the renderer draws
+// into them that way), so both show upright.
 
 #include "platform/core/Object.h"
 #include "platform/render/Texture.h"
