@@ -14,10 +14,12 @@ namespace platform {
 
 class Material;
 class Mesh;
+class Renderer;
 class Texture;
 struct UiDrawList;
 
 struct DrawItem {
+    const Renderer* renderer = nullptr;
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
     Mat4 model{1.0f};

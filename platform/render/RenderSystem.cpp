@@ -125,6 +125,7 @@ void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
             material = defaultMaterial_.get();
         }
         DrawItem item;
+        item.renderer = r;
         item.mesh = meshRenderer->mesh();
         item.material = material;
         item.model = r->transform()->localToWorldMatrix();

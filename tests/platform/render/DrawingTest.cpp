@@ -1,0 +1,338 @@
+// The OpenGL renderer drawing real pictures on a virtual display (Xvfb, Mesa's
+// software renderer): light where the flashlight points, cameras on top of each
+// other, render textures on materials and in the UI, the glitch pass, 2D painting
+// into render textures, and the program's own --screenshot.
+#include "RenderTestScene.h"
+#include "support/TestSupport.h"
+
+#include "platform/app/Window.h"
+#include "platform/core/Asset.h"
+#include "platform/core/Random.h"
+#include "platform/core/Screen.h"
+#include "platform/render/GlRenderBackend.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/ImageEffect.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/UiDrawList.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include <sys/wait.h>
+
+using namespace platform;
+using render_test::Box;
+using render_test::ColoredMaterial;
+using render_test::MakeCamera;
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+
+struct Rgb {
+    float r, g, b;
+};
+
+// Mean colour of a square of pixels around (x, y) in screen pixels, origin bottom-left.
+Rgb MeanAround(const Texture& shot, float x, float y, int half = 4) {
+    Rgb sum{0, 0, 0};
+    int n = 0;
+    const int cx = static_cast<int>(x), cy = shot.height() - 1 - static_cast<int>(y);
+    for (int j = cy - half; j <= cy + half; ++j)
+        for (int i = cx - half; i <= cx + half; ++i) {
+            const Color c = shot.GetPixel(i, j);
+            sum.r += c.r;
+            sum.g += c.g;
+            sum.b += c.b;
+            ++n;
+        }
+    return {sum.r / n, sum.g / n, sum.b / n};
+}
+
+float Luma(Rgb c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+class DrawingTest : public velmoor_test::EngineTest {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        window = Window::Open({.width = kWidth, .height = kHeight, .vsync = false}, error).release();
+        if (!window) openError = error;
+    }
+    static void TearDownTestSuite() {
+        delete window;
+        window = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_NE(window, nullptr) << "no window: " << openError << " (run under tests/platform/render/with-display.sh)";
+        Screen::Set(kWidth, kHeight);
+        std::string error;
+        auto backend = GlRenderBackend::Create(error);
+        ASSERT_NE(backend, nullptr) << error;
+        render = engine->AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
+        RenderSettings::SetAmbientLight(Color(0.02f, 0.02f, 0.02f));
+    }
+    void TearDown() override { UiDrawSource::Set(nullptr); }
+
+    std::unique_ptr<Texture> Shot() {
+        Frames(1);
+        return ReadScreen();
+    }
+    std::unique_ptr<Texture> ReadScreen() {
+        auto t = std::make_unique<Texture>();
+        EXPECT_TRUE(render->ReadScreen(*t));
+        return t;
+    }
+
+    static Window* window;
+    static std::string openError;
+    RenderSystem* render = nullptr;
+};
+
+Window* DrawingTest::window = nullptr;
+std::string DrawingTest::openError;
+
+TEST_F(DrawingTest, TheSpotLightLightsWhereItPointsAndNowhereElse) {
+    Camera* cam = MakeCamera("Eye", Vec3(0));
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    Material* plaster = ColoredMaterial("Standard", Color::white());
+    plaster->SetFloat("_Glossiness", 0.0f);
+    Box("Wall", Vec3(0, 0, 6), Vec3(30, 30, 0.2f), plaster);
+    auto* go = GameObject::Create("Flashlight");
+    go->transform()->SetEulerAngles(Vec3(0, 20, 0));  // 20 degrees to the right
+    auto* spot = go->AddComponent<Light>();
+    spot->type = LightType::Spot;
+    spot->spotAngle = 20;
+    spot->range = 20;
+    spot->intensity = 1.5f;
+    spot->color = Color(1.0f, 0.8f, 0.6f);
+
+    const float hitX = 5.9f * std::tan(20.0f * Mathf::Deg2Rad);
+    const Vec3 aim = cam->WorldToScreenPoint(Vec3(hitX, 0, 5.9f));
+    const Vec3 mirror = cam->WorldToScreenPoint(Vec3(-hitX, 0, 5.9f));
+    const Vec3 above = cam->WorldToScreenPoint(Vec3(hitX, 2.5f, 5.9f));
+    const auto lit = Shot();
+    const Rgb atAim = MeanAround(*lit, aim.x, aim.y);
+    EXPECT_GT(Luma(atAim), 0.4f);
+    EXPECT_LT(Luma(MeanAround(*lit, mirror.x, mirror.y)), 0.05f);
+    EXPECT_LT(Luma(MeanAround(*lit, above.x, above.y)), 0.05f) << "outside the 20 degree cone";
+    EXPECT_GT(atAim.r, atAim.b + 0.1f) << "the light's warm colour";
+
+    spot->SetEnabled(false);
+    EXPECT_LT(Luma(MeanAround(*Shot(), aim.x, aim.y)), 0.05f);
+}
+
+TEST_F(DrawingTest, ACameraWithAHigherDepthDrawsItsLayerOnTop) {
+    constexpr int kHeld = 12;
+    Camera* main = MakeCamera("Main", Vec3(0));
+    main->cullingMask = ~(1 << kHeld);
+    Camera* held = MakeCamera("Held", Vec3(0));
+    held->depth = 1;
+    held->clearFlags = CameraClearFlags::Depth;
+    held->cullingMask = 1 << kHeld;
+    Box("Near", Vec3(0, 0, 4), Vec3(1), ColoredMaterial("Unlit", Color::red()));
+    // Further away than the red box, yet drawn over it.
+    Box("Held", Vec3(0, 0, 8), Vec3(1), ColoredMaterial("Unlit", Color::green()))->SetLayer(kHeld);
+
+    const Rgb top = MeanAround(*Shot(), kWidth / 2.0f, kHeight / 2.0f);
+    EXPECT_GT(top.g, 0.9f);
+    EXPECT_LT(top.r, 0.1f);
+    held->SetEnabled(false);
+    const Rgb below = MeanAround(*Shot(), kWidth / 2.0f, kHeight / 2.0f);
+    EXPECT_GT(below.r, 0.9f) << "the main camera leaves the held layer out";
+    EXPECT_LT(below.g, 0.1f);
+}
+
+TEST_F(DrawingTest, RenderTexturesShowTheRightWayUpOnMaterialsAndInTheUi) {
+    Texture* picture = Texture::CreateRenderTarget("test/portal", 128, 128);
+    Camera* portal = MakeCamera("PortalCam", Vec3(100, 0, 0));
+    portal->targetTexture = picture;
+    Box("Up", Vec3(100, 1.2f, 5), Vec3(6, 2, 1), ColoredMaterial("Unlit", Color::red()));
+    Box("Down", Vec3(100, -1.2f, 5), Vec3(6, 2, 1), ColoredMaterial("Unlit", Color(0, 0, 1)));
+
+    MakeCamera("Main", Vec3(0));
+    Material* surface = ColoredMaterial("Unlit", Color::white());
+    surface->SetMainTexture(picture);
+    auto* quad = GameObject::Create("Portal");
+    quad->transform()->SetPosition(Vec3(0, 0, 3));
+    quad->transform()->SetLocalScale(Vec3(3, 3, 1));
+    quad->AddComponent<MeshFilter>()->mesh = Mesh::Primitive("Quad");
+    quad->AddComponent<MeshRenderer>()->SetSharedMaterial(surface);
+
+    // The same picture as a UI image in the top-left corner (v = 0 is its top row).
+    UiDrawSource::Set([picture](Vec2 screen, UiDrawList& out) {
+        UiBatch& b = out.batches.emplace_back();
+        b.texture = picture;
+        const float x0 = 0, x1 = 64, y0 = screen.y - 64, y1 = screen.y;
+        const Color w = Color::white();
+        b.vertices = {{{x0, y1}, {0, 0}, w}, {{x1, y1}, {1, 0}, w}, {{x1, y0}, {1, 1}, w},
+                      {{x0, y1}, {0, 0}, w}, {{x1, y0}, {1, 1}, w}, {{x0, y0}, {0, 1}, w}};
+    });
+    const auto shot = Shot();
+    const Vec3 upper = MakeCamera("Probe", Vec3(0))->WorldToScreenPoint(Vec3(0, 0.8f, 3));
+    const Vec3 lower = Camera::allCameras().back()->WorldToScreenPoint(Vec3(0, -0.8f, 3));
+    EXPECT_GT(MeanAround(*shot, upper.x, upper.y).r, 0.8f);
+    EXPECT_GT(MeanAround(*shot, lower.x, lower.y).b, 0.8f);
+    EXPECT_GT(MeanAround(*shot, 32, kHeight - 16).r, 0.8f) << "UI image, upper half";
+    EXPECT_GT(MeanAround(*shot, 32, kHeight - 48).b, 0.8f) << "UI image, lower half";
+}
+
+TEST_F(DrawingTest, TheUiIsDrawnOverTheSceneWithItsClipRectangles) {
+    Camera* cam = MakeCamera("Main", Vec3(0));
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color(0.2f, 0.2f, 0.2f);
+    Box("Behind", Vec3(0, 0, 4), Vec3(10, 10, 1), ColoredMaterial("Unlit", Color::white()));
+    UiDrawSource::Set([](Vec2, UiDrawList& out) {
+        auto quad = [&](Vec4 r, Color c, Vec4 clip) {
+            UiBatch& b = out.batches.emplace_back();
+            b.clip = clip;
+            const float x0 = r.x, y0 = r.y, x1 = r.x + r.z, y1 = r.y + r.w;
+            b.vertices = {{{x0, y0}, {0, 1}, c}, {{x0, y1}, {0, 0}, c}, {{x1, y1}, {1, 0}, c},
+                          {{x0, y0}, {0, 1}, c}, {{x1, y1}, {1, 0}, c}, {{x1, y0}, {1, 1}, c}};
+        };
+        quad({10, 10, 60, 40}, Color::green(), {0, 0, 0, 0});
+        quad({100, 100, 80, 40}, Color(0, 0, 1, 0.5f), {100, 100, 40, 40});  // right half clipped away
+    });
+    const auto shot = Shot();
+    EXPECT_GT(MeanAround(*shot, 40, 30).g, 0.9f);
+    const Rgb half = MeanAround(*shot, 120, 120);
+    EXPECT_NEAR(half.b, 1.0f, 0.05f);
+    EXPECT_NEAR(half.r, 0.5f, 0.05f) << "blended half and half over white";
+    EXPECT_GT(MeanAround(*shot, 160, 120).r, 0.95f) << "clipped: the white box shows";
+}
+
+// Drives the glitch screen shader the way the madness effect does.
+class GlitchProbe : public ImageEffect {
+public:
+    Material* material = nullptr;
+    void Awake() override { material = Material::Create(Shader::Find("Glitch")); }
+    void OnRenderImage(Texture* source, Texture* destination) override { Graphics::Blit(source, destination, material); }
+};
+
+int CountDiffering(const Texture& a, const Texture& b, float threshold) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+            if (std::abs(p.r - q.r) > threshold || std::abs(p.g - q.g) > threshold || std::abs(p.b - q.b) > threshold) ++n;
+        }
+    return n;
+}
+
+int CountMagenta(const Texture& t) {
+    int n = 0;
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x) {
+            const Color c = t.GetPixel(x, y);
+            if (c.r > 0.4f && c.b > 0.4f && c.g < 0.6f) ++n;
+        }
+    return n;
+}
+
+TEST_F(DrawingTest, TheGlitchPassCopiesAtRestTearsAndSplitsColoursWhenDriven) {
+    // Red on the left, blue on the right, a white band near the bottom.
+    MakeCamera("Main", Vec3(0));
+    Box("Left", Vec3(-5, 0, 10), Vec3(10, 20, 1), ColoredMaterial("Unlit", Color::red()));
+    Box("Right", Vec3(5, 0, 10), Vec3(10, 20, 1), ColoredMaterial("Unlit", Color(0, 0, 1)));
+    Box("Band", Vec3(0, -4.5f, 9), Vec3(20, 0.6f, 1), ColoredMaterial("Unlit", Color::white()));
+    const auto plain = Shot();
+    ASSERT_EQ(CountMagenta(*plain), 0);
+
+    auto* glitch = Camera::allCameras().front()->gameObject()->AddComponent<GlitchProbe>();
+    EXPECT_EQ(CountDiffering(*Shot(), *plain, 1.5f / 255.0f), 0) << "at rest the pass is an exact copy";
+
+    // The top quarter of the screen shows the picture's bottom quarter.
+    glitch->material->SetFloat("flip_up", 0.25f);
+    const auto torn = Shot();
+    const int band = kHeight / 4;
+    int mismatched = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Color got = torn->GetPixel(x, y);
+            const Color want = plain->GetPixel(x, y < band ? y + kHeight - band : y);
+            if (std::abs(got.r - want.r) + std::abs(got.g - want.g) + std::abs(got.b - want.b) > 0.02f) ++mismatched;
+        }
+    EXPECT_EQ(mismatched, 0);
+
+    // Every property driven at once, from a fixed seed.
+    Random::InitState(20240611);
+    Material* m = glitch->material;
+    m->SetTexture("_DispTex", AssetDatabase::Load<Texture>("textures/glitch_displacement.png"));
+    m->SetFloat("_Intensity", 1.0f);
+    m->SetFloat("_ColorIntensity", 1.0f);
+    m->SetFloat("filterRadius", Random::Range(1.5f, 3.0f) * (Random::value() < 0.5f ? -1.0f : 1.0f));
+    const Vec3 direction = Rotation::AngleAxis(static_cast<float>(Random::Range(0, 360)), Vectors::forward) * Vec3(1, 1, 1);
+    m->SetVector("direction", Vec4(direction, 0.0f));
+    m->SetFloat("flip_up", Random::Range(0.05f, 0.2f));
+    m->SetFloat("flip_down", 1.0f - Random::Range(0.05f, 0.2f));
+    m->SetFloat("displace", Random::Range(0.5f, 1.0f));
+    m->SetFloat("scale", 1.0f - Random::value() * 0.5f);
+    const auto mad = Shot();
+    EXPECT_GT(CountDiffering(*mad, *plain, 0.15f), kWidth * kHeight / 10) << "much of the picture moved";
+    EXPECT_GT(CountMagenta(*mad), 100) << "red and blue split into each other";
+}
+
+TEST_F(DrawingTest, PaintingIntoARenderTextureAndErasingFogHoles) {
+    Texture* map = Texture::CreateRenderTarget("test/map", 64, 64);
+    Texture* red = Texture::Create("test/red", 2, 2);
+    red->Fill(Color::red());
+    Frames(1);  // no camera: a black screen
+    Graphics::Clear(map, Color::white());
+    Graphics::DrawTexture(map, Vec4(0, 0, 32, 32), red);  // top-left quarter
+    Material* hole = Material::Create(Shader::Find("Map/FogHole"));
+    Graphics::DrawTexture(map, Vec4(32, 32, 32, 32), nullptr, hole);  // hole in the bottom-right quarter
+    Graphics::Blit(map, nullptr, Material::Create(Shader::Find("Unlit/Transparent")));
+    const auto shot = ReadScreen();
+    const float w = kWidth, h = kHeight;
+    EXPECT_GT(MeanAround(*shot, w * 0.25f, h * 0.75f).r, 0.9f);
+    EXPECT_LT(MeanAround(*shot, w * 0.25f, h * 0.75f).g, 0.1f);
+    EXPECT_GT(Luma(MeanAround(*shot, w * 0.75f, h * 0.75f)), 0.9f);
+    EXPECT_LT(Luma(MeanAround(*shot, w * 0.75f, h * 0.25f)), 0.05f) << "the hole lets the black screen through";
+    EXPECT_GT(Luma(MeanAround(*shot, w * 0.52f, h * 0.02f, 1)), 0.9f) << "the hole's corner keeps the fog";
+}
+
+struct ProgramRun {
+    int code;
+    std::string output;
+};
+
+ProgramRun RunVelmoor(const std::string& args) {
+    const std::string command = std::string(VELMOOR_EXE) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buf{};
+    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(ProgramScreenshot, TheDemoSceneIsWrittenAfterItsFrames) {
+    velmoor_test::TempDir dir;
+    const std::string file = dir.str() + "/demo.png";
+    const ProgramRun r = RunVelmoor("--scene Demo --frames 5 --width 320 --height 180 --screenshot " + file + " --home " + dir.str());
+    ASSERT_EQ(r.code, 0) << r.output;
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Texture shot;
+    ASSERT_TRUE(shot.LoadImage(bytes.data(), bytes.size()));
+    EXPECT_EQ(shot.width(), 320);
+    EXPECT_EQ(shot.height(), 180);
+    float brightest = 0;
+    for (int x = 80; x < 240; x += 4)
+        for (int y = 20; y < 140; y += 4) brightest = std::max(brightest, Luma(MeanAround(shot, x, y, 1)));
+    EXPECT_GT(brightest, 0.25f) << "the flashlight's pool of light";
+    EXPECT_LT(Luma(MeanAround(shot, 4, 176, 3)), 0.1f) << "a dark corner";
+
+    const ProgramRun bad = RunVelmoor("--scene Demo --frames 2 --width 64 --height 64 --screenshot " + dir.str() +
+                               "/missing/dir/x.png --home " + dir.str());
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_THAT(bad.output, ::testing::HasSubstr("no screenshot written to"));
+}
+
+}  // namespace
