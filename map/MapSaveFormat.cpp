@@ -257,7 +257,8 @@ public:
     explicit Binder(const Graph& graph)
         : graph_(graph),
           pairLayouts_(graph.classCount(), {kUnknown, kUnknown}),
-          pointLayouts_(graph.classCount(), {kUnknown, kUnknown}) {}
+          pointLayouts_(graph.classCount(), {kUnknown, kUnknown}),
+          isPairClass_(graph.classCount(), -1) {}
 
     std::shared_ptr<MapData> Bind() {
         const NodeId root = graph_.root;
@@ -313,6 +314,13 @@ private:
         return cached;
     }
 
+    bool IsPair(NodeId node) {
+        if (!graph_.isObject(node)) return false;
+        int8_t& known = isPairClass_[graph_.classOf(node)];
+        if (known < 0) known = graph_.classInfoOf(node).name.starts_with(kPair) ? 1 : 0;
+        return known == 1;
+    }
+
     // Runs `add(pair node)` for every KeyValuePair of a dictionary record and gives
     // back the dictionary's Version and HashSize.
     template <class Map, class AddPair>
@@ -329,10 +337,9 @@ private:
         const Value* pairs = graph_.Member(node, "KeyValuePairs");
         if (pairs && !pairs->isNull()) {
             if (!pairs->isNode() || !graph_.isArray(pairs->node())) Fail(what + ".KeyValuePairs is not an array");
+            map.Reserve(graph_.values(pairs->node()).size());
             for (const Value& item : graph_.values(pairs->node())) {
-                if (!item.isNode() || !graph_.isObject(item.node()) ||
-                    !graph_.classInfoOf(item.node()).name.starts_with(kPair))
-                    Fail(what + " holds an item that is not a KeyValuePair");
+                if (!item.isNode() || !IsPair(item.node())) Fail(what + " holds an item that is not a KeyValuePair");
                 add(map, item.node());
             }
         }
@@ -366,12 +373,15 @@ private:
 
     std::optional<MapSceneData::FogMap> FogDictionary(const Value& v, const std::string& scene) {
         const std::string what = "the fog of scene '" + scene + "'";
+        const std::string pairWhat = what + ": a pair";
+        const std::string pointWhat = what + ": a point";
         return Dictionary<MapSceneData::FogMap>(v, what, [&](MapSceneData::FogMap& map, NodeId pair) {
-            const auto [k, r] = Indices(pairLayouts_, pair, "key", "value", what + ": a pair");
+            const auto [k, r] = Indices(pairLayouts_, pair, "key", "value", pairWhat);
             const auto members = graph_.values(pair);
-            if (!members[k].isNode() || !graph_.isObject(members[k].node())) Fail(what + " holds a point that is not a Vector2IData");
+            if (!members[k].isNode() || !graph_.isObject(members[k].node()))
+                Fail(what + " holds a point that is not a Vector2IData");
             const NodeId key = members[k].node();
-            const auto [ix, iy] = Indices(pointLayouts_, key, "x", "y", what + ": a point");
+            const auto [ix, iy] = Indices(pointLayouts_, key, "x", "y", pointWhat);
             const auto xy = graph_.values(key);
             if (!xy[ix].isPrimitive(PrimitiveType::Int32) || !xy[iy].isPrimitive(PrimitiveType::Int32))
                 Fail(what + " holds a point whose x or y is not an Int32");
@@ -384,6 +394,7 @@ private:
     static constexpr int kUnknown = -2;
     const Graph& graph_;
     std::vector<std::pair<int, int>> pairLayouts_, pointLayouts_;  // per class layout
+    std::vector<int8_t> isPairClass_;                              // per class layout; -1 not looked at yet
     std::unordered_map<NodeId, std::shared_ptr<MapSceneData>> scenes_;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/nrbf/DateTime.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -12,6 +14,8 @@ DecodeError::DecodeError(const std::string& reason, size_t offset)
     : std::runtime_error(reason + " (at byte " + std::to_string(offset) + ")"), offset_(offset) {}
 
 namespace {
+
+static_assert(std::endian::native == std::endian::little, "the stream is little-endian, as is every target");
 
 enum Record : uint8_t {
     kHeader = 0,
@@ -118,15 +122,24 @@ private:
         return static_cast<uint8_t>(data_[pos_++]);
     }
 
+    // n little-endian bytes (n <= 8); the stream's byte order is the host's.
     uint64_t Raw(size_t n, const char* what) {
         Need(n, what);
         uint64_t v = 0;
-        for (size_t i = 0; i < n; ++i) v |= static_cast<uint64_t>(static_cast<uint8_t>(data_[pos_ + i])) << (8 * i);
+        std::memcpy(&v, data_.data() + pos_, n);
         pos_ += n;
         return v;
     }
+    template <size_t N>
+    uint64_t Fixed(const char* what) {
+        Need(N, what);
+        uint64_t v = 0;
+        std::memcpy(&v, data_.data() + pos_, N);
+        pos_ += N;
+        return v;
+    }
 
-    int32_t I32(const char* what) { return static_cast<int32_t>(static_cast<uint32_t>(Raw(4, what))); }
+    int32_t I32(const char* what) { return static_cast<int32_t>(static_cast<uint32_t>(Fixed<4>(what))); }
 
     // LengthPrefixedString: a 7-bit varint of the UTF-8 byte count, then the bytes.
     std::string String(const char* what) {
@@ -255,11 +268,17 @@ private:
             case PrimitiveType::Decimal:
                 return Value::Primitive(type, graph_.AddText(String("a Decimal value")));
             case PrimitiveType::DateTime: {
-                const uint64_t raw = Raw(8, "a DateTime value");
+                const uint64_t raw = Fixed<8>("a DateTime value");
                 if (!DateTime::FromRaw(raw)) Fail("a DateTime value lies past the year 9999", at);
                 return Value::Primitive(type, raw);
             }
-            default: return Value::Primitive(type, Raw(static_cast<size_t>(PrimitiveSize(type)), "a value"));
+            default:
+                switch (PrimitiveSize(type)) {
+                    case 1: return Value::Primitive(type, Fixed<1>("a value"));
+                    case 2: return Value::Primitive(type, Fixed<2>("a value"));
+                    case 4: return Value::Primitive(type, Fixed<4>("a value"));
+                    default: return Value::Primitive(type, Fixed<8>("a value"));
+                }
         }
     }
 
@@ -286,7 +305,7 @@ private:
                 case kMemberReference: {
                     const int32_t id = I32("a MemberReference");
                     if (id <= 0) Fail("a reference to object id " + std::to_string(id) + " (not positive)", at);
-                    referenceSites_.emplace_back(id, at);
+                    lastReferenceAt_ = at;
                     return Value::PendingReference(id);
                 }
                 case kBinaryObjectString: return Value::Of(ReadString(at));
@@ -346,7 +365,6 @@ private:
         ClassId cls;
         if (type == kClassWithId) {
             cls = LayoutOf(I32("a ClassWithId"), at);
-            layouts_.emplace(id, cls);  // later records may name this one as their layout too
         } else {
             cls = ReadLayout(type, id, at);
         }
@@ -356,9 +374,15 @@ private:
         // A class record written in place of a member is a struct (a value type).
         const NodeId node = graph_.AddObject(cls, inlineRecord);
         Register(id, node, at);
-        for (size_t i = 0; i < info.members.size(); ++i) {
+        const uint32_t count = static_cast<uint32_t>(info.members.size());
+        for (uint32_t i = 0; i < count; ++i) {
             const MemberType& t = info.members[i].type;
-            const Value v = t.binary == BinaryType::Primitive ? ReadRaw(t.primitive) : ReadRecordValue(depth, -1);
+            if (t.binary == BinaryType::Primitive) {
+                graph_.values(node)[i] = ReadRaw(t.primitive);
+                continue;
+            }
+            const Value v = ReadRecordValue(depth, -1);
+            if (v.kind() == Value::Kind::PendingReference) pending_.push_back({node, i, lastReferenceAt_});
             graph_.values(node)[i] = v;
         }
         return node;
@@ -399,6 +423,7 @@ private:
         if (id > 0 && objects_.count(id)) Fail("object id " + std::to_string(id) + " is defined twice", at);
 
         std::vector<Value> items;
+        std::vector<Pending> references;  // their node is not made yet
         if (info.item.binary == BinaryType::Primitive) {
             const int size = std::max(PrimitiveSize(info.item.primitive), 1);
             if (slots * size > static_cast<int64_t>(Remaining()))
@@ -410,30 +435,29 @@ private:
             items.reserve(static_cast<size_t>(std::min<int64_t>(slots, static_cast<int64_t>(Remaining()))));
             for (int64_t filled = 0; filled < slots;) {
                 const Value v = ReadRecordValue(depth, slots - filled);
+                if (v.kind() == Value::Kind::PendingReference)
+                    references.push_back({0, static_cast<uint32_t>(items.size()), lastReferenceAt_});
                 filled += v.slots();
                 items.push_back(v);
             }
         }
         const NodeId node = graph_.AddArray(std::move(info), items);
+        for (Pending& p : references) {
+            p.node = node;
+            pending_.push_back(p);
+        }
         Register(id, node, at);
         return node;
     }
 
     void Link() {
-        for (NodeId n = 0; n < graph_.nodeCount(); ++n) {
-            for (Value& v : graph_.values(n)) {
-                if (v.kind() != Value::Kind::PendingReference) continue;
-                const auto it = objects_.find(v.pendingId());
-                if (it == objects_.end()) {
-                    const auto site = std::find_if(referenceSites_.begin(), referenceSites_.end(),
-                                                   [&](const auto& s) { return s.first == v.pendingId(); });
-                    const size_t at = site != referenceSites_.end() ? site->second : pos_;
-                    Fail("a reference to object " + std::to_string(v.pendingId()) +
-                             ", which the stream never defines",
-                         at);
-                }
-                v = Value::Of(it->second);
-            }
+        for (const Pending& p : pending_) {
+            Value& v = graph_.values(p.node)[p.index];
+            const auto it = objects_.find(v.pendingId());
+            if (it == objects_.end())
+                Fail("a reference to object " + std::to_string(v.pendingId()) + ", which the stream never defines",
+                     p.at);
+            v = Value::Of(it->second);
         }
         const auto root = objects_.find(rootId_);
         if (root == objects_.end())
@@ -452,7 +476,14 @@ private:
     std::unordered_map<int32_t, ClassId> layouts_;    // class record id -> its layout
     std::pair<int32_t, ClassId> recentLayouts_[2] = {{0, kNoClass}, {0, kNoClass}};
     std::unordered_map<int32_t, std::string> libraries_;
-    std::vector<std::pair<int32_t, size_t>> referenceSites_;  // for pointing at a dangling reference
+    // A member or item still holding a PendingReference, and where the reference stood.
+    struct Pending {
+        NodeId node;
+        uint32_t index;
+        size_t at;
+    };
+    std::vector<Pending> pending_;
+    size_t lastReferenceAt_ = 0;
 };
 
 }  // namespace

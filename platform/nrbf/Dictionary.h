@@ -40,6 +40,13 @@ public:
     bool empty() const { return size() == 0; }
     int32_t hashSize() const { return hashSize_; }
     int32_t version() const { return version_; }
+    // Room in the lookup index for `entries` entries (changes nothing .NET would see).
+    void Reserve(size_t entries) {
+        slots_.reserve(entries);
+        size_t cells = 16;
+        while (cells < entries * 2) cells *= 2;
+        if (cells > index_.size()) Rehash(cells);
+    }
     // A loaded dictionary takes back the counter its stream recorded.
     void RestoreVersion(int32_t version) { version_ = version; }
 
@@ -102,6 +109,14 @@ public:
         ++version_;
     }
 
+private:
+    struct Slot {
+        Entry entry;
+        int32_t nextFree = -1;
+        bool live = false;
+    };
+
+public:
     // Live entries in slot order: the order .NET enumerates, and saves, them.
     class const_iterator {
     public:
@@ -116,7 +131,7 @@ public:
 
     private:
         friend class Dictionary;
-        using SlotIt = typename std::vector<typename Dictionary::Slot>::const_iterator;
+        using SlotIt = typename std::vector<Slot>::const_iterator;
         const_iterator(SlotIt it, SlotIt end) : it_(it), end_(end) { Skip(); }
         void Skip() {
             while (it_ != end_ && !it_->live) ++it_;
@@ -127,12 +142,6 @@ public:
     const_iterator end() const { return const_iterator(slots_.end(), slots_.end()); }
 
 private:
-    struct Slot {
-        Entry entry;
-        int32_t nextFree = -1;
-        bool live = false;
-    };
-
     size_t Home(const K& key) const {
         const uint64_t h = static_cast<uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ull;
         return static_cast<size_t>(h >> (64 - indexBits_));

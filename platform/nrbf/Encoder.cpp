@@ -1,5 +1,6 @@
 #include "platform/nrbf/Encoder.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -17,7 +18,8 @@ public:
         : graph_(graph), ids_(graph.nodeCount(), 0), layouts_(graph.classCount()) {}
 
     std::string Run() {
-        out_.reserve(graph_.nodeCount() * 12 + 64);
+        // A save's records are mostly small structs of about 15 bytes.
+        out_.resize(graph_.nodeCount() * 16 + 1024);
         Put8(0);  // SerializationHeaderRecord: root 1, no headers, version 1.0
         Put32(1);
         Put32(-1);
@@ -28,15 +30,26 @@ public:
         WriteTopLevel(graph_.root, rootId);
         for (size_t next = 0; next < queue_.size(); ++next) WriteTopLevel(queue_[next], ids_[queue_[next]]);
         Put8(11);  // MessageEnd
+        out_.resize(length_);
         return std::move(out_);
     }
 
 private:
     [[noreturn]] static void Bad(const std::string& what) { throw std::invalid_argument("nrbf::Encode: " + what); }
 
-    void Put8(uint8_t v) { out_.push_back(static_cast<char>(v)); }
-    void Put32(int32_t v) { PutBytes(static_cast<uint32_t>(v), 4); }
-    void PutBytes(uint64_t v, size_t n) { out_.append(reinterpret_cast<const char*>(&v), n); }
+    // The output grows by doubling; length_ is how much of it is written.
+    char* Room(size_t n) {
+        if (length_ + n > out_.size()) out_.resize(std::max(out_.size() * 2, length_ + n));
+        char* at = out_.data() + length_;
+        length_ += n;
+        return at;
+    }
+    template <size_t N>
+    void PutFixed(uint64_t v) {
+        std::memcpy(Room(N), &v, N);
+    }
+    void Put8(uint8_t v) { *Room(1) = static_cast<char>(v); }
+    void Put32(int32_t v) { PutFixed<4>(static_cast<uint32_t>(v)); }
     void PutString(const std::string& s) {
         uint32_t n = static_cast<uint32_t>(s.size());
         while (n >= 0x80) {
@@ -44,7 +57,7 @@ private:
             n >>= 7;
         }
         Put8(static_cast<uint8_t>(n));
-        out_.append(s);
+        std::memcpy(Room(s.size()), s.data(), s.size());
     }
 
     // BinaryFormatter's id request for a reference object or string: a second request
@@ -158,11 +171,18 @@ private:
             case PrimitiveType::Char: {
                 const auto lead = static_cast<uint8_t>(v.bits());
                 const size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-                PutBytes(v.bits(), n);
+                const uint64_t bits = v.bits();
+                std::memcpy(Room(n), &bits, n);
                 break;
             }
             case PrimitiveType::Decimal: PutString(graph_.textAt(static_cast<uint32_t>(v.bits()))); break;
-            default: PutBytes(v.bits(), static_cast<size_t>(PrimitiveSize(v.primitive())));
+            default:
+                switch (PrimitiveSize(v.primitive())) {
+                    case 1: PutFixed<1>(v.bits()); break;
+                    case 2: PutFixed<2>(v.bits()); break;
+                    case 4: PutFixed<4>(v.bits()); break;
+                    default: PutFixed<8>(v.bits()); break;
+                }
         }
     }
 
@@ -267,6 +287,7 @@ private:
 
     const Graph& graph_;
     std::string out_;
+    size_t length_ = 0;
     int32_t counter_ = 1;
     NodeId previous_ = 0;
     bool hasPrevious_ = false;

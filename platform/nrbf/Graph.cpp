@@ -5,29 +5,6 @@
 
 namespace platform::nrbf {
 
-bool IsValuePrimitive(uint8_t type) {
-    return type >= 1 && type <= 16 && type != 4;
-}
-
-int PrimitiveSize(PrimitiveType type) {
-    switch (type) {
-        case PrimitiveType::Boolean:
-        case PrimitiveType::Byte:
-        case PrimitiveType::SByte: return 1;
-        case PrimitiveType::Int16:
-        case PrimitiveType::UInt16: return 2;
-        case PrimitiveType::Int32:
-        case PrimitiveType::UInt32:
-        case PrimitiveType::Single: return 4;
-        case PrimitiveType::Int64:
-        case PrimitiveType::UInt64:
-        case PrimitiveType::Double:
-        case PrimitiveType::TimeSpan:
-        case PrimitiveType::DateTime: return 8;
-        default: return 0;
-    }
-}
-
 MemberType MemberType::Primitive(PrimitiveType type) {
     MemberType t;
     t.binary = BinaryType::Primitive;
@@ -79,11 +56,6 @@ Value Value::Double(double v) { return Primitive(PrimitiveType::Double, std::bit
 float Value::asSingle() const { return std::bit_cast<float>(static_cast<uint32_t>(bits_)); }
 double Value::asDouble() const { return std::bit_cast<double>(bits_); }
 
-ClassId Graph::AddClass(ClassInfo info) {
-    classes_.push_back(std::move(info));
-    return static_cast<ClassId>(classes_.size() - 1);
-}
-
 NodeId Graph::NewNode(NodeKind kind, bool valueType, uint32_t info, uint32_t count) {
     nodes_.push_back({kind, valueType, info, static_cast<uint32_t>(values_.size()), count});
     values_.resize(values_.size() + count);
@@ -110,14 +82,21 @@ Value ZeroOf(const MemberType& type, Graph& graph) {
 }
 }  // namespace
 
+ClassId Graph::AddClass(ClassInfo info) {
+    std::vector<Value> zeros;
+    zeros.reserve(info.members.size());
+    for (const MemberInfo& m : info.members) zeros.push_back(ZeroOf(m.type, *this));
+    classes_.push_back(std::move(info));
+    zeros_.push_back(std::move(zeros));
+    return static_cast<ClassId>(classes_.size() - 1);
+}
+
 NodeId Graph::AddObject(ClassId cls, bool valueType) {
-    const uint32_t count = static_cast<uint32_t>(classes_[cls].members.size());
-    const NodeId node = NewNode(NodeKind::Object, valueType, cls, count);
-    for (uint32_t i = 0; i < count; ++i) {
-        const Value zero = ZeroOf(classes_[cls].members[i].type, *this);
-        values_[nodes_[node].first + i] = zero;
-    }
-    return node;
+    const std::vector<Value>& zeros = zeros_[cls];
+    nodes_.push_back({NodeKind::Object, valueType, cls, static_cast<uint32_t>(values_.size()),
+                      static_cast<uint32_t>(zeros.size())});
+    values_.insert(values_.end(), zeros.begin(), zeros.end());
+    return static_cast<NodeId>(nodes_.size() - 1);
 }
 
 NodeId Graph::AddArray(ArrayInfo info, uint32_t itemCount) {

@@ -63,9 +63,27 @@ enum class ArrayShape : uint8_t {
 };
 
 // True for the primitive types a raw value can have (not Null, String or a gap).
-bool IsValuePrimitive(uint8_t type);
+constexpr bool IsValuePrimitive(uint8_t type) { return type >= 1 && type <= 16 && type != 4; }
+
 // Size in bytes of a raw value; 0 for the variable-length ones (Char, Decimal).
-int PrimitiveSize(PrimitiveType type);
+constexpr int PrimitiveSize(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Boolean:
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte: return 1;
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16: return 2;
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single: return 4;
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::Double:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime: return 8;
+        default: return 0;
+    }
+}
 
 // The declared type of a class member or of an array's items.
 struct MemberType {
@@ -226,6 +244,7 @@ private:
     std::vector<Value> values_;
     std::vector<Node> nodes_;
     std::deque<ClassInfo> classes_;  // a deque, so layouts stay put while more are added
+    std::vector<std::vector<Value>> zeros_;  // per class: the members a new object starts with
     std::vector<ArrayInfo> arrays_;
     std::vector<std::string> texts_;
 };
