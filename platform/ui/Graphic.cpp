@@ -16,13 +16,6 @@ void Graphic::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
 }
 
-void Graphic::PopulateMesh(UiMesh& mesh) const {
-    const RectTransform* rt = rectTransform();
-    if (!rt) return;
-    const Vec4 r = rt->rect();
-    mesh.AddQuad({r.x, r.y}, {r.x + r.z, r.y + r.w}, {0, 0, 1, 1}, drawColor());
-}
-
 bool Graphic::Raycast(Vec2 screenPoint) const {
     const RectTransform* rt = rectTransform();
     return rt && rt->ContainsScreenPoint(screenPoint);

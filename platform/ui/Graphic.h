@@ -26,7 +26,7 @@ public:
     // The texture the triangles sample; nullptr draws plain colour.
     virtual Texture* mainTexture() const { return nullptr; }
     // This graphic's triangles in local units, colours final (colour x tint).
-    virtual void PopulateMesh(UiMesh& mesh) const;
+    virtual void PopulateMesh(UiMesh& mesh) const = 0;
     // Whether a screen point hits the graphic (its rectangle by default).
     virtual bool Raycast(Vec2 screenPoint) const;
 
