@@ -30,7 +30,8 @@ double PeakMegabytes() {
 
 void BM_DemoSceneFrame(benchmark::State& state) {
     std::string error;
-    std::unique_ptr<Window> window = Window::Open({.width = kWidth, .height = kHeight, .vsync = false}, error);
+    std::unique_ptr<Window> window =
+        Window::Open({.width = kWidth, .height = kHeight, .vsync = false}, error);
     if (!window) {
         state.SkipWithError(("no window: " + error).c_str());
         return;
@@ -58,7 +59,8 @@ void BM_DemoSceneFrame(benchmark::State& state) {
             engine.RunFrame(1.0 / 60.0);
             window->SwapBuffers();
         }
-        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["fps"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
         state.counters["drawn"] = render->drawnLastFrame();
         render->SetBackend(nullptr);
     }

@@ -59,7 +59,9 @@ Window::~Window() {
     if (current == this) current = nullptr;
 }
 
-Window* Window::Current() { return current; }
+Window* Window::Current() {
+    return current;
+}
 
 Vec2i Window::drawableSize() const {
     int w = 0, h = 0;
@@ -69,12 +71,17 @@ Vec2i Window::drawableSize() const {
 
 float Window::dpi() const {
     float ddpi = 0;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) != 0 || ddpi <= 0) return 96.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) != 0 || ddpi <= 0)
+        return 96.0f;
     return ddpi;
 }
 
-uint32_t Window::id() const { return SDL_GetWindowID(window_); }
+uint32_t Window::id() const {
+    return SDL_GetWindowID(window_);
+}
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace platform

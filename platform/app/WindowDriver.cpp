@@ -49,7 +49,8 @@ int WindowDriver::Run(Engine& engine, const RunOptions& options) {
     std::string error;
     std::unique_ptr<Window> window = Window::Open(settings, error);
     if (!window) {
-        Debug::LogError("velmoor: cannot open a window (" + error + "); run with --headless to play without one");
+        Debug::LogError("velmoor: cannot open a window (" + error +
+                        "); run with --headless to play without one");
         return 1;
     }
     UpdateScreen(*window);

@@ -49,14 +49,18 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return Enabled(); }
+const std::vector<Camera*>& Camera::allCameras() {
+    return Enabled();
+}
 
 void Camera::OnEnable() {
     auto& list = Enabled();
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
 }
 
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
 Vec2 Camera::pixelSize() const {
     const Texture* t = targetTexture.get();
@@ -82,11 +86,13 @@ Mat4 Camera::projectionMatrix() const {
         const float h = orthographicSize, w = orthographicSize * aspect();
         return glm::orthoLH_NO(-w, w, -h, h, nearPlane, farPlane);
     }
-    return glm::perspectiveLH_NO(Mathf::Deg2Rad * Mathf::Clamp(fieldOfView, 0.01f, 179.0f), aspect(), nearPlane,
-                                 farPlane);
+    return glm::perspectiveLH_NO(Mathf::Deg2Rad * Mathf::Clamp(fieldOfView, 0.01f, 179.0f), aspect(),
+                                 nearPlane, farPlane);
 }
 
-Frustum Camera::frustum() const { return Frustum::FromMatrix(projectionMatrix() * worldToCameraMatrix()); }
+Frustum Camera::frustum() const {
+    return Frustum::FromMatrix(projectionMatrix() * worldToCameraMatrix());
+}
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
     const Vec4 view = worldToCameraMatrix() * Vec4(world, 1.0f);

@@ -254,8 +254,8 @@ struct GlRenderBackend::Impl {
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, slot->depth);
             if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE && !logged) {
                 logged = true;
-                Debug::LogError("Renderer:: a render texture of " + std::to_string(w) + "x" + std::to_string(h) +
-                                " cannot be drawn into on this GPU.");
+                Debug::LogError("Renderer:: a render texture of " + std::to_string(w) + "x" +
+                                std::to_string(h) + " cannot be drawn into on this GPU.");
             }
             glDisable(GL_SCISSOR_TEST);
             glClearColor(0, 0, 0, 1);
@@ -265,10 +265,12 @@ struct GlRenderBackend::Impl {
             slot->height = h;
             return slot;
         }
-        const bool hasPixels = t.pixels().size() >= static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4 &&
-                               t.width() > 0 && t.height() > 0;
+        const bool hasPixels =
+            t.pixels().size() >= static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4 &&
+            t.width() > 0 && t.height() > 0;
         if (!hasPixels) return nullptr;
-        const bool newPixels = !slot->texture || slot->version != t.version() || slot->width != w || slot->height != h;
+        const bool newPixels =
+            !slot->texture || slot->version != t.version() || slot->width != w || slot->height != h;
         if (!newPixels && slot->filter == t.filter && slot->wrap == t.wrap) return slot;
         if (!slot->texture) glGenTextures(1, &slot->texture);
         glBindTexture(GL_TEXTURE_2D, slot->texture);
@@ -314,8 +316,8 @@ struct GlRenderBackend::Impl {
         const size_t n = m.vertices.size();
         for (uint32_t i : m.indices)
             if (i >= n) {
-                Debug::LogError("Renderer:: mesh '" + m.name() + "' has an index past its " + std::to_string(n) +
-                                " vertices; it is not drawn. Fix the mesh's index list.");
+                Debug::LogError("Renderer:: mesh '" + m.name() + "' has an index past its " +
+                                std::to_string(n) + " vertices; it is not drawn. Fix the mesh's index list.");
                 return slot;
             }
         if (n == 0 || m.indices.size() < 3) return slot;
@@ -329,13 +331,14 @@ struct GlRenderBackend::Impl {
         const size_t uvBytes = uvs ? n * sizeof(Vec2) : 0;
         glBindVertexArray(slot->vao);
         glBindBuffer(GL_ARRAY_BUFFER, slot->vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(posBytes + normalBytes + uvBytes), nullptr, GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(posBytes + normalBytes + uvBytes), nullptr,
+                     GL_STATIC_DRAW);
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(posBytes), m.vertices.data());
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
         if (normals) {
-            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(posBytes), static_cast<GLsizeiptr>(normalBytes),
-                            m.normals.data());
+            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(posBytes),
+                            static_cast<GLsizeiptr>(normalBytes), m.normals.data());
             glEnableVertexAttribArray(1);
             glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<const void*>(posBytes));
         } else {
@@ -345,7 +348,8 @@ struct GlRenderBackend::Impl {
             glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(posBytes + normalBytes),
                             static_cast<GLsizeiptr>(uvBytes), m.uv.data());
             glEnableVertexAttribArray(2);
-            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<const void*>(posBytes + normalBytes));
+            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 0,
+                                  reinterpret_cast<const void*>(posBytes + normalBytes));
         } else {
             glDisableVertexAttribArray(2);
         }
@@ -379,7 +383,8 @@ struct GlRenderBackend::Impl {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
         }
         const GLint x = static_cast<GLint>(viewport.x), y = static_cast<GLint>(viewport.y);
-        const GLsizei w = std::max(1, static_cast<GLsizei>(viewport.z)), h = std::max(1, static_cast<GLsizei>(viewport.w));
+        const GLsizei w = std::max(1, static_cast<GLsizei>(viewport.z)),
+                      h = std::max(1, static_cast<GLsizei>(viewport.w));
         glViewport(x, y, w, h);
         glEnable(GL_SCISSOR_TEST);
         glScissor(x, y, w, h);
@@ -479,13 +484,24 @@ struct GlRenderBackend::Impl {
             else if (u.name == "_Color")
                 v = Vec4(1);
             switch (u.type) {
-                case GL_FLOAT: glUniform1f(u.location, v.x); break;
-                case GL_FLOAT_VEC2: glUniform2f(u.location, v.x, v.y); break;
-                case GL_FLOAT_VEC3: glUniform3f(u.location, v.x, v.y, v.z); break;
-                case GL_FLOAT_VEC4: glUniform4f(u.location, v.x, v.y, v.z, v.w); break;
+                case GL_FLOAT:
+                    glUniform1f(u.location, v.x);
+                    break;
+                case GL_FLOAT_VEC2:
+                    glUniform2f(u.location, v.x, v.y);
+                    break;
+                case GL_FLOAT_VEC3:
+                    glUniform3f(u.location, v.x, v.y, v.z);
+                    break;
+                case GL_FLOAT_VEC4:
+                    glUniform4f(u.location, v.x, v.y, v.z, v.w);
+                    break;
                 case GL_INT:
-                case GL_BOOL: glUniform1i(u.location, static_cast<GLint>(v.x)); break;
-                default: break;
+                case GL_BOOL:
+                    glUniform1i(u.location, static_cast<GLint>(v.x));
+                    break;
+                default:
+                    break;
             }
         }
         glActiveTexture(GL_TEXTURE0);
@@ -533,11 +549,14 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(std::string& error) {
     glBindVertexArray(im.uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, im.uiVbo);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
     // What meshes without normals or texture coordinates read.
     glVertexAttrib3f(1, 0.0f, 1.0f, 0.0f);
@@ -558,7 +577,8 @@ void GlRenderBackend::BeginFrame(int screenWidth, int screenHeight) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void GlRenderBackend::DrawView(const ViewSetup& view, const std::vector<DrawItem>& items, const SceneLighting& lighting) {
+void GlRenderBackend::DrawView(const ViewSetup& view, const std::vector<DrawItem>& items,
+                               const SceneLighting& lighting) {
     Impl& im = *impl_;
     ++im.viewSerial;
     im.lighting = &lighting;
@@ -571,10 +591,14 @@ void GlRenderBackend::DrawView(const ViewSetup& view, const std::vector<DrawItem
             glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
-        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case CameraClearFlags::Nothing: break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
     }
-    const Mat4 projection = intoTexture ? glm::scale(Mat4(1.0f), Vec3(1, -1, 1)) * view.projection : view.projection;
+    const Mat4 projection =
+        intoTexture ? glm::scale(Mat4(1.0f), Vec3(1, -1, 1)) * view.projection : view.projection;
     im.viewProj = projection * view.view;
     im.cameraPos = view.cameraPosition;
     glEnable(GL_DEPTH_TEST);
@@ -649,10 +673,11 @@ void GlRenderBackend::Clear(Texture* target, const Color& color) {
     im.drawingInto = nullptr;
 }
 
-void GlRenderBackend::DrawTexture(Texture* target, const Vec4& rect, Texture* texture, const Material* material,
-                                  float rotationDegrees) {
+void GlRenderBackend::DrawTexture(Texture* target, const Vec4& rect, Texture* texture,
+                                  const Material* material, float rotationDegrees) {
     Impl& im = *impl_;
-    const Shader* shader = material && material->shader ? material->shader.get() : Shader::Find("Unlit/Transparent");
+    const Shader* shader =
+        material && material->shader ? material->shader.get() : Shader::Find("Unlit/Transparent");
     Program* p = im.ProgramFor(shader, gl::VertexStage::Mesh);
     Mesh* quad = Mesh::Primitive("Quad");
     if (!p || !quad) return;
@@ -660,7 +685,8 @@ void GlRenderBackend::DrawTexture(Texture* target, const Vec4& rect, Texture* te
     if (!mesh || mesh->indexCount == 0) return;
     ++im.viewSerial;
     im.lighting = &im.unlit;
-    const float w = static_cast<float>(std::max(1, target->width())), h = static_cast<float>(std::max(1, target->height()));
+    const float w = static_cast<float>(std::max(1, target->width())),
+                h = static_cast<float>(std::max(1, target->height()));
     im.BindTarget(target, Vec4(0, 0, w, h));
     // Target pixels, origin top-left; row 0 of a picture is GL's row 0.
     im.viewProj = glm::ortho(0.0f, w, 0.0f, h, -1.0f, 1.0f);
@@ -702,7 +728,8 @@ void GlRenderBackend::DrawUi(const UiDrawList& list, Vec2 screenSize) {
         if (batch.clip.z > 0.0f) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(static_cast<GLint>(batch.clip.x), static_cast<GLint>(batch.clip.y),
-                      std::max(0, static_cast<GLsizei>(batch.clip.z)), std::max(0, static_cast<GLsizei>(batch.clip.w)));
+                      std::max(0, static_cast<GLsizei>(batch.clip.z)),
+                      std::max(0, static_cast<GLsizei>(batch.clip.w)));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
@@ -729,9 +756,12 @@ bool GlRenderBackend::ReadScreen(Texture& into) {
     into.isRenderTarget = false;
     into.Resize(w, h);
     const size_t stride = static_cast<size_t>(w) * 4;
-    // GL reads bottom row first; textures keep the top row first.
+    // GL reads bottom row first; textures keep the top row first. The screen is
+    // opaque whatever alpha the drawing left behind.
     for (int y = 0; y < h; ++y)
-        std::memcpy(&into.pixels()[static_cast<size_t>(y) * stride], &rows[static_cast<size_t>(h - 1 - y) * stride], stride);
+        std::memcpy(&into.pixels()[static_cast<size_t>(y) * stride],
+                    &rows[static_cast<size_t>(h - 1 - y) * stride], stride);
+    for (size_t i = 3; i < into.pixels().size(); i += 4) into.pixels()[i] = 255;
     into.MarkChanged();
     return glGetError() == GL_NO_ERROR;
 }

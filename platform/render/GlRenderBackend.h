@@ -18,7 +18,8 @@ public:
     ~GlRenderBackend() override;
 
     void BeginFrame(int screenWidth, int screenHeight) override;
-    void DrawView(const ViewSetup& view, const std::vector<DrawItem>& items, const SceneLighting& lighting) override;
+    void DrawView(const ViewSetup& view, const std::vector<DrawItem>& items,
+                  const SceneLighting& lighting) override;
     void Blit(Texture* source, Texture* destination, const Material* material) override;
     void Clear(Texture* target, const Color& color) override;
     void DrawTexture(Texture* target, const Vec4& rect, Texture* texture, const Material* material,

@@ -212,7 +212,9 @@ void main() { fragColor = texture(uTexture, vUv) * vColor; }
 
 }  // namespace
 
-std::string_view Prelude() { return kPrelude; }
+std::string_view Prelude() {
+    return kPrelude;
+}
 
 std::string_view VertexSource(VertexStage stage) {
     return stage == VertexStage::Mesh ? kMeshVertex : kFullScreenVertex;
@@ -220,14 +222,19 @@ std::string_view VertexSource(VertexStage stage) {
 
 std::string FragmentSource(std::string_view name) {
     if (name == "Standard") return std::string(kSceneInputs) + std::string(kStandard);
-    if (name == "Unlit" || name == "Unlit/Transparent") return std::string(kSceneInputs) + std::string(kUnlit);
+    if (name == "Unlit" || name == "Unlit/Transparent")
+        return std::string(kSceneInputs) + std::string(kUnlit);
     if (name == "Map/FogHole") return std::string(kFogHole);
     if (name == "Blit") return std::string(kBlit);
     if (name == "Glitch") return std::string(kGlitch);
     return {};
 }
 
-std::string_view UiVertexSource() { return kUiVertex; }
-std::string_view UiFragmentSource() { return kUiFragment; }
+std::string_view UiVertexSource() {
+    return kUiVertex;
+}
+std::string_view UiFragmentSource() {
+    return kUiFragment;
+}
 
 }  // namespace platform::gl

@@ -11,14 +11,18 @@ std::vector<Light*>& Enabled() {
 }
 }  // namespace
 
-const std::vector<Light*>& Light::allLights() { return Enabled(); }
+const std::vector<Light*>& Light::allLights() {
+    return Enabled();
+}
 
 void Light::OnEnable() {
     auto& list = Enabled();
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
 }
 
-void Light::OnDisable() { std::erase(Enabled(), this); }
+void Light::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
 VELMOOR_ENUM(LightType, {"Spot", 0}, {"Directional", 1}, {"Point", 2});
 

@@ -20,8 +20,8 @@ public:
     LightType type = LightType::Point;
     Color color = Color::white();
     float intensity = 1.0f;
-    float range = 10.0f;      // metres (point and spot)
-    float spotAngle = 30.0f;  // full cone angle, degrees
+    float range = 10.0f;                       // metres (point and spot)
+    float spotAngle = 30.0f;                   // full cone angle, degrees
     int cullingMask = LayerMask::kEverything;  // layers it lights
 
     // Enabled lights on active objects, in the order they were enabled.

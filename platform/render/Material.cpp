@@ -16,9 +16,15 @@ MaterialProperties::Entry& MaterialProperties::Slot(std::string_view name, Kind 
     return e;
 }
 
-void MaterialProperties::SetFloat(std::string_view name, float v) { Slot(name, Kind::Float).value = Vec4(v, 0, 0, 0); }
-void MaterialProperties::SetVector(std::string_view name, const Vec4& v) { Slot(name, Kind::Vector).value = v; }
-void MaterialProperties::SetTexture(std::string_view name, Texture* t) { Slot(name, Kind::Texture).texture = t; }
+void MaterialProperties::SetFloat(std::string_view name, float v) {
+    Slot(name, Kind::Float).value = Vec4(v, 0, 0, 0);
+}
+void MaterialProperties::SetVector(std::string_view name, const Vec4& v) {
+    Slot(name, Kind::Vector).value = v;
+}
+void MaterialProperties::SetTexture(std::string_view name, Texture* t) {
+    Slot(name, Kind::Texture).texture = t;
+}
 
 const MaterialProperties::Entry* MaterialProperties::Find(std::string_view name) const {
     for (const Entry& e : entries_)
@@ -82,10 +88,12 @@ void FieldCodec<MaterialProperties>::Read(const Json& j, MaterialProperties& v, 
         } else if (value.is_array()) {
             if (value.size() < 2 || value.size() > 4) ctx.Fail("2 to 4 numbers", value);
             Vec4 out(0, 0, 0, value.size() == 3 ? 1.0f : 0.0f);
-            for (size_t i = 0; i < value.size(); ++i) out[static_cast<int>(i)] = detail::ReadFloat(value[i], ctx);
+            for (size_t i = 0; i < value.size(); ++i)
+                out[static_cast<int>(i)] = detail::ReadFloat(value[i], ctx);
             v.SetVector(name, out);
         } else if (value.is_string()) {
-            auto* t = dynamic_cast<Texture*>(detail::LoadAssetForField(typeid(Texture), value.get<std::string>(), ctx));
+            auto* t = dynamic_cast<Texture*>(
+                detail::LoadAssetForField(typeid(Texture), value.get<std::string>(), ctx));
             if (!t) ctx.Fail("a texture path", value);
             v.SetTexture(name, t);
         } else if (value.is_null()) {
@@ -101,9 +109,15 @@ Json FieldCodec<MaterialProperties>::Write(const MaterialProperties& v, SaveCont
     Json out = Json::object();
     for (const auto& e : v.entries()) {
         switch (e.kind) {
-            case MaterialProperties::Kind::Float: out[e.name] = e.value.x; break;
-            case MaterialProperties::Kind::Vector: out[e.name] = Json::array({e.value.x, e.value.y, e.value.z, e.value.w}); break;
-            case MaterialProperties::Kind::Texture: out[e.name] = ctx.RefTo(e.texture.get()); break;
+            case MaterialProperties::Kind::Float:
+                out[e.name] = e.value.x;
+                break;
+            case MaterialProperties::Kind::Vector:
+                out[e.name] = Json::array({e.value.x, e.value.y, e.value.z, e.value.w});
+                break;
+            case MaterialProperties::Kind::Texture:
+                out[e.name] = ctx.RefTo(e.texture.get());
+                break;
         }
     }
     return out;

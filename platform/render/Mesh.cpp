@@ -1,6 +1,7 @@
 #include "platform/render/Mesh.h"
 
 #include "platform/core/Reflection.h"
+#include "platform/render/MeshBuilder.h"
 
 #include <cmath>
 
@@ -166,7 +167,7 @@ namespace {
         if (name == "Cylinder") return Mesh::MakeCylinder();
         if (name == "Capsule") return Mesh::MakeCapsule();
         if (name == "Sphere") return Mesh::MakeSphere();
-        return nullptr;
+        return MeshBuilder::Named(name);
     });
     return true;
 }();

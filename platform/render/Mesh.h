@@ -5,7 +5,7 @@
 // Built-in primitives are assets under "mesh/": "mesh/Box" (1 m cube), "mesh/Plane"
 // (10 x 10 m, facing up), "mesh/Quad" (1 x 1 m, facing -z), "mesh/Cylinder" and
 // "mesh/Capsule" (2 m tall, 0.5 m radius), "mesh/Sphere" (0.5 m radius). All are
-// centred on the origin.
+// centred on the origin. Furniture and figure shapes are there too (MeshBuilder.h).
 
 #include "platform/core/Asset.h"
 #include "platform/core/Component.h"

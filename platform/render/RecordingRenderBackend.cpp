@@ -13,7 +13,9 @@ void RecordingRenderBackend::Reset() {
     clears = uiBatches = frames = 0;
 }
 
-void RecordingRenderBackend::BeginFrame(int, int) { ++frames; }
+void RecordingRenderBackend::BeginFrame(int, int) {
+    ++frames;
+}
 
 void RecordingRenderBackend::DrawView(const ViewSetup& view, const std::vector<DrawItem>& items,
                                       const SceneLighting& lighting) {
@@ -37,15 +39,21 @@ void RecordingRenderBackend::Blit(Texture* source, Texture* destination, const M
     blits.push_back(std::move(call));
 }
 
-void RecordingRenderBackend::Clear(Texture*, const Color&) { ++clears; }
+void RecordingRenderBackend::Clear(Texture*, const Color&) {
+    ++clears;
+}
 
 void RecordingRenderBackend::DrawTexture(Texture* target, const Vec4& rect, Texture* texture, const Material*,
                                          float rotationDegrees) {
     drawTextures.push_back({target, rect, texture, rotationDegrees});
 }
 
-void RecordingRenderBackend::DrawUi(const UiDrawList& list, Vec2) { uiBatches += static_cast<int>(list.batches.size()); }
+void RecordingRenderBackend::DrawUi(const UiDrawList& list, Vec2) {
+    uiBatches += static_cast<int>(list.batches.size());
+}
 
-bool RecordingRenderBackend::ReadScreen(Texture&) { return false; }
+bool RecordingRenderBackend::ReadScreen(Texture&) {
+    return false;
+}
 
 }  // namespace platform

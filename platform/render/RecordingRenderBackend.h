@@ -23,8 +23,8 @@ public:
     struct BlitCall {
         Texture* source = nullptr;
         Texture* destination = nullptr;
-        std::string shader;                 // "" without a material
-        MaterialProperties properties;      // a copy, as they were when blitted
+        std::string shader;             // "" without a material
+        MaterialProperties properties;  // a copy, as they were when blitted
     };
     struct DrawTextureCall {
         Texture* target = nullptr;
@@ -44,7 +44,8 @@ public:
     void Reset();
 
     void BeginFrame(int screenWidth, int screenHeight) override;
-    void DrawView(const ViewSetup& view, const std::vector<DrawItem>& items, const SceneLighting& lighting) override;
+    void DrawView(const ViewSetup& view, const std::vector<DrawItem>& items,
+                  const SceneLighting& lighting) override;
     void Blit(Texture* source, Texture* destination, const Material* material) override;
     void Clear(Texture* target, const Color& color) override;
     void DrawTexture(Texture* target, const Vec4& rect, Texture* texture, const Material* material,

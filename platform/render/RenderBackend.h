@@ -30,7 +30,7 @@ struct DrawItem {
 struct LightItem {
     LightType type = LightType::Point;
     Vec3 position{0.0f};
-    Vec3 direction{0, 0, 1};  // where it shines
+    Vec3 direction{0, 0, 1};       // where it shines
     Color color = Color::white();  // times intensity
     float range = 10.0f;
     float cosOuter = 0.0f;  // spot cone edge
@@ -67,7 +67,8 @@ public:
     // Start of the frame's drawing: the screen is cleared to black.
     virtual void BeginFrame(int screenWidth, int screenHeight) = 0;
     // One camera: clear as asked, then draw the items in the order given.
-    virtual void DrawView(const ViewSetup& view, const std::vector<DrawItem>& items, const SceneLighting& lighting) = 0;
+    virtual void DrawView(const ViewSetup& view, const std::vector<DrawItem>& items,
+                          const SceneLighting& lighting) = 0;
     virtual void Blit(Texture* source, Texture* destination, const Material* material) = 0;
     virtual void Clear(Texture* target, const Color& color) = 0;
     virtual void DrawTexture(Texture* target, const Vec4& rect, Texture* texture, const Material* material,

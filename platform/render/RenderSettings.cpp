@@ -26,22 +26,52 @@ public:
 };
 }  // namespace
 
-Color RenderSettings::ambientLight() { return S().ambient; }
-void RenderSettings::SetAmbientLight(const Color& c) { S().ambient = c; }
-bool RenderSettings::fog() { return S().fog; }
-void RenderSettings::SetFog(bool on) { S().fog = on; }
-FogMode RenderSettings::fogMode() { return S().mode; }
-void RenderSettings::SetFogMode(FogMode mode) { S().mode = mode; }
-Color RenderSettings::fogColor() { return S().fogColor; }
-void RenderSettings::SetFogColor(const Color& c) { S().fogColor = c; }
-float RenderSettings::fogDensity() { return S().density; }
-void RenderSettings::SetFogDensity(float d) { S().density = d; }
-float RenderSettings::fogStartDistance() { return S().start; }
-void RenderSettings::SetFogStartDistance(float d) { S().start = d; }
-float RenderSettings::fogEndDistance() { return S().end; }
-void RenderSettings::SetFogEndDistance(float d) { S().end = d; }
+Color RenderSettings::ambientLight() {
+    return S().ambient;
+}
+void RenderSettings::SetAmbientLight(const Color& c) {
+    S().ambient = c;
+}
+bool RenderSettings::fog() {
+    return S().fog;
+}
+void RenderSettings::SetFog(bool on) {
+    S().fog = on;
+}
+FogMode RenderSettings::fogMode() {
+    return S().mode;
+}
+void RenderSettings::SetFogMode(FogMode mode) {
+    S().mode = mode;
+}
+Color RenderSettings::fogColor() {
+    return S().fogColor;
+}
+void RenderSettings::SetFogColor(const Color& c) {
+    S().fogColor = c;
+}
+float RenderSettings::fogDensity() {
+    return S().density;
+}
+void RenderSettings::SetFogDensity(float d) {
+    S().density = d;
+}
+float RenderSettings::fogStartDistance() {
+    return S().start;
+}
+void RenderSettings::SetFogStartDistance(float d) {
+    S().start = d;
+}
+float RenderSettings::fogEndDistance() {
+    return S().end;
+}
+void RenderSettings::SetFogEndDistance(float d) {
+    S().end = d;
+}
 
-void RenderSettings::Reset() { S() = State(); }
+void RenderSettings::Reset() {
+    S() = State();
+}
 
 void RenderSettings::Apply(const Json& block, const std::string& where) {
     SettingsContext ctx(where);
@@ -65,7 +95,8 @@ void RenderSettings::Apply(const Json& block, const std::string& where) {
         else if (key == "fogEnd")
             FieldCodec<float>::Read(value, next.end, ctx);
         else
-            ctx.Fail("one of ambient, fog, fogColor, fogMode, fogDensity, fogStart, fogEnd (not '" + key + "')");
+            ctx.Fail("one of ambient, fog, fogColor, fogMode, fogDensity, fogStart, fogEnd (not '" + key +
+                     "')");
     }
     S() = next;
 }

@@ -82,7 +82,8 @@ void RenderSystem::GatherLighting(const Camera& camera, const Frustum& frustum) 
         if (l->range <= 0.0f || !frustum.Intersects(Bounds(p, Vec3(l->range * 2.0f)))) continue;
         candidates.emplace_back(l, Vec::Distance(eye, p) - l->range);
     }
-    std::stable_sort(candidates.begin(), candidates.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](auto& a, auto& b) { return a.second < b.second; });
     for (const auto& [light, score] : candidates) {
         if (static_cast<int>(lighting_.lights.size()) >= SceneLighting::kMaxLights) break;
         const Light& l = *light;
@@ -134,7 +135,8 @@ void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
         (material->shader->blend() == BlendMode::Opaque ? items_ : transparent_).push_back(item);
     }
     if (!backend_) return;
-    std::stable_sort(items_.begin(), items_.end(), [](auto& a, auto& b) { return a.viewDepth < b.viewDepth; });
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](auto& a, auto& b) { return a.viewDepth < b.viewDepth; });
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](auto& a, auto& b) { return a.viewDepth > b.viewDepth; });
     items_.insert(items_.end(), transparent_.begin(), transparent_.end());
@@ -143,8 +145,9 @@ void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
     ViewSetup view;
     view.camera = &camera;
     view.target = target;
-    const Vec2 full = target ? Vec2(static_cast<float>(target->width()), static_cast<float>(target->height()))
-                             : Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const Vec2 full = target
+                          ? Vec2(static_cast<float>(target->width()), static_cast<float>(target->height()))
+                          : Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     const Vec4 rect = fullTarget ? Vec4(0, 0, 1, 1) : camera.rect;
     view.viewport = Vec4(rect.x * full.x, rect.y * full.y, rect.z * full.x, rect.w * full.y);
     view.view = camera.worldToCameraMatrix();
@@ -167,8 +170,9 @@ void RenderSystem::DrawCamera(Camera& camera) {
     // A camera drawn from inside another camera's effect gets its own targets.
     const size_t base = static_cast<size_t>(nesting_) * 2;
     ++nesting_;
-    const Vec2 size = output ? Vec2(static_cast<float>(output->width()), static_cast<float>(output->height()))
-                             : Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const Vec2 size = output
+                          ? Vec2(static_cast<float>(output->width()), static_cast<float>(output->height()))
+                          : Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     Texture* source = EffectTarget(base, size);
     DrawInto(camera, source, true);
     Engine& engine = Engine::Get();
@@ -232,13 +236,16 @@ void RenderSystem::Render() {
     inRender_ = false;
 }
 
-bool RenderSystem::ReadScreen(Texture& into) { return backend_ && backend_->ReadScreen(into); }
+bool RenderSystem::ReadScreen(Texture& into) {
+    return backend_ && backend_->ReadScreen(into);
+}
 
 namespace {
 // Every run gets the render system; only a window gives it a drawing back end
 // (the window driver attaches one), so headless runs keep visibility and effects.
 [[maybe_unused]] const bool registered = Runner::RegisterSystems(
-    "render", 500, [](Engine& engine, const RunOptions&) { engine.AddSystem(std::make_unique<RenderSystem>()); });
+    "render", 500,
+    [](Engine& engine, const RunOptions&) { engine.AddSystem(std::make_unique<RenderSystem>()); });
 }  // namespace
 
 }  // namespace platform

@@ -11,13 +11,21 @@ std::vector<Renderer*>& AwakeRenderers() {
 }
 }  // namespace
 
-const std::vector<Renderer*>& Renderer::allRenderers() { return AwakeRenderers(); }
+const std::vector<Renderer*>& Renderer::allRenderers() {
+    return AwakeRenderers();
+}
 
-void Renderer::Awake() { AwakeRenderers().push_back(this); }
+void Renderer::Awake() {
+    AwakeRenderers().push_back(this);
+}
 
-void Renderer::OnDestroy() { std::erase(AwakeRenderers(), this); }
+void Renderer::OnDestroy() {
+    std::erase(AwakeRenderers(), this);
+}
 
-Material* Renderer::sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials.front().get(); }
+Material* Renderer::sharedMaterial() const {
+    return sharedMaterials.empty() ? nullptr : sharedMaterials.front().get();
+}
 
 void Renderer::SetSharedMaterial(Material* m) {
     if (sharedMaterials.empty())
@@ -36,6 +44,8 @@ Material* Renderer::material() {
     return own;
 }
 
-VELMOOR_COMPONENT(Renderer, Behaviour) { type.Field("materials", &Renderer::sharedMaterials); }
+VELMOOR_COMPONENT(Renderer, Behaviour) {
+    type.Field("materials", &Renderer::sharedMaterials);
+}
 
 }  // namespace platform

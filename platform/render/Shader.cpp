@@ -41,7 +41,8 @@ struct ShaderTable {
         } else if (name == "Blit") {
         } else if (name == "Glitch") {
             // Untouched, the glitch pass is an exact copy of its source.
-            s->defaults_ = {{"flip_down", Vec4(1, 0, 0, 0)}, {"scale", Vec4(1, 0, 0, 0)},
+            s->defaults_ = {{"flip_down", Vec4(1, 0, 0, 0)},
+                            {"scale", Vec4(1, 0, 0, 0)},
                             {"direction", Vec4(1, 1, 1, 0)}};
         } else {
             return nullptr;
@@ -90,7 +91,9 @@ Vec4 Shader::GetGlobalVector(std::string_view name) {
     return v ? *v : Vec4(0);
 }
 
-void Shader::ClearGlobals() { Globals().clear(); }
+void Shader::ClearGlobals() {
+    Globals().clear();
+}
 
 namespace {
 [[maybe_unused]] const bool shadersRegistered = [] {

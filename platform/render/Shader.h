@@ -44,8 +44,12 @@ public:
     const Vec4* FindDefault(std::string_view property) const;
 
     static void SetGlobalVector(std::string_view name, const Vec4& value);
-    static void SetGlobalFloat(std::string_view name, float value) { SetGlobalVector(name, Vec4(value, 0, 0, 0)); }
-    static void SetGlobalColor(std::string_view name, const Color& c) { SetGlobalVector(name, Vec4(c.r, c.g, c.b, c.a)); }
+    static void SetGlobalFloat(std::string_view name, float value) {
+        SetGlobalVector(name, Vec4(value, 0, 0, 0));
+    }
+    static void SetGlobalColor(std::string_view name, const Color& c) {
+        SetGlobalVector(name, Vec4(c.r, c.g, c.b, c.a));
+    }
     // Zero for a name never set.
     static Vec4 GetGlobalVector(std::string_view name);
     static float GetGlobalFloat(std::string_view name) { return GetGlobalVector(name).x; }

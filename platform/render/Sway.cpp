@@ -8,7 +8,9 @@
 
 namespace platform {
 
-void Sway::Start() { rest_ = transform()->localRotation(); }
+void Sway::Start() {
+    rest_ = transform()->localRotation();
+}
 
 void Sway::Update() {
     elapsed_ += Time::deltaTime();
@@ -20,6 +22,8 @@ void Sway::Update() {
     transform()->SetLocalRotation(rest_ * Rotation::Euler(pitch, yaw, 0.0f));
 }
 
-VELMOOR_COMPONENT(Sway, Behaviour) { type.Field("amplitude", &Sway::amplitude).Field("period", &Sway::period); }
+VELMOOR_COMPONENT(Sway, Behaviour) {
+    type.Field("amplitude", &Sway::amplitude).Field("period", &Sway::period);
+}
 
 }  // namespace platform

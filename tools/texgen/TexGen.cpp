@@ -23,18 +23,29 @@ struct Rgb {
     float r, g, b;
 };
 
-Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-Rgb Scale(Rgb a, float k) { return {a.r * k, a.g * k, a.b * k}; }
-float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+Rgb Mix(Rgb a, Rgb b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+Rgb Scale(Rgb a, float k) {
+    return {a.r * k, a.g * k, a.b * k};
+}
+float Smooth(float t) {
+    return t * t * (3.0f - 2.0f * t);
+}
 
 uint32_t Hash(int x, int y, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
+    uint32_t h =
+        static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return h ^ (h >> 16);
 }
-float Random01(int x, int y, uint32_t seed) { return static_cast<float>(Hash(x, y, seed) & 0xFFFFFF) / 16777215.0f; }
+float Random01(int x, int y, uint32_t seed) {
+    return static_cast<float>(Hash(x, y, seed) & 0xFFFFFF) / 16777215.0f;
+}
 
-int Wrap(int v, int period) { return ((v % period) + period) % period; }
+int Wrap(int v, int period) {
+    return ((v % period) + period) % period;
+}
 
 // Value noise on a lattice that repeats every `period` cells, so it tiles.
 float Noise(float x, float y, int period, uint32_t seed) {
@@ -50,7 +61,8 @@ float Fbm(float u, float v, int basePeriod, int octaves, uint32_t seed) {
     float sum = 0, amp = 0.5f, norm = 0;
     int period = basePeriod;
     for (int o = 0; o < octaves; ++o) {
-        sum += amp * Noise(u * static_cast<float>(period), v * static_cast<float>(period), period, seed + static_cast<uint32_t>(o));
+        sum += amp * Noise(u * static_cast<float>(period), v * static_cast<float>(period), period,
+                           seed + static_cast<uint32_t>(o));
         norm += amp;
         amp *= 0.5f;
         period *= 2;
@@ -60,10 +72,12 @@ float Fbm(float u, float v, int basePeriod, int octaves, uint32_t seed) {
 
 class Image {
 public:
-    explicit Image(int size) : size_(size), pixels_(static_cast<size_t>(size) * static_cast<size_t>(size) * 4) {}
+    explicit Image(int size)
+        : size_(size), pixels_(static_cast<size_t>(size) * static_cast<size_t>(size) * 4) {}
     int size() const { return size_; }
     void Set(int x, int y, Rgb c, float a = 1.0f) {
-        uint8_t* p = &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(size_) + static_cast<size_t>(x)) * 4];
+        uint8_t* p =
+            &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(size_) + static_cast<size_t>(x)) * 4];
         auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
         p[0] = byte(c.r);
         p[1] = byte(c.g);
@@ -105,7 +119,8 @@ Image Wallpaper() {
         Rgb c = Mix(paper, ink, 0.25f * stripe + 0.5f * pin + 0.45f * motif);
         // Age: low-frequency discolouration and water stains running down.
         const float age = Fbm(u, v, 4, 4, 11);
-        const float damp = Smooth(std::clamp((Fbm(u, v * 0.5f + 0.25f, 3, 5, 23) - 0.58f) * 6.0f, 0.0f, 1.0f));
+        const float damp =
+            Smooth(std::clamp((Fbm(u, v * 0.5f + 0.25f, 3, 5, 23) - 0.58f) * 6.0f, 0.0f, 1.0f));
         c = Mix(c, stain, damp * 0.6f);
         c = Scale(c, 0.85f + 0.25f * age);
         const float grain = Random01(static_cast<int>(u * 512), static_cast<int>(v * 512), 5) * 0.06f - 0.03f;
@@ -117,7 +132,8 @@ Image Carpet() {
     const Rgb base{0.36f, 0.15f, 0.11f}, light{0.55f, 0.30f, 0.18f}, dark{0.18f, 0.07f, 0.05f};
     return Paint(512, [&](float u, float v) {
         // Woven diamonds.
-        const float du = std::abs(std::fmod(u * 8.0f, 1.0f) - 0.5f), dv = std::abs(std::fmod(v * 8.0f, 1.0f) - 0.5f);
+        const float du = std::abs(std::fmod(u * 8.0f, 1.0f) - 0.5f),
+                    dv = std::abs(std::fmod(v * 8.0f, 1.0f) - 0.5f);
         const float diamond = du + dv;
         const float border = diamond > 0.42f ? 1.0f : (diamond < 0.12f ? 0.5f : 0.0f);
         Rgb c = Mix(base, light, border * 0.5f);

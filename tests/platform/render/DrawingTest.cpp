@@ -3,8 +3,6 @@
 // other, render textures on materials and in the UI, the glitch pass, 2D painting
 // into render textures, and the program's own --screenshot.
 #include "RenderTestScene.h"
-#include "support/TestSupport.h"
-
 #include "platform/app/Window.h"
 #include "platform/core/Asset.h"
 #include "platform/core/Random.h"
@@ -15,6 +13,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UiDrawList.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -55,7 +54,9 @@ Rgb MeanAround(const Texture& shot, float x, float y, int half = 4) {
     return {sum.r / n, sum.g / n, sum.b / n};
 }
 
-float Luma(Rgb c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+float Luma(Rgb c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
 
 class DrawingTest : public velmoor_test::EngineTest {
 protected:
@@ -70,7 +71,8 @@ protected:
     }
 
     void SetUp() override {
-        ASSERT_NE(window, nullptr) << "no window: " << openError << " (run under tests/platform/render/with-display.sh)";
+        ASSERT_NE(window, nullptr) << "no window: " << openError
+                                   << " (run under tests/platform/render/with-display.sh)";
         Screen::Set(kWidth, kHeight);
         std::string error;
         auto backend = GlRenderBackend::Create(error);
@@ -212,7 +214,9 @@ class GlitchProbe : public ImageEffect {
 public:
     Material* material = nullptr;
     void Awake() override { material = Material::Create(Shader::Find("Glitch")); }
-    void OnRenderImage(Texture* source, Texture* destination) override { Graphics::Blit(source, destination, material); }
+    void OnRenderImage(Texture* source, Texture* destination) override {
+        Graphics::Blit(source, destination, material);
+    }
 };
 
 int CountDiffering(const Texture& a, const Texture& b, float threshold) {
@@ -220,7 +224,9 @@ int CountDiffering(const Texture& a, const Texture& b, float threshold) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
-            if (std::abs(p.r - q.r) > threshold || std::abs(p.g - q.g) > threshold || std::abs(p.b - q.b) > threshold) ++n;
+            if (std::abs(p.r - q.r) > threshold || std::abs(p.g - q.g) > threshold ||
+                std::abs(p.b - q.b) > threshold)
+                ++n;
         }
     return n;
 }
@@ -256,7 +262,8 @@ TEST_F(DrawingTest, TheGlitchPassCopiesAtRestTearsAndSplitsColoursWhenDriven) {
         for (int x = 0; x < kWidth; ++x) {
             const Color got = torn->GetPixel(x, y);
             const Color want = plain->GetPixel(x, y < band ? y + kHeight - band : y);
-            if (std::abs(got.r - want.r) + std::abs(got.g - want.g) + std::abs(got.b - want.b) > 0.02f) ++mismatched;
+            if (std::abs(got.r - want.r) + std::abs(got.g - want.g) + std::abs(got.b - want.b) > 0.02f)
+                ++mismatched;
         }
     EXPECT_EQ(mismatched, 0);
 
@@ -267,7 +274,8 @@ TEST_F(DrawingTest, TheGlitchPassCopiesAtRestTearsAndSplitsColoursWhenDriven) {
     m->SetFloat("_Intensity", 1.0f);
     m->SetFloat("_ColorIntensity", 1.0f);
     m->SetFloat("filterRadius", Random::Range(1.5f, 3.0f) * (Random::value() < 0.5f ? -1.0f : 1.0f));
-    const Vec3 direction = Rotation::AngleAxis(static_cast<float>(Random::Range(0, 360)), Vectors::forward) * Vec3(1, 1, 1);
+    const Vec3 direction =
+        Rotation::AngleAxis(static_cast<float>(Random::Range(0, 360)), Vectors::forward) * Vec3(1, 1, 1);
     m->SetVector("direction", Vec4(direction, 0.0f));
     m->SetFloat("flip_up", Random::Range(0.05f, 0.2f));
     m->SetFloat("flip_down", 1.0f - Random::Range(0.05f, 0.2f));
@@ -293,7 +301,8 @@ TEST_F(DrawingTest, PaintingIntoARenderTextureAndErasingFogHoles) {
     EXPECT_GT(MeanAround(*shot, w * 0.25f, h * 0.75f).r, 0.9f);
     EXPECT_LT(MeanAround(*shot, w * 0.25f, h * 0.75f).g, 0.1f);
     EXPECT_GT(Luma(MeanAround(*shot, w * 0.75f, h * 0.75f)), 0.9f);
-    EXPECT_LT(Luma(MeanAround(*shot, w * 0.75f, h * 0.25f)), 0.05f) << "the hole lets the black screen through";
+    EXPECT_LT(Luma(MeanAround(*shot, w * 0.75f, h * 0.25f)), 0.05f)
+        << "the hole lets the black screen through";
     EXPECT_GT(Luma(MeanAround(*shot, w * 0.52f, h * 0.02f, 1)), 0.9f) << "the hole's corner keeps the fog";
 }
 
@@ -315,7 +324,8 @@ ProgramRun RunVelmoor(const std::string& args) {
 TEST(ProgramScreenshot, TheDemoSceneIsWrittenAfterItsFrames) {
     velmoor_test::TempDir dir;
     const std::string file = dir.str() + "/demo.png";
-    const ProgramRun r = RunVelmoor("--scene Demo --frames 5 --width 320 --height 180 --screenshot " + file + " --home " + dir.str());
+    const ProgramRun r = RunVelmoor("--scene Demo --frames 5 --width 320 --height 180 --screenshot " + file +
+                                    " --home " + dir.str());
     ASSERT_EQ(r.code, 0) << r.output;
     std::ifstream in(file, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -329,8 +339,8 @@ TEST(ProgramScreenshot, TheDemoSceneIsWrittenAfterItsFrames) {
     EXPECT_GT(brightest, 0.25f) << "the flashlight's pool of light";
     EXPECT_LT(Luma(MeanAround(shot, 4, 176, 3)), 0.1f) << "a dark corner";
 
-    const ProgramRun bad = RunVelmoor("--scene Demo --frames 2 --width 64 --height 64 --screenshot " + dir.str() +
-                               "/missing/dir/x.png --home " + dir.str());
+    const ProgramRun bad = RunVelmoor("--scene Demo --frames 2 --width 64 --height 64 --screenshot " +
+                                      dir.str() + "/missing/dir/x.png --home " + dir.str());
     EXPECT_EQ(bad.code, 1);
     EXPECT_THAT(bad.output, ::testing::HasSubstr("no screenshot written to"));
 }

@@ -2,8 +2,6 @@
 // camera order, culling and sorting, image-effect chains, scene render settings,
 // materials from files and camera projections.
 #include "RenderTestScene.h"
-#include "support/TestSupport.h"
-
 #include "platform/core/Asset.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
@@ -13,6 +11,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UiDrawList.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -158,8 +157,9 @@ TEST_F(RenderSystemTest, ScenesSetTheirFogAndAmbientAndBadValuesAreReported) {
         "ambient": [0.1, 0.2, 0.3], "fog": true, "fogMode": "Linear", "fogStart": 2, "fogEnd": 12,
         "fogColor": "#102030"}}, "objects": []})");
     content->Write("scenes/Plain.json", R"({"name": "Plain", "objects": []})");
-    content->Write("scenes/Broken.json",
-                   R"({"name": "Broken", "settings": {"render": {"fog": true, "fogDensity": "thick"}}, "objects": []})");
+    content->Write(
+        "scenes/Broken.json",
+        R"({"name": "Broken", "settings": {"render": {"fog": true, "fogDensity": "thick"}}, "objects": []})");
 
     ASSERT_EQ(SceneManager::LoadSceneNow("Foggy"), "");
     EXPECT_TRUE(RenderSettings::fog());
@@ -168,7 +168,8 @@ TEST_F(RenderSystemTest, ScenesSetTheirFogAndAmbientAndBadValuesAreReported) {
     EXPECT_FLOAT_EQ(RenderSettings::ambientLight().g, 0.2f);
 
     ASSERT_EQ(SceneManager::LoadSceneNow("Plain"), "");
-    EXPECT_FALSE(RenderSettings::fog()) << "a scene without a render block does not inherit the last one's fog";
+    EXPECT_FALSE(RenderSettings::fog())
+        << "a scene without a render block does not inherit the last one's fog";
 
     ASSERT_EQ(SceneManager::LoadSceneNow("Broken"), "");
     EXPECT_FALSE(RenderSettings::fog()) << "nothing of a bad block is applied";
@@ -220,11 +221,13 @@ TEST_F(RenderSystemTest, ARenderersOwnMaterialLeavesTheSharedOneAlone) {
 
 TEST_F(RenderSystemTest, ShadersAndGlobals) {
     EXPECT_EQ(Shader::Find("NoSuchShader"), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "Shader::Find: there is no shader named 'NoSuchShader'; the built-in shaders are listed "
-                             "in platform/render/Shader.h."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error,
+                     "Shader::Find: there is no shader named 'NoSuchShader'; the built-in shaders are listed "
+                     "in platform/render/Shader.h."));
     ASSERT_NE(Shader::Find("Glitch"), nullptr);
-    EXPECT_EQ(*Shader::Find("Glitch")->FindDefault("flip_down"), Vec4(1, 0, 0, 0)) << "at rest the bottom tear is off";
+    EXPECT_EQ(*Shader::Find("Glitch")->FindDefault("flip_down"), Vec4(1, 0, 0, 0))
+        << "at rest the bottom tear is off";
     Shader::SetGlobalVector("_PlayerPos", Vec4(1, 2, 3, 0));
     EXPECT_EQ(Shader::GetGlobalVector("_PlayerPos"), Vec4(1, 2, 3, 0));
     EXPECT_EQ(Shader::GetGlobalVector("_Unset"), Vec4(0));

@@ -12,7 +12,8 @@
 namespace render_test {
 
 inline platform::GameObject* Box(const std::string& name, platform::Vec3 position,
-                                 platform::Vec3 scale = platform::Vec3(1.0f), platform::Material* material = nullptr) {
+                                 platform::Vec3 scale = platform::Vec3(1.0f),
+                                 platform::Material* material = nullptr) {
     auto* go = platform::GameObject::Create(name);
     go->transform()->SetPosition(position);
     go->transform()->SetLocalScale(scale);

@@ -1,12 +1,11 @@
 // Renderer visibility worked out on the CPU from the cameras' view volumes, with
 // no drawing back end: what the AI's "is it being watched" logic relies on.
 #include "RenderTestScene.h"
-#include "support/TestSupport.h"
-
 #include "platform/app/RunOptions.h"
 #include "platform/app/Runner.h"
 #include "platform/core/Screen.h"
 #include "platform/render/RenderSystem.h"
+#include "support/TestSupport.h"
 
 #include <functional>
 
