@@ -1,0 +1,374 @@
+#include "player/CamController.h"
+
+#include "game_flow/StoredKeys.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Shader.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "player/OrviPlayer.h"
+#include "player/RegisteredCalls.h"
+#include "ui/OrvHud.h"
+
+#include <algorithm>
+#include <string>
+
+using platform::Debug;
+using platform::Mathf::Clamp;
+using platform::Ref;
+using platform::Time;
+using platform::Vec3;
+
+namespace orvane {
+
+CamController* CamController::instance = nullptr;
+
+namespace {
+// Reward kind of the flashlight recharge offer.
+constexpr int kRewardRecharge = 1;
+// The field of view the scripted shots hand back.
+constexpr float kDefaultFieldOfView = 60.0f;
+
+const char* BoolText(bool b) { return b ? "True" : "False"; }
+
+// The level loader, which carries the flashlight flags between scenes.
+platform::Component* Loader() { return registered::Find("LoadLevelScript"); }
+
+// The HUD's touch-actions component, which holds the flash and battery buttons.
+platform::Component* TouchActions() {
+    OrvHud* hud = OrvHud::Instance();
+    return hud ? registered::On(hud->gameObject(), "TouchActions") : nullptr;
+}
+
+platform::Image* FlashBack() { return registered::GetRefAs<platform::Image>(TouchActions(), "flashBack"); }
+
+void Show(platform::Component* c) {
+    if (c) c->gameObject()->SetActive(true);
+}
+}  // namespace
+
+void CamController::Awake() {
+    instance = this;
+    sensivityValue = StoredKeys::looksensitivity.ReadFloat();
+    camTransform = transform();
+    mShake = dynamic_cast<platform::Behaviour*>(registered::On(gameObject(), "CameraShake"));
+    ragDoll = GetComponent<platform::Rigidbody>();
+    mSphere = GetComponent<platform::SphereCollider>();
+}
+
+void CamController::OnEnable() { Invoke("UpdateInfo", 0.4f); }
+
+void CamController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void CamController::Start() {
+    platform::Component* touch = TouchActions();
+    if (touch) flashLight = registered::GetRefAs<platform::Button>(touch, "flashBtn");
+    if (flashLight) {
+        if (touch || !imgFlash) imgFlash = flashLight->GetComponent<platform::Image>();
+        flashLight->onClick.AddListener([self = Ref<CamController>(this)] {
+            if (self) self->SwitchFlash();
+        });
+    }
+    if (haveFlashLight()) CogeFlashLight();
+    if (touch) {
+        btnBatyer = registered::GetRefAs<platform::Button>(touch, "btnBatery");
+        txtBatery = registered::GetRefAs<platform::Text>(touch, "baterQt");
+    }
+    if (btnBatyer)
+        btnBatyer->onClick.AddListener([self = Ref<CamController>(this)] {
+            if (self) self->OnlyIncreaseBatery();
+        });
+    qtBatery = StoredKeys::qtBatery.ReadInt();
+    if (qtBatery > 0) Show(btnBatyer);
+}
+
+void CamController::LateUpdate() {
+    using platform::Input;
+    using platform::KeyCode;
+    if (Input::GetKeyDown(KeyCode::F) && haveFlashLight()) SwitchFlash();
+    if (Input::GetKeyDown(KeyCode::Alpha2)) OnlyIncreaseBatery();
+
+    platform::Transform* cam = transform();
+    platform::Shader::SetGlobalVector("_PlayerPos", platform::Vec4(cam->position(), 0.0f));
+
+    const float dt = Time::deltaTime();
+    if (platform::Image* gauge = imgFlash.get()) {
+        if (linterOn && tengoBateria) gauge->fillAmount -= dt / waitTime;
+        if (gauge->fillAmount < 0.01f) NoBateria();
+    }
+
+    if (jumpscare && target) cam->LookAt(target->position());
+    if (soloFollow) {
+        if (player) cam->SetRotation(player->rotation());
+        cam->SetPosition(EyePoint());
+    }
+    if (docking && !jumpscare) {
+        cam->SetPosition(EyePoint());
+        LookAtSofa(puntoMira);
+        return;
+    }
+    if (!canLook || jumpscare) return;
+
+    SetShake(false);
+    cam->SetPosition(EyePoint());
+    // The named look axes (the mouse while the look button is held, the pad's right
+    // stick) read as drag pixels and turn the view as a drag of that size would.
+    const platform::Vec2 look(Input::GetAxis("YoPADX"), Input::GetAxis("YoPADY"));
+    if (look != platform::Vec2(0.0f)) {
+        desiredX += sensivityValue * look.x * dt;
+        desiredY = Clamp(desiredY - sensivityValue * look.y * dt, -kPitchLimit, kPitchLimit);
+    }
+    if (docked) desiredY = Clamp(desiredY, -kDockedPitchLimit, kDockedPitchLimit);
+    const platform::Quat wanted = platform::Rotation::Euler(desiredY, desiredX, 0.0f);
+    cam->SetRotation(platform::Rotation::Lerp(cam->rotation(), wanted, std::min(kLookFollowRate * dt, 1.0f)));
+    if (!soloFollow && player) player->SetRotation(platform::Rotation::Euler(0.0f, desiredX, 0.0f));
+}
+
+Vec3 CamController::EyePoint() const { return eyesPosition ? eyesPosition->position() : transform()->position(); }
+
+void CamController::Inicializa() {
+    if (OrviPlayer* marker = OrviPlayer::Instance()) {
+        player = marker->transform();
+        eyesPosition = marker->mEyes;
+    }
+    if (mSphere) mSphere->radius = static_cast<float>(radioRuido);
+}
+
+float CamController::CheckAngle(float value) { return value > 180.0f ? value - 360.0f : value; }
+
+void CamController::UpdateCameraToCurrentRotation() {
+    const Vec3 euler = transform()->eulerAngles();
+    desiredX = CheckAngle(euler.y);
+    desiredY = CheckAngle(euler.x);
+}
+
+void CamController::DoOrbit(float delta_x, float delta_y) {
+    if (!draging) return;
+    const float dt = Time::deltaTime();
+    desiredX += sensivityValue * delta_x * dt;
+    desiredY = Clamp(desiredY - sensivityValue * delta_y * dt, -kPitchLimit, kPitchLimit);
+}
+
+void CamController::CamDocking(Vec3 point) {
+    if (jumpscare) return;
+    canLook = false;
+    puntoMira = point;
+    if (camPickup) camPickup->SetEnabled(false);
+    docking = true;
+}
+
+void CamController::CamDockFinish() {
+    UpdateCameraToCurrentRotation();
+    docking = false;
+    // Seen going into the hiding place: the look stays off for the entity's sequence.
+    if (registered::GetBool(registered::Find("GestorIA"), "escondidoVisto", false)) return;
+    canLook = true;
+    if (camPickup) camPickup->SetEnabled(true);
+}
+
+void CamController::LookAtPosition(platform::Transform* camera, Vec3 focalPoint) {
+    if (!camera) return;
+    camera->SetRotation(platform::Rotation::LookRotation(focalPoint - camera->position(), platform::Vectors::up));
+}
+
+void CamController::LookAtSofa(Vec3 focalPoint) {
+    canLook = false;
+    transform()->SetPosition(EyePoint());
+    LookAtPosition(transform(), focalPoint);
+}
+
+void CamController::PrePreJump() {
+    if (mCamera) mCamera->fieldOfView = kDefaultFieldOfView;
+    jumpscare = true;
+    canLook = false;
+}
+
+void CamController::PrevJump() { StartCoroutine(Golpeado(), "Golpeado"); }
+
+platform::Routine CamController::Golpeado() {
+    co_await platform::WaitForSeconds{0.4f};
+    jumpscare = false;
+    canLook = false;
+    KnockDown();
+}
+
+void CamController::Camarasuelo() {
+    jumpscare = false;
+    KnockDown();
+    Debug::Log("Disable thus");
+}
+
+void CamController::KnockDown() {
+    SetShake(false);
+    if (ragDoll) ragDoll->isKinematic = false;  // the camera falls under physics
+    SetFloorBoxes(true);
+}
+
+void CamController::AfterJump() {
+    if (mCamera) mCamera->fieldOfView = kDefaultFieldOfView;
+    SetFloorBoxes(false);
+    jumpscare = false;
+    canLook = true;
+    if (ragDoll) ragDoll->isKinematic = true;
+}
+
+void CamController::SetShake(bool on) {
+    if (mShake) mShake->SetEnabled(on);
+}
+
+void CamController::SetFloorBoxes(bool on) {
+    if (cub1) cub1->SetEnabled(on);
+    if (cub2) cub2->SetEnabled(on);
+}
+
+// --- Flashlight ----------------------------------------------------------------
+
+bool CamController::haveFlashLight() const { return registered::GetBool(Loader(), "haveFlashLight", false); }
+bool CamController::haveFlashempty() const { return registered::GetBool(Loader(), "haveFlashempty", false); }
+void CamController::SetHaveFlashLight(bool value) { registered::SetBool(Loader(), "haveFlashLight", value); }
+void CamController::SetHaveFlashempty(bool value) { registered::SetBool(Loader(), "haveFlashempty", value); }
+
+void CamController::SetLight(bool on) {
+    linterOn = on;
+    if (flash) flash->SetActive(on);
+}
+
+void CamController::SetFlashPicture(const Ref<platform::Sprite>& picture) {
+    if (imgFlash) {
+        imgFlash->sprite = picture;
+        imgFlash->fillAmount = 1.0f;
+    }
+}
+
+void CamController::ShowFlashButton() { Show(flashLight); }
+
+void CamController::SetFlashBack(bool enabled) {
+    if (platform::Image* back = FlashBack()) {
+        back->gameObject()->SetActive(true);
+        back->SetEnabled(enabled);
+    }
+}
+
+void CamController::ShowBatteryCount() {
+    if (txtBatery) txtBatery->text = std::to_string(qtBatery);
+}
+
+void CamController::CogeFlashLight() {
+    SetHaveFlashLight(true);
+    const bool empty = haveFlashempty();
+    tengoBateria = !empty;
+    if (empty)
+        NoBateria();
+    else
+        SetFlashBack(true);
+    Debug::Log(std::string("Coger Flashliught") + BoolText(haveFlashLight()) + ",y battery " + BoolText(haveFlashempty()));
+}
+
+void CamController::SwitchFlash() {
+    Debug::Log(std::string("encendida  ") + BoolText(linterOn) + "temg batero" + BoolText(tengoBateria));
+    if (!tengoBateria) {
+        // The recharge offer: the rewards service grants TengoBateria().
+        registered::Call(registered::Find("InstanceADS"), "PideVideoRew", kRewardRecharge);
+        return;
+    }
+    SetLight(!linterOn);
+    Debug::Log(std::string("encendida  ") + BoolText(linterOn));
+}
+
+void CamController::NoBateria() {
+    SetLight(false);
+    tengoBateria = false;
+    SetFlashPicture(videoLanter);  // the recharge offer, shown full
+    ShowFlashButton();
+    SetFlashBack(false);
+    SetHaveFlashempty(true);
+}
+
+void CamController::TengoBateria() {
+    ShowFlashButton();
+    SetFlashBack(true);
+    SetLight(false);
+    SetHaveFlashempty(false);
+    tengoBateria = true;
+    SetFlashPicture(lanterBatery);
+}
+
+void CamController::PickBatery() {
+    Show(btnBatyer);
+    ++qtBatery;
+    ShowBatteryCount();
+    StoredKeys::qtBatery.Write(qtBatery);
+    StoredKeys::Save();
+}
+
+void CamController::OnlyIncreaseBatery() {
+    if (qtBatery <= 0) return;
+    --qtBatery;
+    ShowBatteryCount();
+    StoredKeys::qtBatery.Write(qtBatery);
+    SetHaveFlashempty(false);
+    tengoBateria = true;
+    SetFlashPicture(lanterBatery);
+}
+
+void CamController::UpdateInfo() {
+    qtBatery = StoredKeys::qtBatery.ReadInt();
+    ShowBatteryCount();
+}
+
+VELMOOR_COMPONENT(CamController, platform::Behaviour) {
+    type.Field("camPickup", &CamController::camPickup)
+        .Field("player", &CamController::player)
+        .Field("eyesPosition", &CamController::eyesPosition)
+        .Field("desiredX", &CamController::desiredX)
+        .Field("desiredY", &CamController::desiredY)
+        .Field("radioRuido", &CamController::radioRuido)
+        .Field("canLook", &CamController::canLook)
+        .Field("docked", &CamController::docked)
+        .Field("enabledMadMode", &CamController::enabledMadMode)
+        .Field("targetFOV", &CamController::targetFOV)
+        .Field("flashLight", &CamController::flashLight)
+        .Field("flash", &CamController::flash)
+        .Field("Linternas", &CamController::Linternas)
+        .Field("imgFlash", &CamController::imgFlash)
+        .Field("waitTime", &CamController::waitTime)
+        .Field("btnBatyer", &CamController::btnBatyer)
+        .Field("txtBatery", &CamController::txtBatery)
+        .Field("mCamera", &CamController::mCamera)
+        .Field("videoLanter", &CamController::videoLanter)
+        .Field("lanterBatery", &CamController::lanterBatery)
+        .Field("target", &CamController::target)
+        .Field("cub1", &CamController::cub1)
+        .Field("cub2", &CamController::cub2)
+        .Field("soloFollow", &CamController::soloFollow)
+        .Field("characterBody", &CamController::characterBody)
+        .Operation("Inicializa", &CamController::Inicializa)
+        .Operation("UpdateCameraToCurrentRotation", &CamController::UpdateCameraToCurrentRotation)
+        .Operation("OnStartOrbit", &CamController::OnStartOrbit)
+        .Operation("OnFinishOrbit", &CamController::OnFinishOrbit)
+        .Operation("ChgSensible", &CamController::ChgSensible)
+        .Operation("CamDockFinish", &CamController::CamDockFinish)
+        .Operation("PrePreJump", &CamController::PrePreJump)
+        .Operation("PrevJump", &CamController::PrevJump)
+        .Operation("Camarasuelo", &CamController::Camarasuelo)
+        .Operation("AfterJump", &CamController::AfterJump)
+        .Operation("CogeFlashLight", &CamController::CogeFlashLight)
+        .Operation("SwitchFlash", &CamController::SwitchFlash)
+        .Operation("NoBateria", &CamController::NoBateria)
+        .Operation("TengoBateria", &CamController::TengoBateria)
+        .Operation("PickBatery", &CamController::PickBatery)
+        .Operation("OnlyIncreaseBatery", &CamController::OnlyIncreaseBatery)
+        .Operation("UpdateInfo", &CamController::UpdateInfo);
+}
+
+}  // namespace orvane
