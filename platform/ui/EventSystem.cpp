@@ -54,7 +54,14 @@ EventSystem* EventSystem::current() {
 void EventSystem::OnEnable() { EnabledSystems().push_back(this); }
 
 void EventSystem::OnDisable() {
-    ReleaseAll();
+    // Switched off, it lets go of everything; destroyed (a scene change, the end of
+    // the run), it tells no one, since the objects it would tell are going too.
+    if (gameObject()->destroyed()) {
+        pointers_.clear();
+        selected_ = nullptr;
+    } else {
+        ReleaseAll();
+    }
     std::erase(EnabledSystems(), this);
 }
 

@@ -154,6 +154,12 @@ TEST_F(EventSystemTest, DragsStartPastTheThresholdAndReportTheMovementOfEachStep
     Up({100, 700}, 1);
     EXPECT_THAT(zone->deltas, ElementsAre(Vec2(0, 20), Vec2(-540, 320)));
     EXPECT_EQ(zone->ended, 2);
+
+    // An event system switched off mid-drag ends the drag rather than leave it hanging.
+    Down({640, 360}, 1);
+    Move({640, 400}, 1);
+    events->SetEnabled(false);
+    EXPECT_EQ(zone->ended, 3);
 }
 
 TEST_F(EventSystemTest, ADragTakenByAParentCancelsTheClickOfTheButtonItStartedOn) {
