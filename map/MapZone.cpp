@@ -2,9 +2,20 @@
 
 #include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Renderer.h"
 
 using platform::Vec2;
 using platform::Vec3;
+
+void MapZone::Awake() {
+    if (auto* renderer = GetComponent<platform::Renderer>()) renderer->SetEnabled(false);
+    if (auto* box = GetComponent<platform::BoxCollider>()) {
+        box->center = Vec3(0.0f);
+        box->size = Vec3(1.0f);
+        box->SetEnabled(false);
+    }
+}
 
 Vec2 MapZone::GetNormalizedPos(const Vec3& pos) const {
     const Vec3 local = transform()->InverseTransformPoint(pos);

@@ -8,6 +8,11 @@
 
 class MapZone : public platform::Behaviour {
 public:
+    // The zone's box is an editing aid: its renderer goes off, and its box collider
+    // is reset to the unit box and kept off, as outside an editor the game is always
+    // playing.
+    void Awake() override;
+
     // The point in the zone's local space, as (x * 2, z * 2).
     platform::Vec2 GetNormalizedPos(const platform::Vec3& pos) const;
     // The zone's transform applied to (map_pos.x * 0.5, 0, map_pos.y * 0.5).

@@ -179,6 +179,8 @@ private:
         const int32_t id = I32("a BinaryLibrary record");
         std::string name = String("a library name");
         if (id <= 0) Fail("library id " + std::to_string(id) + " is not positive", at);
+        // A class without an assembly is a system class; a library must name one.
+        if (name.empty()) Fail("library " + std::to_string(id) + " names no assembly", at);
         if (!libraries_.emplace(id, std::move(name)).second)
             Fail("library id " + std::to_string(id) + " is declared twice", at);
     }

@@ -7,6 +7,8 @@
 #include "map/MapZone.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Renderer.h"
 
 #include <gmock/gmock.h>
 
@@ -27,7 +29,9 @@ protected:
         content->Write("map/Settings.json",
                        R"({"type": "MapSettingsData", "fields": {"fog_precision": )" + std::to_string(precision) + "}}");
         content->Write("scenes/MapLevel.json", R"({"name": "MapLevel", "objects": [
-            {"name": "Zone", "id": "zone", )" + zonePose + R"(, "components": [{"type": "MapZone"}]},
+            {"name": "Zone", "id": "zone", )" + zonePose + R"(, "components": [
+                {"type": "MeshRenderer"}, {"type": "BoxCollider", "fields": {"center": [1, 2, 3], "size": [4, 5, 6]}},
+                {"type": "MapZone"}]},
             {"name": "Map", "components": [{"type": "MapLevelSettings", "fields": {)" +
                                                   settingsFields + R"(}}]}]})");
         ASSERT_EQ(SceneManager::LoadSceneNow("MapLevel"), "");
@@ -41,6 +45,16 @@ void ExpectNear(const Vec3& a, const Vec3& b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
     EXPECT_NEAR(a.y, b.y, 1e-4f);
     EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST_F(MapGeometryTest, TheZoneBoxNeitherDrawsNorCollides) {
+    LoadLevel(100);
+    const GameObject* object = zone->gameObject();
+    EXPECT_FALSE(object->GetComponent<Renderer>()->enabled());
+    const auto* box = object->GetComponent<BoxCollider>();
+    EXPECT_FALSE(box->enabled());
+    EXPECT_EQ(box->center, Vec3(0.0f));
+    EXPECT_EQ(box->size, Vec3(1.0f));
 }
 
 TEST_F(MapGeometryTest, TheZoneTurnsAndScalesTheMap) {

@@ -2,11 +2,15 @@
 #include "NrbfTestStreams.h"
 
 #include "platform/nrbf/Decoder.h"
+#include "platform/nrbf/Encoder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 using namespace platform::nrbf;
 using nrbf_test::StreamBuilder;
@@ -119,6 +123,9 @@ TEST(NrbfMalformed, HandMadeStreamsAreRefusedWithTheirReason) {
         {StreamBuilder().Header().U8(16).I32(1).I32(1).U8(9).I32(-3).End().bytes(),
          "a reference to object id -3 (not positive)"},
         {StreamBuilder().Header().Library(2, "A").Library(2, "B").bytes(), "library id 2 is declared twice"},
+        // Found by the fuzzer: an empty library name made its classes look like system
+        // classes, which the encoder then refused to write.
+        {StreamBuilder().Header().Library(2, "").bytes(), "library 2 names no assembly"},
     };
     for (const auto& c : cases) EXPECT_THAT(DecodeFailure(c.bytes), HasSubstr(c.reason));
     // At the limit, nesting is fine.
@@ -151,6 +158,26 @@ TEST(NrbfMalformed, ASelfReferenceIsAGraphNotALoop) {
                                   .bytes();
     const Graph g = Decode(bytes);
     EXPECT_EQ(g.Member(g.root, "next")->node(), g.root);
+}
+
+// Inputs the fuzzer found trouble with (tests/data/nrbf/fuzz): each is refused, or
+// decodes to a graph that writes out and reads back to the same stream.
+TEST(NrbfMalformed, FuzzFindingsStayFixed) {
+    const auto folder = std::filesystem::path(VELMOOR_SOURCE_DIR) / "tests/data/nrbf/fuzz";
+    int findings = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ++findings;
+        try {
+            const std::string once = Encode(Decode(bytes));
+            EXPECT_TRUE(Encode(Decode(once)) == once) << entry.path();
+        } catch (const DecodeError&) {
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << entry.path() << ": " << e.what();
+        }
+    }
+    EXPECT_GT(findings, 0);
 }
 
 // Every single changed byte of a real save gives a graph or a DecodeError, nothing else.
