@@ -459,11 +459,17 @@ private:
             if (it == objects_.end())
                 Fail("a reference to object " + std::to_string(v.pendingId()) + ", which the stream never defines",
                      p.at);
+            // A struct lives where it is written; a reference to one could even make it
+            // contain itself.
+            if (graph_.isValueType(it->second))
+                Fail("a reference to object " + std::to_string(v.pendingId()) + ", a struct written in place", p.at);
             v = Value::Of(it->second);
         }
         const auto root = objects_.find(rootId_);
         if (root == objects_.end())
             Fail("the header names root object " + std::to_string(rootId_) + ", which the stream never defines", 1);
+        if (graph_.isValueType(root->second))
+            Fail("the header names root object " + std::to_string(rootId_) + ", a struct written in place", 1);
         graph_.root = root->second;
     }
 

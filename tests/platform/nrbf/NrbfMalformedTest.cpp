@@ -126,6 +126,10 @@ TEST(NrbfMalformed, HandMadeStreamsAreRefusedWithTheirReason) {
         // Found by the fuzzer: an empty library name made its classes look like system
         // classes, which the encoder then refused to write.
         {StreamBuilder().Header().Library(2, "").bytes(), "library 2 names no assembly"},
+        // A struct with a positive id (as old writers give them) that refers to itself.
+        {StreamBuilder().Header().Library(2, "Lib").U8(5).I32(1).String("Outer").I32(1).String("inner").U8(2).I32(2)
+             .U8(5).I32(5).String("Inner").I32(1).String("self").U8(2).I32(2).U8(9).I32(5).End().bytes(),
+         "a reference to object 5, a struct written in place"},
     };
     for (const auto& c : cases) EXPECT_THAT(DecodeFailure(c.bytes), HasSubstr(c.reason));
     // At the limit, nesting is fine.
