@@ -43,8 +43,7 @@ void Visit(GameObject& go, const GameObject& layerRoot, Inherited state, std::ve
     state = AddMask(go, state);
     for (Graphic* g : go.GetComponents<Graphic>())
         if (g->isActiveAndEnabled())
-            out.push_back({g, state.groups.alpha, state.groups.blocksRaycasts, state.groups.interactable,
-                           state.clipped, state.clip});
+            out.push_back({g, state.groups.alpha, state.groups.blocksRaycasts, state.clipped, state.clip});
     for (Transform* child : go.transform()->children()) {
         GameObject* c = child->gameObject();
         if (c->activeInHierarchy()) Visit(*c, layerRoot, state, out);

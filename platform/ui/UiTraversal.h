@@ -15,7 +15,6 @@ struct UiDrawItem {
     Graphic* graphic = nullptr;
     float alpha = 1.0f;           // product of the canvas groups above
     bool blocksRaycasts = true;   // every group above lets the pointer hit it
-    bool interactable = true;
     bool clipped = false;         // inside a RectMask2D
     Vec4 clip{0.0f};              // screen x, y, width, height when clipped (may be empty)
 
