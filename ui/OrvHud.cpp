@@ -1,5 +1,7 @@
 #include "ui/OrvHud.h"
 
+#include "interaction/InteractionManagerScript.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
@@ -21,6 +23,17 @@ void OrvHud::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-VELMOOR_COMPONENT(OrvHud, platform::Behaviour) {}
+void OrvHud::Update() {
+    if (InteractionManagerScript* manager = InteractionManagerScript::Instance())
+        if (OrvHUDData* data = manager->GetHUDData()) myHUDData = data;
+    updateHUD();
+}
+
+VELMOOR_COMPONENT(OrvHud, platform::Behaviour) {
+    type.Field("initialized", &OrvHud::initialized)
+        .Operation("initialize", &OrvHud::initialize)
+        .Operation("MoveCrouch", &OrvHud::MoveCrouch)
+        .Operation("updateHUD", &OrvHud::updateHUD);
+}
 
 }  // namespace orvane

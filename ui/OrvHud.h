@@ -1,7 +1,11 @@
 #pragma once
-// The touch HUD of a level: the root of the on-screen controls, which the player's
-// components search for the buttons they drive ("Crouch", the flash and battery
-// buttons). One per level scene, reached through Instance().
+// The interaction HUD's base: the level's one HUD (reached through Instance()),
+// which draws from the interaction manager's OrvHUDData record every frame and
+// never writes it. The HUD object also carries the touch controls, whose buttons
+// the player's components look up under it. DefaultHUD is the HUD the game uses.
+
+#include "interaction/InteractionKinds.h"
+#include "interaction/OrvHUDData.h"
 
 #include "platform/core/Component.h"
 
@@ -11,10 +15,24 @@ class OrvHud : public platform::Behaviour {
 public:
     static OrvHud* Instance() { return instance; }
 
+    bool initialized = false;
+    // The manager's record from the first frame on; the HUD's own until then.
+    OrvHUDData* myHUDData = &ownData_;
+
     void Awake() override;
     void OnDestroy() override;
+    // First frame: initialize() (which runs once, whoever calls it first).
+    void Start() override { initialize(); }
+    // Puts the crouch button on the left or the right edge.
+    virtual void MoveCrouch(bool left) = 0;
+    virtual void initialize() = 0;
+    // Every frame: takes the manager's record and redraws from it.
+    void Update() override;
+    virtual void updateHUD() = 0;
+    virtual void InteractionStateChangeTo(eInteractionState updatedState) = 0;
 
 private:
+    OrvHUDData ownData_;
     static OrvHud* instance;
 };
 

@@ -2,7 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/core/GameObject.h"
-#include "ui/OrvHud.h"
+#include "ui/DefaultHUD.h"
 
 using namespace platform;
 
@@ -11,10 +11,10 @@ namespace {
 class OrvHudTest : public velmoor_test::EngineTest {};
 
 TEST_F(OrvHudTest, ASecondHudRemovesItself) {
-    GameObject::Create("HUD")->AddComponent<orvane::OrvHud>();
+    GameObject::Create("HUD")->AddComponent<orvane::DefaultHUD>();
     orvane::OrvHud* first = orvane::OrvHud::Instance();
     Ref<GameObject> second = GameObject::Create("HUD2");
-    second->AddComponent<orvane::OrvHud>();
+    second->AddComponent<orvane::DefaultHUD>();
     EXPECT_TRUE(log.Contains(LogLevel::Warning, " deleting second one (called 'HUD2')."));
     Frames(1);
     EXPECT_FALSE(second);

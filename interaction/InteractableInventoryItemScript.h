@@ -1,0 +1,62 @@
+#pragma once
+// A pickup that can also be stored in the inventory: keys, tools, puzzle parts,
+// batteries and milk. Its name and description are localization terms.
+
+#include "interaction/InteractablePickupScript.h"
+#include "interaction/InventoryManagerScript.h"
+
+#include "platform/render/Texture.h"
+
+#include <string>
+
+namespace orvane {
+
+class InventoryConsumer;
+
+class InteractableInventoryItemScript : public InteractablePickupScript {
+public:
+    eInventoryItems inventoryItemType = eInventoryItems::Blocked;
+    // What this object stands for; the inventory counts one per object whatever it says.
+    int inventoryQuantity = 1;
+    bool directoInventario = false;  // goes straight into the inventory when taken
+    bool pickupPermitted = true;
+    // What the inventory screen may do with it.
+    bool canBeHeld = false;
+    bool canBeDropped = false;
+    bool canBeConsumed = false;
+    std::string itemName = "New Inventory Item";  // term
+    platform::Ref<platform::Sprite> itemImage;
+    std::string itemDescription = "Item Description Here";  // term
+    bool stackable = false;  // objects of this type share one inventory entry
+    platform::Ref<InventoryConsumer> myConsumer;  // taken on the first frame when consumable
+    bool hasBeenConsumed = false;
+
+    void Awake() override;
+    void Start() override;
+
+    eInventoryItems InventoryItemType() const { return inventoryItemType; }
+    int InventoryQuantity() const { return inventoryQuantity; }
+    bool PickupPermitted() const { return pickupPermitted; }
+    bool CanBeHeld() const { return canBeHeld; }
+    bool CanBeDropped() const { return canBeDropped; }
+    bool CanBeConsumed() const { return canBeConsumed; }
+    // Translated on every read.
+    std::string ItemName() const;
+    platform::Sprite* ItemImage() const { return itemImage.get(); }
+    std::string ItemDescription() const;
+    bool Stackable() const { return stackable; }
+    eInventoryItems getInventoryItemType() const { return inventoryItemType; }
+    int getInventoryQuantity() const { return inventoryQuantity; }
+
+    // Allow pickup again; forbid it for 1.5 s.
+    void CambiaPickup() { pickupPermitted = true; }
+    void restarPickup();
+    void consumeInventoryItem();
+
+    static constexpr float kPickupPause = 1.5f;  // seconds restarPickup forbids pickup
+
+private:
+    platform::Routine AllowPickupLater();
+};
+
+}  // namespace orvane
