@@ -109,8 +109,9 @@ void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
     const Vec3 forward = camera.transform()->forward();
     items_.clear();
     transparent_.clear();
-    for (Renderer* r : renderers_) {
-        if (!r->isActiveAndEnabled() || r->IsDestroying()) continue;
+    for (const Ref<Renderer>& ref : renderers_) {
+        Renderer* r = ref.get();
+        if (!r || !r->isActiveAndEnabled() || r->IsDestroying()) continue;
         const int layer = r->gameObject()->layer();
         if (!(mask & (1 << layer))) continue;
         Bounds box;
@@ -187,13 +188,19 @@ void RenderSystem::DrawCamera(Camera& camera) {
 
 void RenderSystem::RenderCamera(Camera& camera) {
     if (!camera.gameObject() || camera.IsDestroying()) return;
-    if (nesting_ == 0 && !inRender_) renderers_ = Renderer::allRenderers();
+    if (nesting_ == 0 && !inRender_) TakeRenderers();
     DrawCamera(camera);
+}
+
+void RenderSystem::TakeRenderers() {
+    renderers_.assign(Renderer::allRenderers().begin(), Renderer::allRenderers().end());
 }
 
 void RenderSystem::UpdateVisibility() {
     Engine& engine = Engine::Get();
-    for (Renderer* r : renderers_) {
+    for (const Ref<Renderer>& ref : renderers_) {
+        Renderer* r = ref.get();
+        if (!r) continue;
         const bool seen = r->seenThisFrame_;
         r->seenThisFrame_ = false;
         if (seen == r->visible_ || r->IsDestroying()) continue;
@@ -215,16 +222,16 @@ void RenderSystem::Render() {
     inRender_ = true;
     drawnThisFrame_ = 0;
     if (backend_) backend_->BeginFrame(Screen::width(), Screen::height());
-    cameras_ = Camera::allCameras();
+    cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
     // Pictures for materials first, then the screen; by depth within each.
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
         const bool at = a->targetTexture.get() != nullptr, bt = b->targetTexture.get() != nullptr;
         if (at != bt) return at;
         return a->depth < b->depth;
     });
-    renderers_ = Renderer::allRenderers();
-    for (Camera* c : cameras_)
-        if (c->isActiveAndEnabled() && !c->IsDestroying()) DrawCamera(*c);
+    TakeRenderers();
+    for (const Ref<Camera>& c : cameras_)
+        if (c && c->isActiveAndEnabled() && !c->IsDestroying()) DrawCamera(*c);
     if (backend_ && UiDrawSource::available()) {
         const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
         UiDrawSource::Collect(screen, ui_);

@@ -7,6 +7,7 @@
 // back end (OpenGL in a window, a recorder in tests) does the actual drawing.
 
 #include "platform/core/Engine.h"
+#include "platform/core/Object.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/ui/UiDrawList.h"
 
@@ -49,14 +50,16 @@ private:
     void DrawCamera(Camera& camera);
     void DrawInto(Camera& camera, Texture* target, bool fullTarget);
     void GatherLighting(const Camera& camera, const Frustum& frustum);
+    void TakeRenderers();
     void UpdateVisibility();
     Texture* EffectTarget(size_t index, Vec2 size);
 
     std::vector<std::unique_ptr<Texture>> effectTargets_;
     std::vector<DrawItem> items_;
     std::vector<DrawItem> transparent_;
-    std::vector<Camera*> cameras_;
-    std::vector<Renderer*> renderers_;
+    // This frame's cameras and renderers, held weakly: a handler may end a scene.
+    std::vector<Ref<Camera>> cameras_;
+    std::vector<Ref<Renderer>> renderers_;
     SceneLighting lighting_;
     std::vector<std::pair<const Light*, float>> lightCandidates_;
     UiDrawList ui_;

@@ -11,7 +11,9 @@
 //                       "_ColorIntensity", "filterRadius", "direction", "flip_up",
 //                       "flip_down", "displace", "scale"
 // Global values (Shader::SetGlobalVector) are seen by every shader that declares a
-// property of that name and that the material does not set itself.
+// property of that name and that the material does not set itself. A picture
+// property left unset reads as white for "_MainTex" and mid grey for the others
+// (so an unset "_DispTex" pushes nothing).
 
 #include "platform/core/Asset.h"
 #include "platform/math/Math.h"
