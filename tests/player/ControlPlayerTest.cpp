@@ -3,9 +3,13 @@
 // by floor and when they stay silent, ladders, pushing, docks and freezing.
 #include "PlayerWorld.h"
 
+#include "platform/core/Reflection.h"
+#include "platform/core/SceneFile.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 #include <gmock/gmock.h>
 
@@ -133,6 +137,27 @@ TEST_F(ControlPlayerTest, TheCrouchButtonPressesTheVirtualButtonForOneSecond) {
     EXPECT_TRUE(control->isSit());  // the press reached the toggle on the next frame
     Seconds(1.0);
     EXPECT_FALSE(input->GetButton(orvane::eInput::INPUT_CROUCH));
+}
+
+TEST_F(ControlPlayerTest, TheHudsCrouchButtonIsTakenSixTenthsOfASecondAfterTheFirstFrame) {
+    // The game's concrete HUD when there is one, else the HUD root itself.
+    const char* hudType = TypeRegistry::Instance().Find("DefaultHUD") ? "DefaultHUD" : "OrvHud";
+    GameObject* hud = GameObject::Create("HUD");
+    hud->AddComponent(hudType);
+    GameObject* crouch = GameObject::Create("Crouch", GameObject::Create("Controls", hud->transform())->transform());
+    Button* button = crouch->AddComponent<Button>();
+    Image* picture = crouch->AddComponent<Image>();
+    Destroy(player);
+    player = SceneFile::InstantiateTemplate("Player", nullptr, nullptr, nullptr);
+    ASSERT_NE(player, nullptr) << log.Messages(LogLevel::Error).front();
+    control = player->GetComponent<ControlPlayer>();
+    Seconds(0.5);
+    button->Press();
+    EXPECT_FALSE(input->GetButton(orvane::eInput::INPUT_CROUCH));  // no handler yet
+    Seconds(0.2);
+    EXPECT_EQ(control->imgBotonSentado.get(), picture);
+    button->Press();
+    EXPECT_TRUE(input->GetButton(orvane::eInput::INPUT_CROUCH));
 }
 
 TEST_F(ControlPlayerTest, CrouchingDisabledStandsThePlayerUp) {
