@@ -26,19 +26,26 @@ void SoundManager::Awake() {
     instance = this;
 }
 
-void SoundManager::Start() { puedoCambiarAudio = true; }
+void SoundManager::Start() {
+    puedoCambiarAudio = true;
+}
 
 void SoundManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void SoundManager::SoundSonido(const std::string& esteClip) { Audio::PlaySound(esteClip, 1.0f); }
+void SoundManager::SoundSonido(const std::string& esteClip) {
+    Audio::PlaySound(esteClip, 1.0f);
+}
 
-void SoundManager::StopSonido(const std::string& esteClip) { Audio::StopSound(esteClip); }
+void SoundManager::StopSonido(const std::string& esteClip) {
+    Audio::StopSound(esteClip);
+}
 
 void SoundManager::SoundSonido3D(const std::string& esteClip, platform::GameObject* mPos) {
     if (!mPos) {
-        Debug::LogWarning("SoundManager:: '" + esteClip + "' asked for at no position; give the call an object.");
+        Debug::LogWarning("SoundManager:: '" + esteClip +
+                          "' asked for at no position; give the call an object.");
         return;
     }
     Audio::PlaySoundAt(esteClip, mPos->transform()->position(), 1.0f);
@@ -47,6 +54,7 @@ void SoundManager::SoundSonido3D(const std::string& esteClip, platform::GameObje
 void SoundManager::SoundTaunt(const std::string& esteClip, platform::GameObject* mPos) {
     if (!canTaunt) return;
     SoundSonido3D(esteClip, mPos);
+    if (!mPos) return;  // nothing sounded, so the limit does not start
     canTaunt = false;
     Invoke("AllowTaunt", kTauntCooldown);
 }
@@ -57,10 +65,13 @@ void SoundManager::PistaFondo(int pista) {
 }
 
 void SoundManager::PistaFondo() {
-    if (pistaNum >= 0 && pistaNum < static_cast<int>(kTracks.size())) Audio::TriggerPlaylistClip(kTracks[pistaNum]);
+    if (pistaNum >= 0 && pistaNum < static_cast<int>(kTracks.size()))
+        Audio::TriggerPlaylistClip(kTracks[pistaNum]);
 }
 
-void SoundManager::GameOver() { Audio::TriggerPlaylistClip("Chase"); }
+void SoundManager::GameOver() {
+    Audio::TriggerPlaylistClip("Chase");
+}
 
 void SoundManager::ForceChase() {
     char volume[32];

@@ -22,10 +22,10 @@
 #include <string>
 
 using platform::Debug;
-using platform::Mathf::Clamp;
 using platform::Ref;
 using platform::Time;
 using platform::Vec3;
+using platform::Mathf::Clamp;
 
 namespace orvane {
 
@@ -37,10 +37,14 @@ constexpr int kRewardRecharge = 1;
 // The field of view the scripted shots hand back.
 constexpr float kDefaultFieldOfView = 60.0f;
 
-const char* BoolText(bool b) { return b ? "True" : "False"; }
+const char* BoolText(bool b) {
+    return b ? "True" : "False";
+}
 
 // The level loader, which carries the flashlight flags between scenes.
-platform::Component* Loader() { return registered::Find("LoadLevelScript"); }
+platform::Component* Loader() {
+    return registered::Find("LoadLevelScript");
+}
 
 // The HUD's touch-actions component, which holds the flash and battery buttons.
 platform::Component* TouchActions() {
@@ -48,7 +52,9 @@ platform::Component* TouchActions() {
     return hud ? registered::On(hud->gameObject(), "TouchActions") : nullptr;
 }
 
-platform::Image* FlashBack() { return registered::GetRefAs<platform::Image>(TouchActions(), "flashBack"); }
+platform::Image* FlashBack() {
+    return registered::GetRefAs<platform::Image>(TouchActions(), "flashBack");
+}
 
 void Show(platform::Component* c) {
     if (c) c->gameObject()->SetActive(true);
@@ -64,7 +70,9 @@ void CamController::Awake() {
     mSphere = GetComponent<platform::SphereCollider>();
 }
 
-void CamController::OnEnable() { Invoke("UpdateInfo", 0.4f); }
+void CamController::OnEnable() {
+    Invoke("UpdateInfo", 0.4f);
+}
 
 void CamController::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -134,7 +142,9 @@ void CamController::LateUpdate() {
     if (!soloFollow && player) player->SetRotation(platform::Rotation::Euler(0.0f, desiredX, 0.0f));
 }
 
-Vec3 CamController::EyePoint() const { return eyesPosition ? eyesPosition->position() : transform()->position(); }
+Vec3 CamController::EyePoint() const {
+    return eyesPosition ? eyesPosition->position() : transform()->position();
+}
 
 void CamController::Inicializa() {
     if (OrviPlayer* marker = OrviPlayer::Instance()) {
@@ -144,7 +154,9 @@ void CamController::Inicializa() {
     if (mSphere) mSphere->radius = static_cast<float>(radioRuido);
 }
 
-float CamController::CheckAngle(float value) { return value > 180.0f ? value - 360.0f : value; }
+float CamController::CheckAngle(float value) {
+    return value > 180.0f ? value - 360.0f : value;
+}
 
 void CamController::UpdateCameraToCurrentRotation() {
     const Vec3 euler = transform()->eulerAngles();
@@ -178,7 +190,8 @@ void CamController::CamDockFinish() {
 
 void CamController::LookAtPosition(platform::Transform* camera, Vec3 focalPoint) {
     if (!camera) return;
-    camera->SetRotation(platform::Rotation::LookRotation(focalPoint - camera->position(), platform::Vectors::up));
+    camera->SetRotation(
+        platform::Rotation::LookRotation(focalPoint - camera->position(), platform::Vectors::up));
 }
 
 void CamController::LookAtSofa(Vec3 focalPoint) {
@@ -193,7 +206,9 @@ void CamController::PrePreJump() {
     canLook = false;
 }
 
-void CamController::PrevJump() { StartCoroutine(Golpeado(), "Golpeado"); }
+void CamController::PrevJump() {
+    StartCoroutine(Golpeado(), "Golpeado");
+}
 
 platform::Routine CamController::Golpeado() {
     co_await platform::WaitForSeconds{0.4f};
@@ -233,10 +248,18 @@ void CamController::SetFloorBoxes(bool on) {
 
 // --- Flashlight ----------------------------------------------------------------
 
-bool CamController::haveFlashLight() const { return registered::GetBool(Loader(), "haveFlashLight", false); }
-bool CamController::haveFlashempty() const { return registered::GetBool(Loader(), "haveFlashempty", false); }
-void CamController::SetHaveFlashLight(bool value) { registered::SetBool(Loader(), "haveFlashLight", value); }
-void CamController::SetHaveFlashempty(bool value) { registered::SetBool(Loader(), "haveFlashempty", value); }
+bool CamController::haveFlashLight() const {
+    return registered::GetBool(Loader(), "haveFlashLight", false);
+}
+bool CamController::haveFlashempty() const {
+    return registered::GetBool(Loader(), "haveFlashempty", false);
+}
+void CamController::SetHaveFlashLight(bool value) {
+    registered::SetBool(Loader(), "haveFlashLight", value);
+}
+void CamController::SetHaveFlashempty(bool value) {
+    registered::SetBool(Loader(), "haveFlashempty", value);
+}
 
 void CamController::SetLight(bool on) {
     linterOn = on;
@@ -250,7 +273,9 @@ void CamController::SetFlashPicture(const Ref<platform::Sprite>& picture) {
     }
 }
 
-void CamController::ShowFlashButton() { Show(flashLight); }
+void CamController::ShowFlashButton() {
+    Show(flashLight);
+}
 
 void CamController::SetFlashBack(bool enabled) {
     if (platform::Image* back = FlashBack()) {
@@ -271,7 +296,8 @@ void CamController::CogeFlashLight() {
         NoBateria();
     else
         SetFlashBack(true);
-    Debug::Log(std::string("Coger Flashliught") + BoolText(haveFlashLight()) + ",y battery " + BoolText(haveFlashempty()));
+    Debug::Log(std::string("Coger Flashliught") + BoolText(haveFlashLight()) + ",y battery " +
+               BoolText(haveFlashempty()));
 }
 
 void CamController::SwitchFlash() {

@@ -40,31 +40,31 @@ public:
     platform::Ref<platform::Transform> player;
     platform::Ref<platform::Transform> eyesPosition;
     platform::Ref<platform::Transform> camTransform;
-    float desiredX = 0.0f;  // wanted yaw, degrees
-    float desiredY = 0.0f;  // wanted pitch, degrees; positive looks down
+    float desiredX = 0.0f;   // wanted yaw, degrees
+    float desiredY = 0.0f;   // wanted pitch, degrees; positive looks down
     int32_t radioRuido = 5;  // radius of the camera's sphere at level start
     bool canLook = false;
     platform::Ref<platform::Behaviour> mShake;  // the camera shake, kept off while the player looks
-    bool docked = false;   // limits the pitch to ±40°
-    bool docking = false;  // looking at a dock's focus point
+    bool docked = false;                        // limits the pitch to ±40°
+    bool docking = false;                       // looking at a dock's focus point
     bool enabledMadMode = false;
     float targetFOV = 15.0f;
     platform::Ref<platform::SphereCollider> mSphere;
-    platform::Ref<platform::Button> flashLight;   // the on-screen flash button
-    platform::Ref<platform::GameObject> flash;    // the light, active while it is on
+    platform::Ref<platform::Button> flashLight;  // the on-screen flash button
+    platform::Ref<platform::GameObject> flash;   // the light, active while it is on
     int32_t Linternas = 0;
-    platform::Ref<platform::Image> imgFlash;      // flash button image: fill 0..1 is the gauge
+    platform::Ref<platform::Image> imgFlash;  // flash button image: fill 0..1 is the gauge
     bool linterOn = false;
-    float waitTime = 60.0f;  // seconds a full battery lasts
-    platform::Ref<platform::Button> btnBatyer;    // spends a spare battery
-    int32_t qtBatery = 0;                         // spare batteries carried
+    float waitTime = 60.0f;                     // seconds a full battery lasts
+    platform::Ref<platform::Button> btnBatyer;  // spends a spare battery
+    int32_t qtBatery = 0;                       // spare batteries carried
     platform::Ref<platform::Text> txtBatery;
-    platform::Ref<platform::Camera> mCamera;      // the main camera
-    platform::Vec3 puntoMira{0.0f};               // focus point of the current dock
-    platform::Ref<platform::Sprite> videoLanter;  // flash button picture: empty, recharge offer
-    platform::Ref<platform::Sprite> lanterBatery; // flash button picture: charged
-    bool tengoBateria = false;                    // the battery has charge
-    platform::Ref<platform::Transform> target;    // stared at during a jump scare
+    platform::Ref<platform::Camera> mCamera;       // the main camera
+    platform::Vec3 puntoMira{0.0f};                // focus point of the current dock
+    platform::Ref<platform::Sprite> videoLanter;   // flash button picture: empty, recharge offer
+    platform::Ref<platform::Sprite> lanterBatery;  // flash button picture: charged
+    bool tengoBateria = false;                     // the battery has charge
+    platform::Ref<platform::Transform> target;     // stared at during a jump scare
     bool jumpscare = false;
     platform::Ref<platform::BoxCollider> cub1, cub2;  // let the fallen camera rest on the floor
     platform::Ref<platform::Rigidbody> ragDoll;       // kinematic except when knocked down

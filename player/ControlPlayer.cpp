@@ -23,28 +23,32 @@
 #include <string>
 
 using platform::Debug;
-using platform::Mathf::Lerp;
 using platform::Ref;
 using platform::Time;
 using platform::Vec2;
 using platform::Vec3;
+using platform::Mathf::Lerp;
 
 namespace orvane {
 
 namespace {
-constexpr float kHeightLerpRate = 5.0f;    // of the way to the target height per second
-constexpr float kHeadRoomProbe = 0.5f;     // metres above the eyes that must be free to stand
-constexpr float kStepCrouched = 0.15f;     // step offset crouched or docked
-constexpr float kStepUpright = 0.65f;      // step offset upright
-constexpr float kPushFloorLimit = -0.3f;   // moves steeper down than this land on bodies, not push them
-constexpr float kUnderfoot = 0.7f;         // contact normals this far up are what the body stands on
+constexpr float kHeightLerpRate = 5.0f;   // of the way to the target height per second
+constexpr float kHeadRoomProbe = 0.5f;    // metres above the eyes that must be free to stand
+constexpr float kStepCrouched = 0.15f;    // step offset crouched or docked
+constexpr float kStepUpright = 0.65f;     // step offset upright
+constexpr float kPushFloorLimit = -0.3f;  // moves steeper down than this land on bodies, not push them
+constexpr float kUnderfoot = 0.7f;        // contact normals this far up are what the body stands on
 const Vec3 kEyesCrouched{0.0f, 0.28f, -0.15f};
 const Vec3 kFeetCrouched{0.0f, 0.052f, 0.0f};
 const Vec3 kFeetUpright{0.0f, 0.15f, 0.0f};
 
-const char* BoolText(bool b) { return b ? "True" : "False"; }
+const char* BoolText(bool b) {
+    return b ? "True" : "False";
+}
 
-Vec3 Horizontal(Vec3 v) { return {v.x, 0.0f, v.z}; }
+Vec3 Horizontal(Vec3 v) {
+    return {v.x, 0.0f, v.z};
+}
 
 // The direction of the part of a move that met a contact, as character bodies
 // conventionally report it: straight down onto what is underfoot, along the
@@ -81,7 +85,8 @@ void ControlPlayer::Awake() {
         cameraOffsetStanding = misOjos->localPosition();
         cameraOffsetCrouching = cameraOffsetStanding - Vec3(0.0f, 0.6f, 0.0f);
     }
-    CameraBobCurve = platform::AnimationCurve{{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}, {1.5f, -1.0f}, {2.0f, 0.0f}};
+    CameraBobCurve =
+        platform::AnimationCurve{{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}, {1.5f, -1.0f}, {2.0f, 0.0f}};
     bobCurveTime = CameraBobCurve.keys().back().time;
 }
 
@@ -111,7 +116,9 @@ platform::Routine ControlPlayer::HookCrouchButton() {
     imgBotonSentado = crouch->GetComponent<platform::Image>();
 }
 
-bool ControlPlayer::Grounded() const { return m_CharacterController && m_CharacterController->isGrounded(); }
+bool ControlPlayer::Grounded() const {
+    return m_CharacterController && m_CharacterController->isGrounded();
+}
 
 float ControlPlayer::StepLength() const {
     if (isCrouching) return isWalking ? walkStepLengthCrouching : runStepLengthCrouching;
@@ -119,7 +126,8 @@ float ControlPlayer::StepLength() const {
 }
 
 void ControlPlayer::FixedUpdate() {
-    m_Input = Vec2(platform::OnScreenJoystick::GetAxis("Horizontal"), platform::OnScreenJoystick::GetAxis("Vertical"));
+    m_Input = Vec2(platform::OnScreenJoystick::GetAxis("Horizontal"),
+                   platform::OnScreenJoystick::GetAxis("Vertical"));
     if (m_Input.x * m_Input.x + m_Input.y * m_Input.y > 1.0f) m_Input = platform::Vec::Normalized(m_Input);
     if (isCrouching)
         currentSpeed = isWalking ? walkCrouching : m_RunSpeedCrouching;
@@ -140,8 +148,9 @@ void ControlPlayer::FixedUpdate() {
         const Vec3 direction = movementEnabled ? forward * m_Input.y + self->right() * m_Input.x : Vec3(0.0f);
         m_MoveDir = direction * currentSpeed;  // looking up climbs; no gravity on a ladder
     } else {
-        const Vec3 direction =
-            movementEnabled ? Horizontal(self->forward() * m_Input.y + self->right() * m_Input.x) : Vec3(0.0f);
+        const Vec3 direction = movementEnabled
+                                   ? Horizontal(self->forward() * m_Input.y + self->right() * m_Input.x)
+                                   : Vec3(0.0f);
         m_MoveDir.x = direction.x * currentSpeed;
         m_MoveDir.z = direction.z * currentSpeed;
         ApplyVertical(step);
@@ -171,10 +180,17 @@ void ControlPlayer::PlayFootStepAudio() {
     if (!Grounded() || !enableMovementSounds || isCrouching || !isWalking) return;
     const std::string* group = &walkMadera;
     switch (tipoSuelo) {
-        case 2: group = &walkCemento; break;
-        case 3: group = &walkMoqueta; break;
-        case 4: group = &walkWatter; break;
-        default: break;
+        case 2:
+            group = &walkCemento;
+            break;
+        case 3:
+            group = &walkMoqueta;
+            break;
+        case 4:
+            group = &walkWatter;
+            break;
+        default:
+            break;
     }
     platform::Audio::PlaySound(*group, 1.0f);
 }
@@ -182,7 +198,8 @@ void ControlPlayer::PlayFootStepAudio() {
 // Head bob: the eye point follows the bob curve sideways at the step rate and up
 // and down at twice it.
 void ControlPlayer::UpdateCameraPosition(float speed, float step) {
-    if (!misOjos || !Grounded() || platform::Vec::SqrMagnitude(m_CharacterController->velocity()) <= 0.0f) return;
+    if (!misOjos || !Grounded() || platform::Vec::SqrMagnitude(m_CharacterController->velocity()) <= 0.0f)
+        return;
     const float a = CameraBobCurve.Evaluate(bobCycleX);
     const float b = CameraBobCurve.Evaluate(bobCycleY);
     bobCycleX += step * speed / stepInterval;
@@ -298,7 +315,8 @@ void ControlPlayer::Update() {
 bool ControlPlayer::HasHeadRoom() const {
     const platform::Transform* eyes = misOjos ? misOjos.get() : transform();
     platform::RaycastHit hit;
-    if (!platform::Physics::Raycast(eyes->position(), eyes->up(), hit, kHeadRoomProbe, ~IgnoreMe)) return true;
+    if (!platform::Physics::Raycast(eyes->position(), eyes->up(), hit, kHeadRoomProbe, ~IgnoreMe))
+        return true;
     Debug::Log("el boton funciona" + (hit.collider ? hit.collider->objectName() : std::string()));
     return false;
 }
@@ -404,7 +422,8 @@ void ControlPlayer::SanityCrazy() {
     m_MoveDir.z = direction.z * currentSpeed * 10.0f;
     const float step = Time::fixedDeltaTime();
     ApplyVertical(step);
-    if (platform::CharacterController* body = m_CharacterController.get()) m_CollisionFlags = body->Move(m_MoveDir * step);
+    if (platform::CharacterController* body = m_CharacterController.get())
+        m_CollisionFlags = body->Move(m_MoveDir * step);
 }
 
 void ControlPlayer::Sentarse() {

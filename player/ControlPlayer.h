@@ -43,10 +43,10 @@ public:
     float walkStepLengthStanding = 2.0f;
     float runStepLengthStanding = 3.7f;
     float cumulativeStepCycleCount = 0.0f;
-    float nextStepInCycle = 0.0f;  // cycle value of the next footstep
-    float stepInterval = 5.0f;     // cycle distance between footsteps; head-bob period divisor
-    float m_StickToGroundForce = 10.0f;  // downward speed while grounded
-    float m_GravityMultiplier = 2.0f;    // of world gravity while airborne
+    float nextStepInCycle = 0.0f;              // cycle value of the next footstep
+    float stepInterval = 5.0f;                 // cycle distance between footsteps; head-bob period divisor
+    float m_StickToGroundForce = 10.0f;        // downward speed while grounded
+    float m_GravityMultiplier = 2.0f;          // of world gravity while airborne
     platform::Ref<platform::Camera> m_Camera;  // the camera controller's, taken on the first frame
     platform::Vec2 m_Input{0.0f};              // joystick, length at most 1
     platform::Vec3 m_MoveDir{0.0f};            // velocity of the current physics step
@@ -56,10 +56,10 @@ public:
     int32_t tipoSuelo = 0;  // floor last touched: 1 wood, 2 concrete, 3 carpet, 4 water
     // Footstep sound groups by floor.
     std::string walkMadera, walkCemento, walkMoqueta, walkWatter;
-    platform::Ref<platform::Button> sentarse;        // the on-screen crouch button
-    platform::Ref<platform::Image> imgBotonSentado;  // its image
+    platform::Ref<platform::Button> sentarse;              // the on-screen crouch button
+    platform::Ref<platform::Image> imgBotonSentado;        // its image
     platform::Ref<platform::Sprite> imgsentado, imgdepie;  // its pictures crouched / standing
-    int32_t dificil = 0;  // stored difficulty, read on the first frame
+    int32_t dificil = 0;                                   // stored difficulty, read on the first frame
     bool isCrouching = false;
     float standingHeight = 0.0f;   // body height at creation
     float crouchingHeight = 0.0f;  // standingHeight / characterCrouchDivisor
@@ -70,7 +70,7 @@ public:
     float StepCrouch = 0.75f;  // step offset last chosen: 0.15 crouched or docked, 0.65 upright
     platform::Ref<platform::Transform> misOjos;  // eye point, moved by crouch and head bob
     platform::Ref<platform::Transform> misPies;  // feet point
-    int IgnoreMe = 0;  // layer mask the head-room probe ignores
+    int IgnoreMe = 0;                            // layer mask the head-room probe ignores
     platform::AnimationCurve CameraBobCurve;
     float bobCurveTime = 0.0f;
     float bobCycleX = 0.0f, bobCycleY = 0.0f;
@@ -83,7 +83,7 @@ public:
     bool runEnabled = true;
     bool crouchEnabled = true;
     bool crouchAsToggle = true;
-    float dockSnapDistance = 0.1f;  // a docking glide snaps to its target this close
+    float dockSnapDistance = 0.1f;   // a docking glide snaps to its target this close
     float dockingLerpFactor = 5.0f;  // per second
     bool playerDocked = false;
     ePlayerDockingState currentDockingState = ePlayerDockingState::IDLE;

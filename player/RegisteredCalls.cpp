@@ -72,7 +72,8 @@ bool Call(Object* target, std::string_view operation, const platform::Value& arg
     } catch (const std::exception& e) {
         const auto* component = dynamic_cast<const Component*>(target);
         platform::Debug::LogError("RegisteredCalls:: " + std::string(operation) + " on '" +
-                                  (component ? component->objectName() : target->name()) + "' failed: " + e.what());
+                                  (component ? component->objectName() : target->name()) +
+                                  "' failed: " + e.what());
         return false;
     }
     return true;

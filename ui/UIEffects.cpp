@@ -12,14 +12,16 @@
 using platform::CanvasGroup;
 using platform::Color;
 using platform::Debug;
-using platform::Mathf::Lerp;
 using platform::NextFrame;
 using platform::Routine;
 using platform::Time;
+using platform::Mathf::Lerp;
 
 namespace orvane {
 
-void UIEffects::Awake() { canvasGroup = GetComponent<CanvasGroup>(); }
+void UIEffects::Awake() {
+    canvasGroup = GetComponent<CanvasGroup>();
+}
 
 void UIEffects::Start() {
     if (!desactiva || !canvasGroup) return;
@@ -46,15 +48,20 @@ void UIEffects::ResetFadeColor() {
     if (platform::Image* image = mFade.get()) image->color = Color::black();
 }
 
-void UIEffects::StartFade(float alphaStart, float alphaFinish, float time, bool quitado, bool blocksRaycasts) {
+void UIEffects::StartFade(float alphaStart, float alphaFinish, float time, bool quitado,
+                          bool blocksRaycasts) {
     StopAllCoroutines();
     SetGroupFlags(blocksRaycasts, true);
     StartCoroutine(SubeFade(alphaStart, alphaFinish, time, quitado), "SubeFade");
 }
 
-void UIEffects::DoFadeIn() { StartFade(0.0f, 1.0f, kFadeInTime, false, true); }
+void UIEffects::DoFadeIn() {
+    StartFade(0.0f, 1.0f, kFadeInTime, false, true);
+}
 
-void UIEffects::DoFadeOut() { StartFade(1.0f, 0.0f, kFadeOutTime, true, false); }
+void UIEffects::DoFadeOut() {
+    StartFade(1.0f, 0.0f, kFadeOutTime, true, false);
+}
 
 void UIEffects::DoCustomFade(float alphaini, float alphaout, float time, bool quitado) {
     StartFade(alphaini, alphaout, time, quitado, false);
@@ -64,7 +71,8 @@ void UIEffects::FadeRed(const Color& color, float value) {
     StopAllCoroutines();
     platform::Image* image = mFade.get();
     if (!image) {
-        Debug::LogError("UIEffects:: FadeRed on '" + objectName() + "' needs its mFade image; set it on the panel.");
+        Debug::LogError("UIEffects:: FadeRed on '" + objectName() +
+                        "' needs its mFade image; set it on the panel.");
         return;
     }
     image->color = color;
@@ -73,7 +81,8 @@ void UIEffects::FadeRed(const Color& color, float value) {
 }
 
 void UIEffects::CreaFadeMan() {
-    if (CanvasGroup* group = RequireGroup("CreaFadeMan")) group->alpha = platform::Mathf::Clamp01(group->alpha + 0.1f);
+    if (CanvasGroup* group = RequireGroup("CreaFadeMan"))
+        group->alpha = platform::Mathf::Clamp01(group->alpha + 0.1f);
 }
 
 void UIEffects::TotalBlack() {

@@ -1,13 +1,12 @@
 // The sound manager: named sounds, the taunt limit in game time, the background
 // tracks and the duplicate rule, against the game's own sound data.
-#include "support/TestSupport.h"
-
 #include "audio_fx/SoundManager.h"
 #include "platform/app/RunOptions.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -34,7 +33,9 @@ protected:
     GameObject* enemy = nullptr;
 };
 
-TEST_F(SoundManagerTest, FirstFrameAllowsMusicChanges) { EXPECT_TRUE(manager->puedoCambiarAudio); }
+TEST_F(SoundManagerTest, FirstFrameAllowsMusicChanges) {
+    EXPECT_TRUE(manager->puedoCambiarAudio);
+}
 
 TEST_F(SoundManagerTest, PlaysNamedSoundsFlatOrAtAnObject) {
     manager->SoundSonido("dying");

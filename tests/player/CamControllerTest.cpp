@@ -2,7 +2,6 @@
 // the after-frame follow, dock and jump-scare shots, the knock-down, and the
 // flashlight with its gauge, drain, recharge offer and spare batteries.
 #include "PlayerWorld.h"
-
 #include "game_flow/StoredKeys.h"
 #include "platform/core/Asset.h"
 #include "platform/core/Reflection.h"
@@ -42,10 +41,15 @@ struct DirectorStandIn : Behaviour {
 };
 
 void DescribeLoader(TypeBuilder<LoaderStandIn>& t) {
-    t.Field("haveFlashLight", &LoaderStandIn::haveFlashLight).Field("haveFlashempty", &LoaderStandIn::haveFlashempty);
+    t.Field("haveFlashLight", &LoaderStandIn::haveFlashLight)
+        .Field("haveFlashempty", &LoaderStandIn::haveFlashempty);
 }
-void DescribeRewards(TypeBuilder<RewardsStandIn>& t) { t.Operation("PideVideoRew", &RewardsStandIn::PideVideoRew); }
-void DescribeDirector(TypeBuilder<DirectorStandIn>& t) { t.Field("escondidoVisto", &DirectorStandIn::escondidoVisto); }
+void DescribeRewards(TypeBuilder<RewardsStandIn>& t) {
+    t.Operation("PideVideoRew", &RewardsStandIn::PideVideoRew);
+}
+void DescribeDirector(TypeBuilder<DirectorStandIn>& t) {
+    t.Field("escondidoVisto", &DirectorStandIn::escondidoVisto);
+}
 
 template <class T>
 bool RegisterIfMissing(const char* name, void (*describe)(TypeBuilder<T>&)) {
@@ -108,7 +112,8 @@ TEST_P(Drags, PitchStaysWithinItsLimitsAndYawIsFree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Drags,
-                         ::testing::Values(DragCase{"Right", 120, 0, 1, 10, 0}, DragCase{"Up", 0, 240, 1, 0, -20},
+                         ::testing::Values(DragCase{"Right", 120, 0, 1, 10, 0},
+                                           DragCase{"Up", 0, 240, 1, 0, -20},
                                            DragCase{"FarDown", 0, -600, 3, 0, 85},
                                            DragCase{"FarUp", 0, 1200, 1, 0, -85},
                                            DragCase{"ManyTurns", 3000, 0, 3, 750, 0}),
@@ -243,7 +248,8 @@ protected:
         light = GameObject::Create("Flash");
         light->SetActive(false);
         empty = static_cast<Sprite*>(AssetDatabase::Add("sprites/FlashEmpty", std::make_unique<Sprite>()));
-        charged = static_cast<Sprite*>(AssetDatabase::Add("sprites/FlashCharged", std::make_unique<Sprite>()));
+        charged =
+            static_cast<Sprite*>(AssetDatabase::Add("sprites/FlashCharged", std::make_unique<Sprite>()));
 
         // A camera whose first frame hooks these buttons.
         Destroy(cam->gameObject());
@@ -323,7 +329,9 @@ TEST_P(Drains, AFullBatteryLastsItsTimeAndEndsInTheRechargeOffer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Drains, ::testing::Values(DrainCase{60.0f}, DrainCase{120.0f}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.waitTime)) + "s"; });
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.waitTime)) + "s";
+                         });
 
 TEST_F(FlashlightTest, TheGaugeOnlyDrainsWhileTheLightIsOn) {
     cam->CogeFlashLight();

@@ -2,7 +2,6 @@
 // rewriting, crouching with the head-room probe and the feet kept down, footsteps
 // by floor and when they stay silent, ladders, pushing, docks and freezing.
 #include "PlayerWorld.h"
-
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/Time.h"
@@ -144,7 +143,8 @@ TEST_F(ControlPlayerTest, TheHudsCrouchButtonIsTakenSixTenthsOfASecondAfterTheFi
     const char* hudType = TypeRegistry::Instance().Find("DefaultHUD") ? "DefaultHUD" : "OrvHud";
     GameObject* hud = GameObject::Create("HUD");
     hud->AddComponent(hudType);
-    GameObject* crouch = GameObject::Create("Crouch", GameObject::Create("Controls", hud->transform())->transform());
+    GameObject* crouch =
+        GameObject::Create("Crouch", GameObject::Create("Controls", hud->transform())->transform());
     Button* button = crouch->AddComponent<Button>();
     Image* picture = crouch->AddComponent<Image>();
     Destroy(player);
@@ -189,8 +189,10 @@ TEST_P(Floors, FootstepsSoundTheFloorWalkedOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Floors,
-                         ::testing::Values(FloorCase{"Madera", "walkMadera", 1}, FloorCase{"Cemento", "walkCemento", 2},
-                                           FloorCase{"Moqueta", "walkMoqueta", 3}, FloorCase{"Water", "walkWater", 4}),
+                         ::testing::Values(FloorCase{"Madera", "walkMadera", 1},
+                                           FloorCase{"Cemento", "walkCemento", 2},
+                                           FloorCase{"Moqueta", "walkMoqueta", 3},
+                                           FloorCase{"Water", "walkWater", 4}),
                          [](const auto& info) { return std::string(info.param.tag); });
 
 struct SilenceCase {
@@ -214,8 +216,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Silence,
     ::testing::Values(
         SilenceCase{"Walking", [](velmoor_test::PlayerWorld&, ControlPlayer&) {}, true},
-        SilenceCase{"Crouched", [](velmoor_test::PlayerWorld&, ControlPlayer& c) { c.isCrouching = true; }, false},
-        SilenceCase{"SoundsOff", [](velmoor_test::PlayerWorld&, ControlPlayer& c) { c.enableMovementSounds = false; },
+        SilenceCase{"Crouched", [](velmoor_test::PlayerWorld&, ControlPlayer& c) { c.isCrouching = true; },
+                    false},
+        SilenceCase{"SoundsOff",
+                    [](velmoor_test::PlayerWorld&, ControlPlayer& c) { c.enableMovementSounds = false; },
                     false},
         SilenceCase{"Airborne",
                     [](velmoor_test::PlayerWorld&, ControlPlayer& c) {
@@ -264,7 +268,7 @@ TEST_F(ControlPlayerTest, AFrozenPlayerReadsInputButNeitherMovesNorSounds) {
 
 TEST_F(ControlPlayerTest, AKeyboardStepStartPlaysAFootstepAtOnce) {
     engine->input().SetButton("Vertical", true);
-    Frames(3);  // the manager's edge is reported the frame after it saw it
+    Frames(3);                  // the manager's edge is reported the frame after it saw it
     EXPECT_EQ(Footsteps(), 2);  // one edge restarts the cycle and steps twice
     EXPECT_FALSE(control->movementStarted);
 }

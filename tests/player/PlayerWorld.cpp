@@ -17,7 +17,8 @@ PlayerWorld::PlayerWorld() {
     Runner::InstallSystems(*engine, headless);
     record = Audio::Current()->recording();
 
-    input = SceneFile::InstantiateTemplate("InputManager", nullptr, nullptr, nullptr)->GetComponent<orvane::InputManager>();
+    input = SceneFile::InstantiateTemplate("InputManager", nullptr, nullptr, nullptr)
+                ->GetComponent<orvane::InputManager>();
     floor = Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, "Madera");
 
     player = GameObject::Create("Player");
@@ -64,7 +65,8 @@ orvane::CamController* PlayerWorld::MakeCamera(const std::function<void(orvane::
     return cam;
 }
 
-GameObject* PlayerWorld::Box(const std::string& name, Vec3 center, Vec3 size, const std::string& tag, bool trigger) {
+GameObject* PlayerWorld::Box(const std::string& name, Vec3 center, Vec3 size, const std::string& tag,
+                             bool trigger) {
     GameObject* box = GameObject::Create(name);
     box->SetTag(tag);
     box->transform()->SetPosition(center);
@@ -84,9 +86,13 @@ void PlayerWorld::Joystick(float x, float y) {
     engine->input().SetAxis("Vertical", y);
 }
 
-float PlayerWorld::FeetY() const { return player->transform()->position().y + body->center.y - body->height / 2; }
+float PlayerWorld::FeetY() const {
+    return player->transform()->position().y + body->center.y - body->height / 2;
+}
 
-int PlayerWorld::Plays(const char* group) const { return record->Count(AudioEvent::Kind::Play, group); }
+int PlayerWorld::Plays(const char* group) const {
+    return record->Count(AudioEvent::Kind::Play, group);
+}
 
 int PlayerWorld::Footsteps() const {
     return Plays("walkMadera") + Plays("walkCemento") + Plays("walkMoqueta") + Plays("walkWater");

@@ -3,8 +3,6 @@
 // eye and feet points, the camera controller, the input manager, the physics and
 // the recording audio of a headless run.
 
-#include "support/TestSupport.h"
-
 #include "input/InputManager.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +11,7 @@
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
 #include "player/OrviPlayer.h"
+#include "support/TestSupport.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,6 @@
 // The test room as the program loads it: every floor kind sounds its footsteps,
 // the ladder leads to the loft, the crawl space keeps a crouched player down, the
 // crate can be pushed, and the HUD's buttons drive the flashlight and running.
-#include "support/TestSupport.h"
-
 #include "platform/app/RunOptions.h"
 #include "platform/app/Runner.h"
 #include "platform/audio/Audio.h"
@@ -15,6 +13,7 @@
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
 #include "player/OrviPlayer.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -70,7 +69,10 @@ TEST_F(TestRoomTest, EveryQuarterSoundsItsOwnFloor) {
     const struct {
         float x, z;
         const char* group;
-    } quarters[] = {{-3, -1.5f, "walkMadera"}, {3, -1.5f, "walkCemento"}, {-3, 1.5f, "walkMoqueta"}, {3, 1.5f, "walkWater"}};
+    } quarters[] = {{-3, -1.5f, "walkMadera"},
+                    {3, -1.5f, "walkCemento"},
+                    {-3, 1.5f, "walkMoqueta"},
+                    {3, 1.5f, "walkWater"}};
     for (const auto& q : quarters) {
         Stand(q.x, q.z, q.z < 0 ? 180.0f : 0.0f);
         record->Clear();

@@ -1,11 +1,10 @@
 // Panel fades and flashes: their durations and end states, cancelling, the manual
 // step, pausing, and panels missing their group or image.
-#include "support/TestSupport.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "support/TestSupport.h"
 #include "ui/UIEffects.h"
 
 #include <gmock/gmock.h>
@@ -76,10 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.35 s = 22.4 frames, 0.5 s = 32, 0.1 s = 6.4
         FadeCase{"FadeIn", [](UIEffects& e) { e.DoFadeIn(); }, 0.0f, 23, 1.0f, true, true},
         FadeCase{"FadeOut", [](UIEffects& e) { e.DoFadeOut(); }, 1.0f, 32, 0.0f, false, false},
-        FadeCase{"HeldBlack", [](UIEffects& e) { e.DoCustomFade(1, 1, 0.1f, false); }, 1.0f, 7, 1.0f, false, true},
-        FadeCase{"CustomRemoved", [](UIEffects& e) { e.DoCustomFade(0.2f, 0.6f, 0.25f, true); }, 0.2f, 16, 0.6f,
-                 false, false},
-        FadeCase{"Instant", [](UIEffects& e) { e.DoCustomFade(0, 0.7f, 0, false); }, 0.7f, 0, 0.7f, false, true}),
+        FadeCase{"HeldBlack", [](UIEffects& e) { e.DoCustomFade(1, 1, 0.1f, false); }, 1.0f, 7, 1.0f, false,
+                 true},
+        FadeCase{"CustomRemoved", [](UIEffects& e) { e.DoCustomFade(0.2f, 0.6f, 0.25f, true); }, 0.2f, 16,
+                 0.6f, false, false},
+        FadeCase{"Instant", [](UIEffects& e) { e.DoCustomFade(0, 0.7f, 0, false); }, 0.7f, 0, 0.7f, false,
+                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UIEffectsTest, AFadeMovesLinearly) {
@@ -108,7 +109,7 @@ TEST_F(UIEffectsTest, RedFlashRisesToItsPeakAndFallsInPointThreeSeconds) {
         ++frames;
         peak = std::max(peak, group->alpha);
     }
-    EXPECT_EQ(frames, 20);  // 0.15 s = 9.6 frames up, then as many down
+    EXPECT_EQ(frames, 20);         // 0.15 s = 9.6 frames up, then as many down
     EXPECT_FLOAT_EQ(peak, 0.85f);  // the fall starts at the peak in the frame the rise ends
     EXPECT_FLOAT_EQ(group->alpha, 0.0f);
     EXPECT_TRUE(group->blocksRaycasts);
@@ -180,9 +181,11 @@ TEST_F(UIEffectsTest, PanelsWithoutGroupOrImageAreReportedAndLeftAlone) {
     bare->TotalBlack();
     Step(30);
     EXPECT_EQ(bare->RunningRoutineCount(), 0);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error,
+                     "UIEffects:: a fade on 'Bare' needs a CanvasGroup on the panel; add one to fade it."));
     EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "UIEffects:: a fade on 'Bare' needs a CanvasGroup on the panel; add one to fade it."));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "UIEffects:: FadeRed on 'Bare' needs its mFade image; set it on the panel."));
+                             "UIEffects:: FadeRed on 'Bare' needs its mFade image; set it on the panel."));
 
     // A group without an image still fades; only the colour reset is skipped.
     effects->mFade = nullptr;
