@@ -1,6 +1,7 @@
 // The test room as the program loads it: every floor kind sounds its footsteps,
 // the ladder leads to the loft, the crawl space keeps a crouched player down, the
-// crate can be pushed, and the HUD's buttons drive the flashlight and running.
+// crate can be pushed, and the HUD drives running, the flashlight, the look speed
+// and the black overlay.
 #include "platform/app/RunOptions.h"
 #include "platform/app/Runner.h"
 #include "platform/audio/Audio.h"
@@ -9,7 +10,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
 #include "player/OrviPlayer.h"
@@ -120,7 +123,7 @@ TEST_F(TestRoomTest, TheCrateMovesWhenWalkedInto) {
     EXPECT_LT(crate->position().z, start.z - 0.3f);
 }
 
-TEST_F(TestRoomTest, TheHudsButtonsRunAndSwitchTheFlashlight) {
+TEST_F(TestRoomTest, TheHudsControlsRunSwitchTheFlashlightSetTheLookSpeedAndFade) {
     Press("Run");
     EXPECT_FLOAT_EQ(control->m_WalkSpeedStanding, 4.0f);
     Press("Walk");
@@ -135,6 +138,13 @@ TEST_F(TestRoomTest, TheHudsButtonsRunAndSwitchTheFlashlight) {
     Press("Crouch");
     Frames(2);
     EXPECT_TRUE(control->isSit());
+
+    GameObject::Find("LookSpeed")->GetComponent<Slider>()->SetValue(5.0f);
+    EXPECT_FLOAT_EQ(cam->sensivityValue, 5.0f);
+
+    Press("FadeIn");
+    Frames(30);
+    EXPECT_FLOAT_EQ(GameObject::Find("FadeBackBlack")->GetComponent<CanvasGroup>()->alpha, 1.0f);
 }
 
 }  // namespace
