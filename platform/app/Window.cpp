@@ -20,6 +20,16 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         error = SDL_GetError();
         return nullptr;
     }
+    // With no display SDL quietly falls back to drawing off screen; a player would
+    // see nothing, so that only happens when asked for by name (SDL_VIDEODRIVER).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+        error = "no display found (DISPLAY or WAYLAND_DISPLAY is not set)";
+        SDL_QuitSubSystem(kSubsystems);
+        return nullptr;
+    }
     std::unique_ptr<Window> w(new Window());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

@@ -311,8 +311,8 @@ struct ProgramRun {
     std::string output;
 };
 
-ProgramRun RunVelmoor(const std::string& args) {
-    const std::string command = std::string(VELMOOR_EXE) + " " + args + " 2>&1";
+ProgramRun RunVelmoor(const std::string& args, const std::string& prefix = "") {
+    const std::string command = prefix + VELMOOR_EXE + " " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf{};
@@ -343,6 +343,15 @@ TEST(ProgramScreenshot, TheDemoSceneIsWrittenAfterItsFrames) {
                                       dir.str() + "/missing/dir/x.png --home " + dir.str());
     EXPECT_EQ(bad.code, 1);
     EXPECT_THAT(bad.output, ::testing::HasSubstr("no screenshot written to"));
+}
+
+TEST(ProgramScreenshot, WithoutADisplayTheProgramSaysSoInsteadOfDrawingUnseen) {
+    velmoor_test::TempDir dir;
+    const ProgramRun r =
+        RunVelmoor("--scene Demo --frames 2 --home " + dir.str(), "env -u DISPLAY -u WAYLAND_DISPLAY ");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_THAT(r.output, ::testing::HasSubstr("cannot open a window (no display found"));
+    EXPECT_THAT(r.output, ::testing::HasSubstr("run with --headless"));
 }
 
 }  // namespace
