@@ -59,7 +59,12 @@ public:
     // Adds a new entry; false, and nothing changes, when the key is already there.
     bool Add(K key, V value) {
         if (hashSize_ == 0) hashSize_ = HashPrime(0);
-        if (SlotOf(key) >= 0) return false;
+        if ((size() + 1) * 2 > index_.size()) Rehash(index_.empty() ? 16 : index_.size() * 2);
+        // One probe finds the key or the empty cell the new entry takes.
+        const size_t mask = index_.size() - 1;
+        size_t cell = Home(key);
+        for (; index_[cell] != 0; cell = (cell + 1) & mask)
+            if (slots_[index_[cell] - 1].entry.key == key) return false;
         int32_t slot;
         if (freeCount_ > 0) {
             slot = freeList_;
@@ -73,7 +78,7 @@ public:
             slots_.push_back(Slot{Entry{std::move(key), std::move(value)}, -1, true});
         }
         ++version_;
-        IndexInsert(slot);
+        index_[cell] = static_cast<uint32_t>(slot) + 1;
         return true;
     }
 
@@ -155,14 +160,6 @@ private:
             if (cell == 0) return -1;
             if (slots_[cell - 1].entry.key == key) return static_cast<int32_t>(cell - 1);
         }
-    }
-
-    void IndexInsert(int32_t slot) {
-        if ((size() + 1) * 2 > index_.size()) Rehash(index_.empty() ? 16 : index_.size() * 2);
-        const size_t mask = index_.size() - 1;
-        size_t i = Home(slots_[slot].entry.key);
-        while (index_[i] != 0) i = (i + 1) & mask;
-        index_[i] = static_cast<uint32_t>(slot) + 1;
     }
 
     // Backward-shift deletion keeps every probe chain unbroken without tombstones.
