@@ -1,4 +1,5 @@
-// Any bytes: the decoder gives a graph or a DecodeError; a graph it gives writes out
+// Any bytes: the game's save reader gives a record or an error with a reason; the
+// generic decoder gives a graph or a DecodeError; a graph it gives writes out
 // and reads back to the same stream; and the map layer binds it or refuses it with a
 // reason, and what it binds saves and loads to the same bytes.
 #include "map/MapData.h"
@@ -15,6 +16,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace platform::nrbf;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // The game's own reading, which also fills in member types left out of the stream.
+    try {
+        MapSaveFormat::Decode(bytes);
+    } catch (const std::runtime_error&) {
+    }
     Graph graph;
     try {
         graph = Decode(bytes);
