@@ -2,8 +2,9 @@
 // What makes an object show up: its materials, whether it draws, and whether any
 // camera sees it. Visibility is worked out on the CPU from the cameras' view
 // volumes once a frame (in headless runs too), after LateUpdate: when it changes,
-// every behaviour on the object gets OnBecameVisible / OnBecameInvisible. A
-// disabled renderer, or one on an inactive object, is not visible.
+// every awake behaviour on the object, enabled or not, gets OnBecameVisible /
+// OnBecameInvisible. A disabled renderer, or one on an inactive object, is not
+// visible. There is no occlusion: a box behind a wall but inside a view counts.
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
