@@ -14,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include <sys/wait.h>
@@ -116,20 +117,42 @@ TEST_F(MapSaveFlowTest, LoadingTheCurrentSaveAgainKeepsTheRecordInMemory) {
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
 }
 
+// Offsets are those of gen_mapdata_typical's records.
 TEST_F(MapSaveFlowTest, ABrokenSaveIsReportedAndAFreshRecordTakesItsName) {
-    std::string bytes = map_test::Vector("gen_mapdata_typical");
-    bytes.resize(100);
-    home.Write("data/player.map", bytes);
-    const auto data = MapData::LoadLast();
-    ASSERT_TRUE(data);
-    EXPECT_EQ(data->filename, "player");
-    EXPECT_FALSE(data->scenes_data->Contains("Town"));
-    const auto errors = log.Messages(LogLevel::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Error Loading Data " + SavePath("player") +
-                             ": a class name of 7 bytes runs past the end of the stream (at byte 98)");
+    using nrbf_test::Put32;
+    const struct {
+        const char* what;
+        std::function<void(std::string&)> damage;
+        std::string reason;
+    } cases[] = {
+        {"cut at a record", [](std::string& b) { b.resize(0x6fc); },
+         "the stream ends without a MessageEnd record (at byte 1788)"},
+        {"cut inside a record", [](std::string& b) { b.resize(100); },
+         "a class name of 7 bytes runs past the end of the stream (at byte 98)"},
+        {"a length past the end", [](std::string& b) { b[0x181] = 0x7f; b.resize(0x190); },
+         "a string of 127 bytes runs past the end of the stream (at byte 385)"},
+        {"a reference to a missing object", [](std::string& b) { Put32(b, 0x1a0, 99); },
+         "a reference to object 99, which the stream never defines (at byte 415)"},
+        {"a cycle", [](std::string& b) { Put32(b, 0x801, 1); }, "the fog of scene 'Town' is not a Dictionary"},
+        {"an unknown record type", [](std::string& b) { b[0x1a4] = 0x63; },
+         "record type 99 is not an MS-NRBF record (at byte 420)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MapData::Unload();
+        log.Clear();
+        std::string bytes = map_test::Vector("gen_mapdata_typical");
+        c.damage(bytes);
+        home.Write("data/player.map", bytes);
+        const auto data = MapData::LoadLast();
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data->filename, "player");
+        EXPECT_FALSE(data->scenes_data->Contains("Town"));
+        EXPECT_EQ(log.Messages(LogLevel::Error),
+                  std::vector<std::string>{"Error Loading Data " + SavePath("player") + ": " + c.reason});
+    }
     // The next save replaces the broken file.
-    data->Save();
+    MapData::Get()->Save();
     EXPECT_EQ(ReadBack("player")->filename, "player");
 }
 

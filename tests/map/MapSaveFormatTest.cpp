@@ -11,6 +11,7 @@
 #include <functional>
 
 using namespace map_test;
+using nrbf_test::Put32;
 using nrbf_test::StreamBuilder;
 using ::testing::HasSubstr;
 
@@ -182,16 +183,20 @@ TEST(MapSaveFormat, RecordsWithoutMemberTypesAreRead) {
     EXPECT_EQ(*town->fog_reveal->Find({4, 5}), 0.5f);
 }
 
+TEST(MapSaveFormat, ASaveCutAnywhereIsRefused) {
+    for (const char* vector : {"gen_mapdata_typical", "gen_mapdata_200_cells"}) {
+        const std::string bytes = Vector(vector);
+        for (size_t cut = 0; cut < bytes.size(); ++cut)
+            EXPECT_THROW(MapSaveFormat::Decode(bytes.substr(0, cut)), std::runtime_error) << vector << " " << cut;
+    }
+}
+
 struct Broken {
     const char* what;
     const char* vector;
     std::function<void(std::string&)> apply;
     const char* reason;
 };
-
-void Put32(std::string& bytes, size_t at, int32_t v) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
-}
 
 class BrokenTree : public ::testing::TestWithParam<Broken> {};
 

@@ -13,6 +13,7 @@
 #include <iterator>
 
 using namespace platform::nrbf;
+using nrbf_test::Put32;
 using nrbf_test::StreamBuilder;
 using nrbf_test::Vector;
 using ::testing::HasSubstr;
@@ -26,10 +27,6 @@ std::string DecodeFailure(const std::string& bytes) {
         return e.what();
     }
     return "(decoded)";
-}
-
-void Put32(std::string& bytes, size_t at, int32_t v) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
 }
 
 TEST(NrbfMalformed, AStreamCutAnywhereIsRefused) {

@@ -18,6 +18,11 @@ inline std::string Vector(const std::string& name) {
     return ss.str();
 }
 
+// Overwrites four bytes of a stream with a little-endian Int32.
+inline void Put32(std::string& bytes, size_t at, int32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
+}
+
 class StreamBuilder {
 public:
     StreamBuilder& U8(uint8_t v) {
