@@ -184,7 +184,7 @@ TEST(MapSaveFormat, RecordsWithoutMemberTypesAreRead) {
 }
 
 TEST(MapSaveFormat, ASaveCutAnywhereIsRefused) {
-    for (const char* vector : {"gen_mapdata_typical", "gen_mapdata_200_cells"}) {
+    for (const char* vector : {"gen_mapdata_typical", "gen_mapdata_mixed_empty_full"}) {
         const std::string bytes = Vector(vector);
         for (size_t cut = 0; cut < bytes.size(); ++cut)
             EXPECT_THROW(MapSaveFormat::Decode(bytes.substr(0, cut)), std::runtime_error) << vector << " " << cut;
