@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -141,6 +142,19 @@ TEST_F(CamControllerTest, AfterEachFrameTheViewSitsAtTheEyesAndTurnsTheBody) {
     Frames(1);
     EXPECT_GT(Yaw(), 30.0f);
     EXPECT_LT(Yaw(), 60.0f);
+}
+
+TEST_F(CamControllerTest, FollowOnlyCopiesTheBodyAndLeavesItsTurnAlone) {
+    cam->soloFollow = true;
+    cam->desiredX = 45.0f;
+    player->transform()->SetRotation(Rotation::Euler(0, 120, 0));
+    Frames(1);
+    EXPECT_NEAR(Mathf::DeltaAngle(player->transform()->eulerAngles().y, 120.0f), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(cam->transform()->position(), eyes->position()), 0.0f, 1e-4f);
+    EXPECT_GT(Yaw(), 45.0f);  // eased from the body's 120 toward the wanted 45, not there yet
+    const Vec4 published = Shader::GetGlobalVector("_PlayerPos");
+    EXPECT_EQ(Vec3(published), cam->transform()->position());
+    EXPECT_FLOAT_EQ(published.w, 0.0f);
 }
 
 TEST_F(CamControllerTest, DockedPitchIsHeldWithinFortyDegrees) {
