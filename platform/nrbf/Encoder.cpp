@@ -18,6 +18,7 @@ public:
         : graph_(graph), ids_(graph.nodeCount(), 0), layouts_(graph.classCount()) {}
 
     std::string Run() {
+        if (graph_.root >= graph_.nodeCount()) Bad("the graph has no root node");
         // A save's records are mostly small structs of about 15 bytes.
         out_.resize(graph_.nodeCount() * 16 + 1024);
         Put8(0);  // SerializationHeaderRecord: root 1, no headers, version 1.0

@@ -1,6 +1,5 @@
 #include "platform/nrbf/Graph.h"
 
-#include <bit>
 #include <limits>
 
 namespace platform::nrbf {
@@ -50,11 +49,6 @@ int64_t ArrayInfo::slotCount() const {
     }
     return n;
 }
-
-Value Value::Single(float v) { return Primitive(PrimitiveType::Single, std::bit_cast<uint32_t>(v)); }
-Value Value::Double(double v) { return Primitive(PrimitiveType::Double, std::bit_cast<uint64_t>(v)); }
-float Value::asSingle() const { return std::bit_cast<float>(static_cast<uint32_t>(bits_)); }
-double Value::asDouble() const { return std::bit_cast<double>(bits_); }
 
 NodeId Graph::NewNode(NodeKind kind, bool valueType, uint32_t info, uint32_t count) {
     nodes_.push_back({kind, valueType, info, static_cast<uint32_t>(values_.size()), count});

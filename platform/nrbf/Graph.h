@@ -9,6 +9,7 @@
 // index, so a save with a hundred thousand small structs costs no allocation per
 // struct. Spans returned by values() stay valid until the next node is added.
 
+#include <bit>
 #include <cstdint>
 #include <deque>
 #include <span>
@@ -150,8 +151,8 @@ public:
     static Value Boolean(bool v) { return Primitive(PrimitiveType::Boolean, v ? 1 : 0); }
     static Value Int32(int32_t v) { return Primitive(PrimitiveType::Int32, static_cast<uint32_t>(v)); }
     static Value Int64(int64_t v) { return Primitive(PrimitiveType::Int64, static_cast<uint64_t>(v)); }
-    static Value Single(float v);
-    static Value Double(double v);
+    static Value Single(float v) { return Primitive(PrimitiveType::Single, std::bit_cast<uint32_t>(v)); }
+    static Value Double(double v) { return Primitive(PrimitiveType::Double, std::bit_cast<uint64_t>(v)); }
     // The raw 64 bits of a System.DateTime (see DateTime.h).
     static Value DateTime(uint64_t raw) { return Primitive(PrimitiveType::DateTime, raw); }
     static Value PendingReference(int32_t objectId) {
@@ -171,8 +172,8 @@ public:
 
     int32_t asInt32() const { return static_cast<int32_t>(static_cast<uint32_t>(bits_)); }
     int64_t asInt64() const { return static_cast<int64_t>(bits_); }
-    float asSingle() const;
-    double asDouble() const;
+    float asSingle() const { return std::bit_cast<float>(static_cast<uint32_t>(bits_)); }
+    double asDouble() const { return std::bit_cast<double>(bits_); }
     bool asBoolean() const { return bits_ != 0; }
 
     friend bool operator==(const Value&, const Value&) = default;
