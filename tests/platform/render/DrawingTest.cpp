@@ -338,6 +338,16 @@ TEST(ProgramScreenshot, TheDemoSceneIsWrittenAfterItsFrames) {
         for (int y = 20; y < 140; y += 4) brightest = std::max(brightest, Luma(MeanAround(shot, x, y, 1)));
     EXPECT_GT(brightest, 0.25f) << "the flashlight's pool of light";
     EXPECT_LT(Luma(MeanAround(shot, 4, 176, 3)), 0.1f) << "a dark corner";
+    // The title label sits at the bottom left over the dark floor: bright glyph
+    // pixels inside its line, none in the same band past its end.
+    auto brightestIn = [&](int x0, int x1, int y0, int y1) {
+        float b = 0;
+        for (int x = x0; x < x1; ++x)
+            for (int y = y0; y < y1; ++y) b = std::max(b, Luma(MeanAround(shot, x, y, 0)));
+        return b;
+    };
+    EXPECT_GT(brightestIn(12, 120, 10, 34), 0.7f) << "text pixels of the title";
+    EXPECT_LT(brightestIn(12, 120, 40, 50), 0.3f) << "above the title's line";
 
     const ProgramRun bad = RunVelmoor("--scene Demo --frames 2 --width 64 --height 64 --screenshot " +
                                       dir.str() + "/missing/dir/x.png --home " + dir.str());
