@@ -25,7 +25,7 @@ namespace {
 // Cache file: magic, format, the bake's input hash, then the payload with its hash.
 constexpr char kMagic[8] = {'V', 'L', 'N', 'A', 'V', 'M', 'S', 'H'};
 // Bump whenever the payload or the bake changes.
-constexpr uint32_t kFormat = 1;
+constexpr uint32_t kFormat = 2;
 constexpr uint64_t kHashSeed = 14695981039346656037ull;
 
 struct CacheHeader {

@@ -317,6 +317,7 @@ std::unique_ptr<NavMeshData> NavMeshData::Bake(const NavGeometry& g, const NavSe
             }
             data->cache_->buildNavMeshTilesAt(x, z, data->mesh_);
         }
+    data->paths_.Rebuild(*data->mesh_);
     return data;
 }
 
@@ -333,6 +334,18 @@ void NavMeshData::Save(std::string& out) const {
         Put(out, tile->dataSize);
         out.append(reinterpret_cast<const char*>(tile->data), static_cast<size_t>(tile->dataSize));
     }
+    // The mesh tiles built from them, so loading need not build them again.
+    const dtNavMesh* m = mesh_;
+    int built = 0;
+    for (int i = 0; i < m->getMaxTiles(); ++i)
+        if (const dtMeshTile* t = m->getTile(i); t && t->header && t->dataSize > 0) ++built;
+    Put(out, built);
+    for (int i = 0; i < m->getMaxTiles(); ++i) {
+        const dtMeshTile* t = m->getTile(i);
+        if (!t || !t->header || t->dataSize <= 0) continue;
+        Put(out, t->dataSize);
+        out.append(reinterpret_cast<const char*>(t->data), static_cast<size_t>(t->dataSize));
+    }
 }
 
 std::unique_ptr<NavMeshData> NavMeshData::Load(const char*& p, const char* end, const AgentSettings& agent) {
@@ -343,7 +356,6 @@ std::unique_ptr<NavMeshData> NavMeshData::Load(const char*& p, const char* end, 
     if (!Take(p, end, cp) || !Take(p, end, mp) || !Take(p, end, count) || count < 0 || count > cp.maxTiles)
         return nullptr;
     if (!data->Init(cp, mp)) return nullptr;
-    std::vector<std::pair<int, int>> columns;
     for (int i = 0; i < count; ++i) {
         int size = 0;
         if (!Take(p, end, size) || size < static_cast<int>(sizeof(dtTileCacheLayerHeader)) || end - p < size)
@@ -358,13 +370,30 @@ std::unique_ptr<NavMeshData> NavMeshData::Load(const char*& p, const char* end, 
             dtFree(copy);
             return nullptr;
         }
-        columns.emplace_back(header.tx, header.ty);
     }
-    std::sort(columns.begin(), columns.end());
-    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
-    for (const auto& [x, z] : columns)
-        if (dtStatusFailed(data->cache_->buildNavMeshTilesAt(x, z, data->mesh_))) return nullptr;
+    int built = 0;
+    if (!Take(p, end, built) || built < 0 || built > mp.maxTiles) return nullptr;
+    for (int i = 0; i < built; ++i) {
+        int size = 0;
+        if (!Take(p, end, size) || size < static_cast<int>(sizeof(dtMeshHeader)) || end - p < size) return nullptr;
+        dtMeshHeader header;
+        std::memcpy(&header, p, sizeof(header));
+        if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION) return nullptr;
+        auto* copy = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+        std::memcpy(copy, p, static_cast<size_t>(size));
+        p += size;
+        if (dtStatusFailed(data->mesh_->addTile(copy, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(copy);
+            return nullptr;
+        }
+    }
+    data->paths_.Rebuild(*data->mesh_);
     return data;
+}
+
+int NavMeshData::FindPath(dtPolyRef start, const float* startPos, dtPolyRef goal, const float* goalPos,
+                          const dtQueryFilter& filter, dtPolyRef* path, int maxPath, bool& partial) {
+    return paths_.FindPath(start, startPos, goal, goalPos, filter.getIncludeFlags(), path, maxPath, partial);
 }
 
 int NavMeshData::polygonCount() const {
@@ -426,6 +455,7 @@ bool NavMeshData::ApplyObstacleChanges() {
     bool upToDate = false;
     for (int round = 0; round < kMaxUpdateRounds && !upToDate; ++round)
         if (dtStatusFailed(cache_->update(0.0f, mesh_, &upToDate))) break;
+    paths_.Rebuild(*mesh_);
     return true;
 }
 

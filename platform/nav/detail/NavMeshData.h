@@ -2,12 +2,14 @@
 // Engine-internal: the navigation mesh of one agent type, kept as a Detour tile
 // cache so obstacles can carve it. Baking voxelises the level tile by tile (Recast)
 // into height layers; the tile cache turns layers into mesh tiles, and rebuilds the
-// tiles an obstacle touches when it comes or goes. The layers are what the on-disk
-// cache keeps. Needs Recast/Detour headers: engine navigation sources only.
+// tiles an obstacle touches when it comes or goes. The on-disk cache keeps the layers
+// and the mesh tiles made from them. Needs Recast/Detour headers: engine navigation
+// sources only.
 
 #include "platform/math/Math.h"
 #include "platform/nav/detail/NavGeometry.h"
 #include "platform/nav/detail/NavSettings.h"
+#include "platform/nav/detail/PathFinder.h"
 
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
@@ -32,7 +34,7 @@ public:
     // nullptr (with a logged error) when Recast or Detour fail.
     static std::unique_ptr<NavMeshData> Bake(const NavGeometry& geometry, const NavSettings& settings,
                                              const AgentSettings& agent);
-    // The cache form: parameters and every layer tile.
+    // The cache form: parameters, every layer and every mesh tile.
     void Save(std::string& out) const;
     // Reads what Save wrote, advancing `p`; nullptr when it does not add up.
     static std::unique_ptr<NavMeshData> Load(const char*& p, const char* end, const AgentSettings& agent);
@@ -41,6 +43,9 @@ public:
     dtNavMesh& mesh() { return *mesh_; }
     dtNavMeshQuery& query() { return *query_; }
     const dtQueryFilter& filter() const { return filter_; }
+    // The polygons of the shortest way from start to goal (see PathFinder).
+    int FindPath(dtPolyRef start, const float* startPos, dtPolyRef goal, const float* goalPos,
+                 const dtQueryFilter& filter, dtPolyRef* path, int maxPath, bool& partial);
     int polygonCount() const;
     int tileCount() const;
 
@@ -68,6 +73,7 @@ private:
     dtTileCache* cache_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
     dtQueryFilter filter_;
+    PathFinder paths_;
     bool pendingChanges_ = false;
 };
 

@@ -177,8 +177,8 @@ void NavWorld::Plan(AgentSlot& s) {
     d.query().findNearestPoly(start, kSearchExtents, &filter, &startRef, startPt);
     d.query().findNearestPoly(goal, kSearchExtents, &filter, &endRef, endPt);
     dtPolyRef path[kMaxPathPolys];
-    int count = 0;
-    if (startRef && endRef) d.query().findPath(startRef, endRef, startPt, endPt, &filter, path, &count, kMaxPathPolys);
+    bool partial = false;
+    const int count = startRef && endRef ? d.FindPath(startRef, startPt, endRef, endPt, filter, path, kMaxPathPolys, partial) : 0;
     if (!count) {
         s.status = NavMeshPathStatus::PathInvalid;
         s.hasPath = false;
@@ -187,7 +187,6 @@ void NavWorld::Plan(AgentSlot& s) {
     }
     float target[3];
     dtVcopy(target, endPt);
-    const bool partial = path[count - 1] != endRef;
     if (partial) d.query().closestPointOnPoly(path[count - 1], goal, target, nullptr);
     s.corridor.reset(startRef, startPt);
     s.corridor.setCorridor(target, path, count);
@@ -337,10 +336,9 @@ bool NavWorld::CalculatePath(const Vec3& source, const Vec3& target, int agentTy
     d->query().findNearestPoly(&target.x, kSearchExtents, &filter, &endRef, endPt);
     if (!startRef || !endRef) return false;
     dtPolyRef polys[kMaxPathPolys];
-    int count = 0;
-    d->query().findPath(startRef, endRef, startPt, endPt, &filter, polys, &count, kMaxPathPolys);
+    bool partial = false;
+    const int count = d->FindPath(startRef, startPt, endRef, endPt, filter, polys, kMaxPathPolys, partial);
     if (!count) return false;
-    const bool partial = polys[count - 1] != endRef;
     if (partial) d->query().closestPointOnPoly(polys[count - 1], &target.x, endPt, nullptr);
     float corners[kMaxPathPolys * 3];
     int cornerCount = 0;

@@ -227,15 +227,17 @@ CollisionFlags CapsuleMover::Move(const Vec3& motion, Vec3& velocity) {
         Straight(stepped, Vectors::up * step);
         const float lifted = stepped.centre.y - centre.y;
         Slide(stepped, across);
-        SweepHit ground;
-        const float drop = lifted + std::max(0.0f, -motion.y);
-        const bool landed = Straight(stepped, Vectors::down * drop, &ground) && StandsOn(ground);
         const float progress = Vec::Magnitude(Horizontal(stepped.centre - centre));
         const float slideProgress = Vec::Magnitude(Horizontal(chosen.centre - centre));
-        // The step offset limits how high above the feet the new support may be.
-        const float feet = centre.y - halfHeight_ - radius_;
-        if (landed && progress > slideProgress + 1e-4f && ground.point.y - feet <= step + 1e-3f)
-            chosen = std::move(stepped);
+        // Lifted, it gets no further (a wall, not a step): no need to set it down.
+        if (progress > slideProgress + 1e-4f) {
+            SweepHit ground;
+            const float drop = lifted + std::max(0.0f, -motion.y);
+            const bool landed = Straight(stepped, Vectors::down * drop, &ground) && StandsOn(ground);
+            // The step offset limits how high above the feet the new support may be.
+            const float feet = centre.y - halfHeight_ - radius_;
+            if (landed && ground.point.y - feet <= step + 1e-3f) chosen = std::move(stepped);
+        }
     }
 
     const Vec3 moved = chosen.centre - start;

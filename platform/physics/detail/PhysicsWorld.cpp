@@ -508,7 +508,9 @@ void PhysicsWorld::Attach(ColliderSlot& s) {
     if (character) flags = btCollisionObject::CF_KINEMATIC_OBJECT;
     if (s.key.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     s.object->setCollisionFlags(flags);
-    if (character || s.owner) s.object->setActivationState(DISABLE_DEACTIVATION);
+    // Objects that move stay awake; static ones sleep, so Bullet leaves their boxes
+    // alone (we move those ourselves) and keeps them in its tree of fixed objects.
+    s.object->setActivationState(character || s.owner ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     s.object->setWorldTransform(PoseOf(c));
     world_->addCollisionObject(s.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     PlaceStandalone(s);
@@ -691,11 +693,24 @@ void PhysicsWorld::Step(float dt) {
         b->stepStartVelocity = b->rigid ? FromBt(b->rigid->getLinearVelocity()) : Vec3(0.0f);
     }
     world_->stepSimulation(dt, 0, dt);
+    BalanceFixedTree();
     WriteBack();
     ++stepCount_;
     CollectContacts();
     DeliverContacts();
     NextStage();
+}
+
+void PhysicsWorld::BalanceFixedTree() {
+    // Objects that stopped moving join Bullet's tree of fixed objects one by one,
+    // which leaves it lopsided after a level loads; ray casts walk it, so it is
+    // rebuilt whole once enough have come or gone.
+    btDbvt& fixed = broadphase_->m_sets[1];
+    const int change = std::abs(fixed.m_leaves - balancedLeaves_);
+    if (change > std::max(16, balancedLeaves_ / 20)) {
+        fixed.optimizeTopDown();
+        balancedLeaves_ = fixed.m_leaves;
+    }
 }
 
 void PhysicsWorld::ApplyForces(BodySlot& b, float) {

@@ -199,6 +199,7 @@ private:
     void Untie(JointSlot& j);
     void Tie(JointSlot& j);
     void ApplyForces(BodySlot& b, float dt);
+    void BalanceFixedTree();
     void WriteBack();
     void CollectContacts();
     void DeliverContacts();
@@ -230,6 +231,7 @@ private:
     };
     std::map<std::pair<uint64_t, uint64_t>, Contact> contacts_;
     uint64_t stepCount_ = 0;
+    int balancedLeaves_ = 0;  // fixed objects when their tree was last rebuilt
 };
 
 // Conversions between the engine's math and Bullet's.

@@ -7,8 +7,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 
@@ -36,6 +39,39 @@ TEST_F(NavMeshTest, APathGoesRoundTheWallThroughTheDoorway) {
         EXPECT_NEAR(path.corners[i].x, 6.3f, 0.25f) << i;
         EXPECT_NEAR(path.corners[i].z, 0.0f, 0.6f) << i;
         EXPECT_NEAR(path.corners[i].y, 0.0f, 0.15f) << i;
+    }
+}
+
+TEST_F(NavMeshTest, AcrossAGridOfRoomsThePathIsAShortestOne) {
+    // 3 x 3 rooms of 6 m, a 1.2 m doorway in the middle of every inner wall: every
+    // staircase of doorways from one corner room to the other is equally short.
+    Json objects = Json::array({StaticBox("Floor", {9, -0.5f, 9}, {18, 1, 18})});
+    for (int line = 0; line <= 3; ++line)
+        for (int seg = 0; seg < 3; ++seg) {
+            const float at = 6.0f * static_cast<float>(line), from = 6.0f * static_cast<float>(seg);
+            const bool outer = line == 0 || line == 3;
+            const float piece = outer ? 6.0f : 2.4f;
+            for (float start : outer ? std::vector<float>{0.0f} : std::vector<float>{0.0f, 3.6f}) {
+                const float mid = from + start + piece * 0.5f;
+                objects.push_back(StaticBox("WallX", {mid, 1.5f, at}, {piece, 3, 0.2f}));
+                objects.push_back(StaticBox("WallZ", {at, 1.5f, mid}, {0.2f, 3, piece}));
+            }
+        }
+    ASSERT_TRUE(Load("Grid", objects));
+    auto length = [](const NavMeshPath& p) {
+        float sum = 0.0f;
+        for (size_t i = 1; i < p.corners.size(); ++i) sum += Vec::Distance(p.corners[i - 1], p.corners[i]);
+        return sum;
+    };
+    NavMeshPath path;
+    // Centre to a door 3 m, three door-to-door diagonals, a door to the far centre 3 m.
+    const float staircase = 6.0f + 3.0f * std::sqrt(18.0f);
+    for (const auto& [a, b] : {std::pair{Vec3(3, 0, 3), Vec3(15, 0, 15)}, std::pair{Vec3(15, 0, 3), Vec3(3, 0, 15)},
+                               std::pair{Vec3(15, 0, 15), Vec3(3, 0, 3)}}) {
+        ASSERT_TRUE(NavMesh::CalculatePath(a, b, NavMesh::kAllAreas, path));
+        EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+        EXPECT_LE(length(path), staircase + 0.05f) << "from " << a.x << "," << a.z;
+        EXPECT_GT(length(path), staircase - 1.5f) << "corners are cut at the door jambs, no more";
     }
 }
 
