@@ -27,7 +27,8 @@ void AddWall(std::vector<BenchBox>& boxes, const Vec3& from, const Vec3& to, boo
     auto piece = [&](float a, float b) {
         const Vec3 mid = from + dir * ((a + b) * 0.5f) + Vec3(0, kWallHeight * 0.5f, 0);
         const float len = b - a;
-        boxes.push_back({mid, alongX ? Vec3(len, kWallHeight, kWallThickness) : Vec3(kWallThickness, kWallHeight, len)});
+        boxes.push_back(
+            {mid, alongX ? Vec3(len, kWallHeight, kWallThickness) : Vec3(kWallThickness, kWallHeight, len)});
     };
     if (!doorway) {
         piece(0.0f, length);
@@ -40,7 +41,9 @@ void AddWall(std::vector<BenchBox>& boxes, const Vec3& from, const Vec3& to, boo
 
 }  // namespace
 
-Vec3 RoomCentre(int i, int j) { return {(static_cast<float>(i) + 0.5f) * kRoom, 0.0f, (static_cast<float>(j) + 0.5f) * kRoom}; }
+Vec3 RoomCentre(int i, int j) {
+    return {(static_cast<float>(i) + 0.5f) * kRoom, 0.0f, (static_cast<float>(j) + 0.5f) * kRoom};
+}
 
 const std::vector<BenchBox>& BenchBoxes() {
     static const std::vector<BenchBox> boxes = [] {
@@ -88,8 +91,11 @@ Engine& BenchEngine() {
             g->AddComponent<BoxCollider>()->size = box.size;
         }
         e->activeScene().settings()["navigation"] = {
-            {"cellSize", 0.15}, {"cellHeight", 0.1}, {"tileSize", 96},
-            {"agents", {{{"id", 0}, {"radius", 0.3}, {"height", 1.8}, {"stepHeight", 0.4}, {"maxSlope", 45}}}}};
+            {"cellSize", 0.15},
+            {"cellHeight", 0.1},
+            {"tileSize", 96},
+            {"agents",
+             {{{"id", 0}, {"radius", 0.3}, {"height", 1.8}, {"stepHeight", 0.4}, {"maxSlope", 45}}}}};
         nav->useCache = false;
         nav->Bake(e->activeScene());
         e->RunFrames(5, 0.02);  // settles the static objects in the physics world

@@ -18,8 +18,8 @@ struct BenchBox {
     platform::Vec3 size;
 };
 
-constexpr int kRooms = 10;      // per side
-constexpr float kRoom = 6.0f;   // metres
+constexpr int kRooms = 10;     // per side
+constexpr float kRoom = 6.0f;  // metres
 constexpr float kWallHeight = 3.0f;
 constexpr float kWallThickness = 0.2f;
 constexpr float kDoorway = 1.2f;

@@ -1,7 +1,6 @@
 // Navigation on the benchmark level: path queries across it, the bake, the bake
 // read back from the cache, and a door obstacle switched on and off.
 #include "BenchLevel.h"
-
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -19,7 +18,9 @@ using namespace velmoor_bench;
 
 namespace {
 
-NavigationSystem& Nav() { return *BenchEngine().GetSystem<NavigationSystem>(); }
+NavigationSystem& Nav() {
+    return *BenchEngine().GetSystem<NavigationSystem>();
+}
 
 void BM_PathCornerToCorner(benchmark::State& state) {
     BenchEngine();
@@ -106,7 +107,8 @@ void BM_DoorToggle(benchmark::State& state) {
     Nav().AnimateAndNavigate(0.02f);
     NavMesh::CalculatePath(a, b, NavMesh::kAllAreas, open);
     // Positive when the shut door sends the path round by other rooms.
-    state.counters["extra_corners_when_shut"] = static_cast<double>(shut.corners.size()) - open.corners.size();
+    state.counters["extra_corners_when_shut"] =
+        static_cast<double>(shut.corners.size()) - open.corners.size();
 }
 BENCHMARK(BM_DoorToggle)->Unit(benchmark::kMillisecond);
 

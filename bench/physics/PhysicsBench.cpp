@@ -1,17 +1,16 @@
 // Ray casts and the character body on the benchmark level, and Bullet's stock
 // kinematic character controller on the same level for comparison.
 #include "BenchLevel.h"
-
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 
-#include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <BulletDynamics/Character/btKinematicCharacterController.h>
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <memory>
 #include <random>
@@ -35,7 +34,8 @@ const Rays& EyeRays() {
         Rays r;
         std::mt19937 rng(11);
         std::uniform_int_distribution<int> room(0, kRooms - 1);
-        std::uniform_real_distribution<float> offset(-2.6f, 2.6f), angle(0.0f, 2.0f * Mathf::PI), tilt(-0.3f, 0.3f);
+        std::uniform_real_distribution<float> offset(-2.6f, 2.6f), angle(0.0f, 2.0f * Mathf::PI),
+            tilt(-0.3f, 0.3f);
         for (int i = 0; i < 4096; ++i) {
             r.origins.push_back(RoomCentre(room(rng), room(rng)) + Vec3(offset(rng), 1.6f, offset(rng)));
             const float a = angle(rng);
@@ -60,8 +60,12 @@ void CastRays(benchmark::State& state, float length) {
     state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(casts);
 }
 
-void BM_LookRay2m(benchmark::State& state) { CastRays(state, 2.0f); }
-void BM_SightRay20m(benchmark::State& state) { CastRays(state, 20.0f); }
+void BM_LookRay2m(benchmark::State& state) {
+    CastRays(state, 2.0f);
+}
+void BM_SightRay20m(benchmark::State& state) {
+    CastRays(state, 20.0f);
+}
 BENCHMARK(BM_LookRay2m);
 BENCHMARK(BM_SightRay20m);
 
@@ -103,7 +107,8 @@ void BM_CharacterMove(benchmark::State& state) {
     }
     state.counters["grounded_share"] = static_cast<double>(grounded) / std::max(moves, 1);
     const Vec3 p = body->transform()->position();
-    state.counters["inside_level"] = p.x > 0 && p.x < kRoom * kRooms && p.z > 0 && p.z < kRoom * kRooms && p.y > 0.5f;
+    state.counters["inside_level"] =
+        p.x > 0 && p.x < kRoom * kRooms && p.z > 0 && p.z < kRoom * kRooms && p.y > 0.5f;
 }
 BENCHMARK(BM_CharacterMove);
 
@@ -124,19 +129,23 @@ struct StockWorld {
     StockWorld() {
         broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
         for (const BenchBox& box : BenchBoxes()) {
-            shapes.push_back(std::make_unique<btBoxShape>(btVector3(box.size.x, box.size.y, box.size.z) * 0.5f));
+            shapes.push_back(
+                std::make_unique<btBoxShape>(btVector3(box.size.x, box.size.y, box.size.z) * 0.5f));
             auto o = std::make_unique<btCollisionObject>();
             o->setCollisionShape(shapes.back().get());
-            o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(box.centre.x, box.centre.y, box.centre.z)));
+            o->setWorldTransform(btTransform(btQuaternion::getIdentity(),
+                                             btVector3(box.centre.x, box.centre.y, box.centre.z)));
             world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
                                      btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
             objects.push_back(std::move(o));
         }
         const Vec3 start = RoomCentre(4, 4) + Vec3(0, 1.0f, 0);
-        ghost.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(start.x, start.y, start.z)));
+        ghost.setWorldTransform(
+            btTransform(btQuaternion::getIdentity(), btVector3(start.x, start.y, start.z)));
         ghost.setCollisionShape(&capsule);
         ghost.setCollisionFlags(btCollisionObject::CF_CHARACTER_OBJECT);
-        controller = std::make_unique<btKinematicCharacterController>(&ghost, &capsule, 0.4f, btVector3(0, 1, 0));
+        controller =
+            std::make_unique<btKinematicCharacterController>(&ghost, &capsule, 0.4f, btVector3(0, 1, 0));
         world.addCollisionObject(&ghost, btBroadphaseProxy::CharacterFilter,
                                  btBroadphaseProxy::StaticFilter | btBroadphaseProxy::DefaultFilter);
         world.addAction(controller.get());

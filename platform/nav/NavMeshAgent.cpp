@@ -19,20 +19,36 @@ bool NavMeshAgent::SetDestination(const Vec3& target) {
     return world->SetDestination(*this, target);
 }
 
-Vec3 NavMeshAgent::destination() const { return slot_ ? slot_->destination : transform()->position(); }
-bool NavMeshAgent::pathPending() const { return slot_ && slot_->pending; }
-bool NavMeshAgent::hasPath() const { return slot_ && slot_->hasPath; }
+Vec3 NavMeshAgent::destination() const {
+    return slot_ ? slot_->destination : transform()->position();
+}
+bool NavMeshAgent::pathPending() const {
+    return slot_ && slot_->pending;
+}
+bool NavMeshAgent::hasPath() const {
+    return slot_ && slot_->hasPath;
+}
 NavMeshPathStatus NavMeshAgent::pathStatus() const {
     return slot_ ? slot_->status : NavMeshPathStatus::PathInvalid;
 }
-float NavMeshAgent::remainingDistance() const { return slot_ && slot_->hasPath ? slot_->remaining : 0.0f; }
-Vec3 NavMeshAgent::steeringTarget() const { return slot_ ? slot_->steering : transform()->position(); }
-Vec3 NavMeshAgent::velocity() const { return slot_ ? slot_->velocity : Vec3(0.0f); }
+float NavMeshAgent::remainingDistance() const {
+    return slot_ && slot_->hasPath ? slot_->remaining : 0.0f;
+}
+Vec3 NavMeshAgent::steeringTarget() const {
+    return slot_ ? slot_->steering : transform()->position();
+}
+Vec3 NavMeshAgent::velocity() const {
+    return slot_ ? slot_->velocity : Vec3(0.0f);
+}
 void NavMeshAgent::SetVelocity(const Vec3& v) {
     if (slot_) slot_->velocity = v;
 }
-Vec3 NavMeshAgent::nextPosition() const { return slot_ ? slot_->position : transform()->position(); }
-bool NavMeshAgent::isOnNavMesh() const { return slot_ && slot_->data; }
+Vec3 NavMeshAgent::nextPosition() const {
+    return slot_ ? slot_->position : transform()->position();
+}
+bool NavMeshAgent::isOnNavMesh() const {
+    return slot_ && slot_->data;
+}
 
 bool NavMeshAgent::Warp(const Vec3& position) {
     NavWorld* world = NavWorld::Current();

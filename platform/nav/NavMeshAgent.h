@@ -25,14 +25,14 @@ public:
     float angularSpeed = 120.0f;  // degrees per second
     float acceleration = 8.0f;    // metres per second squared
     float stoppingDistance = 0.0f;
-    bool autoBraking = true;      // slow down to stop at the destination
-    float baseOffset = 0.0f;      // height of the object's origin above the mesh
+    bool autoBraking = true;  // slow down to stop at the destination
+    float baseOffset = 0.0f;  // height of the object's origin above the mesh
     int agentTypeID = 0;
     int areaMask = NavMesh::kAllAreas;
-    bool updatePosition = true;   // move the transform with the agent
-    bool updateRotation = true;   // turn the transform towards where it goes
+    bool updatePosition = true;  // move the transform with the agent
+    bool updateRotation = true;  // turn the transform towards where it goes
     bool autoTraverseOffMeshLink = true;
-    bool isStopped = false;       // holds the agent where it is (it brakes to a stop)
+    bool isStopped = false;  // holds the agent where it is (it brakes to a stop)
 
     // False (with a logged error) when the agent is not on a navigation mesh.
     bool SetDestination(const Vec3& target);

@@ -20,8 +20,8 @@ enum class NavMeshObstacleShape { Capsule = 0, Box = 1 };
 class NavMeshObstacle : public Behaviour {
 public:
     NavMeshObstacleShape shape = NavMeshObstacleShape::Box;
-    Vec3 center{0.0f};  // local space
-    Vec3 size{1.0f};    // box, local space (scaled by the object)
+    Vec3 center{0.0f};    // local space
+    Vec3 size{1.0f};      // box, local space (scaled by the object)
     float radius = 0.5f;  // capsule
     float height = 2.0f;  // capsule
     bool carving = false;

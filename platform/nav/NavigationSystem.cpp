@@ -1,8 +1,8 @@
 #include "platform/nav/NavigationSystem.h"
 
 #include "platform/app/Runner.h"
-#include "platform/core/Log.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/detail/NavGeometry.h"
 #include "platform/nav/detail/NavMeshData.h"
@@ -40,7 +40,8 @@ struct CacheHeader {
 std::string CachePath(const std::string& scene) {
     // Scene names come from content; keep the file name to plain characters.
     std::string file;
-    for (char c : scene) file += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
+    for (char c : scene)
+        file += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
     return AppPaths::DataDir() + "/navmesh/" + (file.empty() ? "scene" : file) + ".navcache";
 }
 
@@ -81,7 +82,8 @@ std::vector<std::unique_ptr<NavMeshData>> ReadCache(const std::string& path, uin
     return meshes;
 }
 
-void WriteCache(const std::string& path, uint64_t key, const std::vector<std::unique_ptr<NavMeshData>>& meshes) {
+void WriteCache(const std::string& path, uint64_t key,
+                const std::vector<std::unique_ptr<NavMeshData>>& meshes) {
     std::string payload;
     for (const auto& m : meshes) m->Save(payload);
     CacheHeader h{};
@@ -120,7 +122,8 @@ NavigationSystem::~NavigationSystem() = default;
 NavigationSystem::BakeReport NavigationSystem::Bake(const Scene& scene) {
     const auto started = std::chrono::steady_clock::now();
     BakeReport report;
-    const Json& settingsBlock = scene.settings().contains("navigation") ? scene.settings()["navigation"] : Json();
+    const Json& settingsBlock =
+        scene.settings().contains("navigation") ? scene.settings()["navigation"] : Json();
     const NavSettings settings = NavSettings::FromJson(settingsBlock, scene.name());
     const NavGeometry geometry = NavGeometry::FromScene(scene);
     if (geometry.empty()) return lastBake_ = report;
@@ -154,7 +157,9 @@ NavigationSystem::BakeReport NavigationSystem::Bake(const Scene& scene) {
     return lastBake_ = report;
 }
 
-void NavigationSystem::SceneLoading(Scene& scene) { Bake(scene); }
+void NavigationSystem::SceneLoading(Scene& scene) {
+    Bake(scene);
+}
 
 void NavigationSystem::SceneUnloading(Scene& scene) {
     if (scene.name() != meshScene_) return;
@@ -162,13 +167,14 @@ void NavigationSystem::SceneUnloading(Scene& scene) {
     meshScene_.clear();
 }
 
-void NavigationSystem::AnimateAndNavigate(float dt) { world_->Update(dt); }
+void NavigationSystem::AnimateAndNavigate(float dt) {
+    world_->Update(dt);
+}
 
 namespace {
-[[maybe_unused]] const bool registered =
-    Runner::RegisterSystems("navigation", 200, [](Engine& engine, const RunOptions&) {
-        engine.AddSystem(std::make_unique<NavigationSystem>());
-    });
+[[maybe_unused]] const bool registered = Runner::RegisterSystems(
+    "navigation", 200,
+    [](Engine& engine, const RunOptions&) { engine.AddSystem(std::make_unique<NavigationSystem>()); });
 }  // namespace
 
 }  // namespace platform

@@ -44,12 +44,12 @@ struct ControllerColliderHit {
 
 class CharacterController : public Collider {
 public:
-    Vec3 center{0.0f};         // local offset of the capsule's middle
-    float height = 2.0f;       // end to end, metres
+    Vec3 center{0.0f};    // local offset of the capsule's middle
+    float height = 2.0f;  // end to end, metres
     float radius = 0.5f;
-    float stepOffset = 0.3f;   // highest step climbed without jumping, metres
-    float slopeLimit = 45.0f;  // steepest walkable slope, degrees
-    float skinWidth = 0.08f;   // gap kept between the capsule and what it touches
+    float stepOffset = 0.3f;         // highest step climbed without jumping, metres
+    float slopeLimit = 45.0f;        // steepest walkable slope, degrees
+    float skinWidth = 0.08f;         // gap kept between the capsule and what it touches
     float minMoveDistance = 0.001f;  // shorter moves are ignored
 
     // Moves by `motion` (world metres) and reports which sides touched something.

@@ -27,6 +27,8 @@ void Collider::OnDisable() {
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->Remove(this);
 }
 
-VELMOOR_COMPONENT(Collider, Behaviour) { type.Field("isTrigger", &Collider::isTrigger); }
+VELMOOR_COMPONENT(Collider, Behaviour) {
+    type.Field("isTrigger", &Collider::isTrigger);
+}
 
 }  // namespace platform

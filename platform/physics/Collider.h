@@ -28,7 +28,7 @@ class PhysicsWorld;
 
 struct ContactPoint {
     Vec3 point{0.0f};
-    Vec3 normal{0.0f};       // points from the other collider towards this one
+    Vec3 normal{0.0f};        // points from the other collider towards this one
     float separation = 0.0f;  // negative while penetrating, metres
 };
 

@@ -12,8 +12,8 @@ Vec3 gravitySetting{0.0f, -9.81f, 0.0f};
 bool hitTriggersSetting = true;
 }  // namespace
 
-bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance, int layerMask,
-                      QueryTriggerInteraction triggers) {
+bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                      int layerMask, QueryTriggerInteraction triggers) {
     PhysicsWorld* world = PhysicsWorld::Current();
     return world && world->Raycast(origin, direction, maxDistance, layerMask, triggers, hit);
 }
@@ -24,14 +24,18 @@ bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistan
     return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
 
-Vec3 Physics::gravity() { return gravitySetting; }
+Vec3 Physics::gravity() {
+    return gravitySetting;
+}
 
 void Physics::SetGravity(const Vec3& g) {
     gravitySetting = g;
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->SetGravity(g);
 }
 
-bool Physics::queriesHitTriggers() { return hitTriggersSetting; }
+bool Physics::queriesHitTriggers() {
+    return hitTriggersSetting;
+}
 
 void Physics::SetQueriesHitTriggers(bool on) {
     hitTriggersSetting = on;

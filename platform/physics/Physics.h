@@ -13,7 +13,7 @@ class Transform;
 
 struct RaycastHit {
     Vec3 point{0.0f};
-    Vec3 normal{0.0f};     // of the surface hit, facing the ray's origin side
+    Vec3 normal{0.0f};      // of the surface hit, facing the ray's origin side
     float distance = 0.0f;  // from the origin, metres
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;  // the collider's body, if any

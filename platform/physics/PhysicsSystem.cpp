@@ -15,15 +15,26 @@ PhysicsSystem::PhysicsSystem() : world_(std::make_unique<physics_detail::Physics
 PhysicsSystem::~PhysicsSystem() = default;
 
 // Each stage of the frame may have moved objects; the next query looks again.
-void PhysicsSystem::BeginFrame() { world_->NextStage(); }
-void PhysicsSystem::FixedStep(float dt) { world_->Step(dt); }
-void PhysicsSystem::AnimateAndNavigate(float) { world_->NextStage(); }
-void PhysicsSystem::Render() { world_->NextStage(); }
-void PhysicsSystem::EndFrame() { world_->NextStage(); }
+void PhysicsSystem::BeginFrame() {
+    world_->NextStage();
+}
+void PhysicsSystem::FixedStep(float dt) {
+    world_->Step(dt);
+}
+void PhysicsSystem::AnimateAndNavigate(float) {
+    world_->NextStage();
+}
+void PhysicsSystem::Render() {
+    world_->NextStage();
+}
+void PhysicsSystem::EndFrame() {
+    world_->NextStage();
+}
 
 namespace {
 [[maybe_unused]] const bool registered = Runner::RegisterSystems(
-    "physics", 100, [](Engine& engine, const RunOptions&) { engine.AddSystem(std::make_unique<PhysicsSystem>()); });
+    "physics", 100,
+    [](Engine& engine, const RunOptions&) { engine.AddSystem(std::make_unique<PhysicsSystem>()); });
 }  // namespace
 
 }  // namespace platform

@@ -33,8 +33,8 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
     if (PhysicsWorld* w = PhysicsWorld::Current()) w->AddForce(*this, torque, mode, true);
 }
 
-void Rigidbody::AddExplosionForce(float explosionForce, const Vec3& position, float radius, float upwardsModifier,
-                                  ForceMode mode) {
+void Rigidbody::AddExplosionForce(float explosionForce, const Vec3& position, float radius,
+                                  float upwardsModifier, ForceMode mode) {
     if (PhysicsWorld* w = PhysicsWorld::Current())
         w->AddExplosionForce(*this, explosionForce, position, radius, upwardsModifier, mode);
 }

@@ -21,7 +21,9 @@ namespace {
 // Round shapes are baked coarsely: the mesh is walked, not looked at.
 constexpr int kRoundSegments = 8;
 
-Mat4 Offset(const Mat4& toWorld, const Vec3& centre) { return glm::translate(toWorld, centre); }
+Mat4 Offset(const Mat4& toWorld, const Vec3& centre) {
+    return glm::translate(toWorld, centre);
+}
 
 void AddCollider(NavGeometry& g, const Collider& c, const Mat4& toWorld) {
     switch (c.shape()) {
@@ -81,7 +83,8 @@ NavGeometry NavGeometry::FromScene(const Scene& scene) {
             solid = solid || c->shape() != ColliderShape::Character;
         }
         if (solid) continue;
-        if (const auto* filter = go->GetComponent<MeshFilter>(); filter && filter->mesh) g.AddMesh(*filter->mesh, toWorld);
+        if (const auto* filter = go->GetComponent<MeshFilter>(); filter && filter->mesh)
+            g.AddMesh(*filter->mesh, toWorld);
     }
     return g;
 }

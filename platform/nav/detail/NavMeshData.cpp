@@ -19,7 +19,7 @@ constexpr int kMaxObstacles = 256;
 constexpr int kQueryNodes = 4096;
 constexpr float kMaxEdgeLength = 12.0f;  // metres
 constexpr float kMaxSimplificationError = 1.3f;
-constexpr int kMinRegionSide = 4;    // cells: islands smaller than this square are dropped
+constexpr int kMinRegionSide = 4;     // cells: islands smaller than this square are dropped
 constexpr int kMergeRegionSide = 20;  // cells
 // Keeps tile rebuilds from looping forever if Detour never reports being done.
 constexpr int kMaxUpdateRounds = 1024;
@@ -86,7 +86,8 @@ struct BumpAllocator : dtTileCacheAlloc {
 
 // Every walkable polygon becomes Detour area 0 with the walkable flag.
 struct FlagPolygons : dtTileCacheMeshProcess {
-    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override {
+    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas,
+                 unsigned short* polyFlags) override {
         for (int i = 0; i < params->polyCount; ++i) {
             const bool walkable = polyAreas[i] == DT_TILECACHE_WALKABLE_AREA;
             polyAreas[i] = 0;
@@ -129,9 +130,10 @@ struct TileScratch {
 };
 
 // Voxelises one tile and returns its height layers, packed for the tile cache.
-bool BuildTileLayers(rcContext& ctx, const RecastConfig& c, const NavGeometry& g, const std::vector<int>& tris,
-                     const std::vector<unsigned char>& areas, int tx, int ty, const float* origin, float yMin,
-                     float yMax, dtTileCacheCompressor& comp, std::vector<std::vector<unsigned char>>& out) {
+bool BuildTileLayers(rcContext& ctx, const RecastConfig& c, const NavGeometry& g,
+                     const std::vector<int>& tris, const std::vector<unsigned char>& areas, int tx, int ty,
+                     const float* origin, float yMin, float yMax, dtTileCacheCompressor& comp,
+                     std::vector<std::vector<unsigned char>>& out) {
     const float tileWorld = static_cast<float>(c.tileSize) * c.cs;
     const float pad = static_cast<float>(c.border) * c.cs;
     float bmin[3] = {origin[0] + static_cast<float>(tx) * tileWorld - pad, yMin,
@@ -151,19 +153,22 @@ bool BuildTileLayers(rcContext& ctx, const RecastConfig& c, const NavGeometry& g
             local.insert(local.end(), {g.triangles[3 * t], g.triangles[3 * t + 1], g.triangles[3 * t + 2]});
             localAreas.push_back(areas[t]);
         }
-        if (!rcRasterizeTriangles(&ctx, g.vertices.data(), static_cast<int>(g.vertices.size() / 3), local.data(),
-                                  localAreas.data(), static_cast<int>(tris.size()), *s.solid, c.walkableClimb))
+        if (!rcRasterizeTriangles(&ctx, g.vertices.data(), static_cast<int>(g.vertices.size() / 3),
+                                  local.data(), localAreas.data(), static_cast<int>(tris.size()), *s.solid,
+                                  c.walkableClimb))
             return false;
     }
     rcFilterLowHangingWalkableObstacles(&ctx, c.walkableClimb, *s.solid);
     rcFilterLedgeSpans(&ctx, c.walkableHeight, c.walkableClimb, *s.solid);
     rcFilterWalkableLowHeightSpans(&ctx, c.walkableHeight, *s.solid);
     s.compact = rcAllocCompactHeightfield();
-    if (!s.compact || !rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *s.solid, *s.compact))
+    if (!s.compact ||
+        !rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *s.solid, *s.compact))
         return false;
     if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *s.compact)) return false;
     s.layers = rcAllocHeightfieldLayerSet();
-    if (!s.layers || !rcBuildHeightfieldLayers(&ctx, *s.compact, c.border, c.walkableHeight, *s.layers)) return false;
+    if (!s.layers || !rcBuildHeightfieldLayers(&ctx, *s.compact, c.border, c.walkableHeight, *s.layers))
+        return false;
 
     for (int i = 0; i < std::min(s.layers->nlayers, kMaxLayersPerTile); ++i) {
         const rcHeightfieldLayer& layer = s.layers->layers[i];
@@ -185,7 +190,8 @@ bool BuildTileLayers(rcContext& ctx, const RecastConfig& c, const NavGeometry& g
         header.hmax = static_cast<unsigned short>(layer.hmax);
         unsigned char* data = nullptr;
         int size = 0;
-        if (dtStatusFailed(dtBuildTileCacheLayer(&comp, &header, layer.heights, layer.areas, layer.cons, &data, &size)))
+        if (dtStatusFailed(
+                dtBuildTileCacheLayer(&comp, &header, layer.heights, layer.areas, layer.cons, &data, &size)))
             return false;
         out.emplace_back(data, data + size);
         dtFree(data);
@@ -232,7 +238,8 @@ bool NavMeshData::Init(const dtTileCacheParams& cacheParams, const dtNavMeshPara
     mesh_ = dtAllocNavMesh();
     query_ = dtAllocNavMeshQuery();
     return cache_ && mesh_ && query_ &&
-           dtStatusSucceed(cache_->init(&cacheParams_, &parts_->alloc, &parts_->compressor, &parts_->process)) &&
+           dtStatusSucceed(
+               cache_->init(&cacheParams_, &parts_->alloc, &parts_->compressor, &parts_->process)) &&
            dtStatusSucceed(mesh_->init(&meshParams_)) && dtStatusSucceed(query_->init(mesh_, kQueryNodes));
 }
 
@@ -289,9 +296,11 @@ std::unique_ptr<NavMeshData> NavMeshData::Bake(const NavGeometry& g, const NavSe
             hi[1] = std::max(hi[1], v[2]);
         }
         const int x0 = std::max(0, static_cast<int>(std::floor((lo[0] - pad - origin[0]) / tileWorld)));
-        const int x1 = std::min(tilesX - 1, static_cast<int>(std::floor((hi[0] + pad - origin[0]) / tileWorld)));
+        const int x1 =
+            std::min(tilesX - 1, static_cast<int>(std::floor((hi[0] + pad - origin[0]) / tileWorld)));
         const int z0 = std::max(0, static_cast<int>(std::floor((lo[1] - pad - origin[2]) / tileWorld)));
-        const int z1 = std::min(tilesZ - 1, static_cast<int>(std::floor((hi[1] + pad - origin[2]) / tileWorld)));
+        const int z1 =
+            std::min(tilesZ - 1, static_cast<int>(std::floor((hi[1] + pad - origin[2]) / tileWorld)));
         for (int z = z0; z <= z1; ++z)
             for (int x = x0; x <= x1; ++x) perTile[static_cast<size_t>(z * tilesX + x)].push_back(t);
     }
@@ -306,7 +315,8 @@ std::unique_ptr<NavMeshData> NavMeshData::Bake(const NavGeometry& g, const NavSe
                 return nullptr;
             }
             for (auto& layer : layers) {
-                auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(layer.size()), DT_ALLOC_PERM));
+                auto* copy =
+                    static_cast<unsigned char*>(dtAlloc(static_cast<int>(layer.size()), DT_ALLOC_PERM));
                 std::memcpy(copy, layer.data(), layer.size());
                 if (dtStatusFailed(data->cache_->addTile(copy, static_cast<int>(layer.size()),
                                                          DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
@@ -375,7 +385,8 @@ std::unique_ptr<NavMeshData> NavMeshData::Load(const char*& p, const char* end, 
     if (!Take(p, end, built) || built < 0 || built > mp.maxTiles) return nullptr;
     for (int i = 0; i < built; ++i) {
         int size = 0;
-        if (!Take(p, end, size) || size < static_cast<int>(sizeof(dtMeshHeader)) || end - p < size) return nullptr;
+        if (!Take(p, end, size) || size < static_cast<int>(sizeof(dtMeshHeader)) || end - p < size)
+            return nullptr;
         dtMeshHeader header;
         std::memcpy(&header, p, sizeof(header));
         if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION) return nullptr;
@@ -421,8 +432,8 @@ dtObstacleRef NavMeshData::Request(Add add) {
         status = add(&ref);
     }
     if (dtStatusFailed(status)) {
-        Debug::LogError("NavMeshObstacle: the navigation mesh holds at most " + std::to_string(kMaxObstacles) +
-                        " carving obstacles; this one does not carve.");
+        Debug::LogError("NavMeshObstacle: the navigation mesh holds at most " +
+                        std::to_string(kMaxObstacles) + " carving obstacles; this one does not carve.");
         return 0;
     }
     pendingChanges_ = true;
@@ -437,7 +448,8 @@ dtObstacleRef NavMeshData::AddBox(const Vec3& centre, const Vec3& halfExtents, f
 
 dtObstacleRef NavMeshData::AddCylinder(const Vec3& base, float radius, float height) {
     const float b[3] = {base.x, base.y, base.z};
-    return Request([&](dtObstacleRef* ref) { return cache_->addObstacle(b, radius + agent_.radius, height, ref); });
+    return Request(
+        [&](dtObstacleRef* ref) { return cache_->addObstacle(b, radius + agent_.radius, height, ref); });
 }
 
 void NavMeshData::RemoveObstacle(dtObstacleRef ref) {

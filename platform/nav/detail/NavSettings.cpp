@@ -55,7 +55,8 @@ NavSettings NavSettings::FromJson(const Json& block, const std::string& sceneNam
             ReadNumber(agents[i], "maxSlope", a.maxSlope, 0.0f, at);
         }
         if (s.Agent(a.id)) {
-            Debug::LogError(at + ": agent type " + std::to_string(a.id) + " is listed twice; the first one is used.");
+            Debug::LogError(at + ": agent type " + std::to_string(a.id) +
+                            " is listed twice; the first one is used.");
             continue;
         }
         s.agents.push_back(a);

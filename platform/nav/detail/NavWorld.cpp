@@ -23,7 +23,9 @@ constexpr int kMaxCorners = 16;
 constexpr float kMovedTolerance = 1e-3f;
 constexpr float kCarveTurnDegrees = 5.0f;
 
-Vec3 V(const float* p) { return {p[0], p[1], p[2]}; }
+Vec3 V(const float* p) {
+    return {p[0], p[1], p[2]};
+}
 
 // Our meshes have one area, "Walkable", bit 0 of an area mask.
 dtQueryFilter FilterFor(const NavMeshData& d, int areaMask) {
@@ -37,7 +39,9 @@ float YawOf(const Transform& t) {
     return std::atan2(f.x, f.z);
 }
 
-float HorizontalDistance(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+float HorizontalDistance(const Vec3& a, const Vec3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 template <class Slot>
 void EraseSlot(std::vector<std::unique_ptr<Slot>>& slots, Slot* slot) {
@@ -61,7 +65,9 @@ NavWorld::~NavWorld() {
     if (current == this) current = nullptr;
 }
 
-NavWorld* NavWorld::Current() { return current; }
+NavWorld* NavWorld::Current() {
+    return current;
+}
 
 NavMeshData* NavWorld::MeshFor(int agentType) const {
     for (const auto& m : meshes_)
@@ -124,7 +130,8 @@ bool NavWorld::Place(AgentSlot& s, const Vec3& near) {
     dtPolyRef ref = 0;
     float nearest[3];
     const dtQueryFilter filter = FilterFor(*d, s.agent->areaMask);
-    if (dtStatusFailed(d->query().findNearestPoly(p, kSearchExtents, &filter, &ref, nearest)) || !ref) return false;
+    if (dtStatusFailed(d->query().findNearestPoly(p, kSearchExtents, &filter, &ref, nearest)) || !ref)
+        return false;
     s.data = d;
     s.position = V(nearest);
     s.corridor.reset(ref, nearest);
@@ -148,11 +155,13 @@ bool NavWorld::Warp(NavMeshAgent& agent, const Vec3& position) {
     AgentSlot* s = agent.slot_;
     if (!s) return false;
     if (!Place(*s, position)) {
-        Debug::LogWarning("NavMeshAgent on '" + agent.objectName() + "': no navigation mesh near the warp target.");
+        Debug::LogWarning("NavMeshAgent on '" + agent.objectName() +
+                          "': no navigation mesh near the warp target.");
         return false;
     }
     s->velocity = Vec3(0.0f);
-    if (agent.updatePosition) agent.transform()->SetPosition(s->position + Vec3(0.0f, agent.baseOffset, 0.0f));
+    if (agent.updatePosition)
+        agent.transform()->SetPosition(s->position + Vec3(0.0f, agent.baseOffset, 0.0f));
     return true;
 }
 
@@ -163,7 +172,8 @@ void NavWorld::ResetPath(NavMeshAgent& agent) {
     s->pending = false;
     s->remaining = 0.0f;
     s->steering = s->position;
-    if (s->data && s->corridor.getPathCount() > 0) s->corridor.reset(s->corridor.getFirstPoly(), &s->position.x);
+    if (s->data && s->corridor.getPathCount() > 0)
+        s->corridor.reset(s->corridor.getFirstPoly(), &s->position.x);
 }
 
 void NavWorld::Plan(AgentSlot& s) {
@@ -178,7 +188,9 @@ void NavWorld::Plan(AgentSlot& s) {
     d.query().findNearestPoly(goal, kSearchExtents, &filter, &endRef, endPt);
     dtPolyRef path[kMaxPathPolys];
     bool partial = false;
-    const int count = startRef && endRef ? d.FindPath(startRef, startPt, endRef, endPt, filter, path, kMaxPathPolys, partial) : 0;
+    const int count = startRef && endRef
+                          ? d.FindPath(startRef, startPt, endRef, endPt, filter, path, kMaxPathPolys, partial)
+                          : 0;
     if (!count) {
         s.status = NavMeshPathStatus::PathInvalid;
         s.hasPath = false;
@@ -261,7 +273,8 @@ void NavWorld::Advance(AgentSlot& s, float dt) {
     s.velocity = dt > 0.0f ? Vec3(s.position.x - before.x, 0.0f, s.position.z - before.z) / dt : Vec3(0.0f);
 
     if (a.updateRotation && HorizontalDistance(s.position, before) > 1e-4f)
-        t->SetRotation(Rotation::RotateTowards(t->rotation(), Rotation::LookRotation(toward), a.angularSpeed * dt));
+        t->SetRotation(
+            Rotation::RotateTowards(t->rotation(), Rotation::LookRotation(toward), a.angularSpeed * dt));
     if (a.updatePosition) t->SetPosition(s.position + lift);
 }
 
@@ -280,10 +293,10 @@ bool NavWorld::SyncObstacles() {
                                  ? Vec::Scale(o.size, scale) * 0.5f
                                  : Vec3(o.radius * std::max(scale.x, scale.z), o.height * scale.y, 0.0f);
         const float yaw = YawOf(*t);
-        const bool moved = Vec::Distance(centre, s.centre) > o.carvingMoveThreshold ||
-                           std::fabs(Mathf::DeltaAngle(yaw * Mathf::Rad2Deg, s.yaw * Mathf::Rad2Deg)) >
-                               kCarveTurnDegrees ||
-                           extents != s.extents || o.shape != s.shape;
+        const bool moved =
+            Vec::Distance(centre, s.centre) > o.carvingMoveThreshold ||
+            std::fabs(Mathf::DeltaAngle(yaw * Mathf::Rad2Deg, s.yaw * Mathf::Rad2Deg)) > kCarveTurnDegrees ||
+            extents != s.extents || o.shape != s.shape;
         if (!s.carved.empty() && !moved) continue;
         Uncarve(s);
         s.centre = centre;
@@ -359,7 +372,8 @@ bool NavWorld::FindClosestEdge(const Vec3& source, int areaMask, NavMeshHit& hit
     d->query().findNearestPoly(&source.x, kSearchExtents, &filter, &ref, nearest);
     if (!ref) return false;
     float distance = 0.0f, position[3], normal[3];
-    if (dtStatusFailed(d->query().findDistanceToWall(ref, nearest, 1000.0f, &filter, &distance, position, normal)))
+    if (dtStatusFailed(
+            d->query().findDistanceToWall(ref, nearest, 1000.0f, &filter, &distance, position, normal)))
         return false;
     hit.position = V(position);
     hit.normal = V(normal);

@@ -68,7 +68,8 @@ public:
     bool Warp(NavMeshAgent& agent, const Vec3& position);
     void ResetPath(NavMeshAgent& agent);
 
-    bool CalculatePath(const Vec3& source, const Vec3& target, int agentType, int areaMask, NavMeshPath& path) const;
+    bool CalculatePath(const Vec3& source, const Vec3& target, int agentType, int areaMask,
+                       NavMeshPath& path) const;
     bool FindClosestEdge(const Vec3& source, int areaMask, NavMeshHit& hit) const;
     bool SamplePosition(const Vec3& source, float maxDistance, int areaMask, NavMeshHit& hit) const;
 

@@ -18,8 +18,12 @@ constexpr float kUnreached = 1e6f;
 constexpr float kCostGrain = 1.0f / 256.0f;
 
 // Lower cost first; among equal costs, nearer the goal first.
-bool Later(const auto& a, const auto& b) { return a.key > b.key || (a.key == b.key && a.h > b.h); }
-int32_t KeyOf(float f) { return static_cast<int32_t>(f / kCostGrain); }
+bool Later(const auto& a, const auto& b) {
+    return a.key > b.key || (a.key == b.key && a.h > b.h);
+}
+int32_t KeyOf(float f) {
+    return static_cast<int32_t>(f / kCostGrain);
+}
 
 }  // namespace
 
@@ -76,7 +80,8 @@ void PathFinder::Rebuild(const dtNavMesh& mesh) {
     for (size_t l = 0; l < links_.size(); ++l) {
         firstStep_[l] = static_cast<int>(steps_.size());
         const Link& link = links_[l];
-        for (int o = firstLink_[static_cast<size_t>(link.to)]; o < firstLink_[static_cast<size_t>(link.to) + 1]; ++o)
+        for (int o = firstLink_[static_cast<size_t>(link.to)];
+             o < firstLink_[static_cast<size_t>(link.to) + 1]; ++o)
             steps_.push_back({o, dtVdist(link.mid, links_[static_cast<size_t>(o)].mid)});
     }
     firstStep_[links_.size()] = static_cast<int>(steps_.size());
@@ -99,7 +104,8 @@ void PathFinder::Rebuild(const dtNavMesh& mesh) {
         }
         Measure(source, dist);
         for (int l = 0; l < links; ++l)
-            landmarkDist_[static_cast<size_t>(l) * kMaxLandmarks + static_cast<size_t>(k)] = dist[static_cast<size_t>(l)];
+            landmarkDist_[static_cast<size_t>(l) * kMaxLandmarks + static_cast<size_t>(k)] =
+                dist[static_cast<size_t>(l)];
         float far = -1.0f;
         int next = source;
         for (int l = 0; l < links; ++l) {
@@ -153,7 +159,8 @@ int PathFinder::IndexOf(dtPolyRef ref) const {
     return index < tileBase_[tile + 1] && refs_[static_cast<size_t>(index)] == ref ? index : -1;
 }
 
-float PathFinder::Estimate(int link, const float* landmarkToGoal, const float* pos, const float* goalPos) const {
+float PathFinder::Estimate(int link, const float* landmarkToGoal, const float* pos,
+                           const float* goalPos) const {
     float h = dtVdist(pos, goalPos);
     if (link < 0) return h;
     // Where a landmark reaches only one of the two points, the goal cannot be
@@ -213,10 +220,13 @@ int PathFinder::FindPath(dtPolyRef start, const float* startPos, dtPolyRef goal,
             const Link& link = links_[static_cast<size_t>(l)];
             const size_t next = static_cast<size_t>(link.to);
             if (!(flags_[next] & includeFlags)) continue;
-            float g = cost_[n] + (entry >= 0 ? steps_[static_cast<size_t>(i)].length : dtVdist(startPos, link.mid));
+            float g =
+                cost_[n] + (entry >= 0 ? steps_[static_cast<size_t>(i)].length : dtVdist(startPos, link.mid));
             float h = 0.0f;
-            if (link.to == to) g += dtVdist(link.mid, goalPos);
-            else h = Estimate(l, landmarkToGoal, link.mid, goalPos);
+            if (link.to == to)
+                g += dtVdist(link.mid, goalPos);
+            else
+                h = Estimate(l, landmarkToGoal, link.mid, goalPos);
             if (stamp_[next] == search_ && cost_[next] <= g) continue;
             stamp_[next] = search_;
             cost_[next] = g;

@@ -21,13 +21,19 @@ constexpr int kSlideIterations = 4;
 constexpr int kPushFreeIterations = 4;
 constexpr float kTiny = 1e-6f;
 
-float CapsuleRadius(const ColliderSlot& s) { return static_cast<const btCapsuleShape&>(*s.shape).getRadius(); }
+float CapsuleRadius(const ColliderSlot& s) {
+    return static_cast<const btCapsuleShape&>(*s.shape).getRadius();
+}
 float CapsuleHalfHeight(const ColliderSlot& s) {
     return static_cast<const btCapsuleShape&>(*s.shape).getHalfHeight();
 }
-float SkinOf(const CharacterController& c) { return std::max(c.skinWidth, 0.001f); }
+float SkinOf(const CharacterController& c) {
+    return std::max(c.skinWidth, 0.001f);
+}
 
-Vec3 Horizontal(const Vec3& v) { return {v.x, 0.0f, v.z}; }
+Vec3 Horizontal(const Vec3& v) {
+    return {v.x, 0.0f, v.z};
+}
 
 // Keeps the closest hit whose surface faces against the motion; surfaces the
 // capsule slides along or moves away from do not stop it.
@@ -46,8 +52,8 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         hit.fraction = r.m_hitFraction;
         hit.point = FromBt(r.m_hitPointLocal);
         hit.normal = Vec::Normalized(FromBt(normal));
-        hit.collider = PhysicsWorld::ColliderOf(r.m_hitCollisionObject,
-                                                r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+        hit.collider = PhysicsWorld::ColliderOf(
+            r.m_hitCollisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
         object = r.m_hitCollisionObject;
         return r.m_hitFraction;
     }
@@ -86,7 +92,9 @@ CapsuleMover::CapsuleMover(PhysicsWorld& world, ColliderSlot& self, CharacterCon
       halfHeight_(CapsuleHalfHeight(self)),
       minWalkableY_(std::cos(std::clamp(controller.slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad) - 1e-4f) {}
 
-bool CapsuleMover::Walkable(const Vec3& normal) const { return normal.y >= minWalkableY_; }
+bool CapsuleMover::Walkable(const Vec3& normal) const {
+    return normal.y >= minWalkableY_;
+}
 
 bool CapsuleMover::StandsOn(const SweepHit& hit) const {
     if (Walkable(hit.normal)) return true;
@@ -122,9 +130,12 @@ SweepHit CapsuleMover::Sweep(const Vec3& from, const Vec3& to) const {
 
 void CapsuleMover::Record(Pass& pass, const SweepHit& hit) const {
     const Vec3& n = hit.normal;
-    if (n.y > kSideNormalY) pass.flags = pass.flags | CollisionFlags::Below;
-    else if (n.y < -kSideNormalY) pass.flags = pass.flags | CollisionFlags::Above;
-    else pass.flags = pass.flags | CollisionFlags::Sides;
+    if (n.y > kSideNormalY)
+        pass.flags = pass.flags | CollisionFlags::Below;
+    else if (n.y < -kSideNormalY)
+        pass.flags = pass.flags | CollisionFlags::Above;
+    else
+        pass.flags = pass.flags | CollisionFlags::Sides;
     if (hit.collider) pass.touches.push_back({hit.collider->collider, hit.point, n});
 }
 

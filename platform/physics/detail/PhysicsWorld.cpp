@@ -33,9 +33,13 @@ constexpr float kBoxMargin = 0.04f;
 // A compound child moved less than this relative to its body is left alone.
 constexpr float kChildPoseTolerance = 1e-4f;
 
-ObjectInfo* InfoOf(const btCollisionObject* o) { return o ? static_cast<ObjectInfo*>(o->getUserPointer()) : nullptr; }
+ObjectInfo* InfoOf(const btCollisionObject* o) {
+    return o ? static_cast<ObjectInfo*>(o->getUserPointer()) : nullptr;
+}
 
-bool HasBody(const ObjectInfo& i) { return i.body || i.kind == ObjectKind::Character; }
+bool HasBody(const ObjectInfo& i) {
+    return i.body || i.kind == ObjectKind::Character;
+}
 
 bool MovingBody(const ObjectInfo& i) {
     return i.kind == ObjectKind::Body && !i.body->kinematic && i.body->hasSolids();
@@ -61,7 +65,9 @@ public:
     }
 };
 
-Vec3 AbsVec(const Vec3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vec3 AbsVec(const Vec3& v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 ShapeKey KeyOf(const Collider& c) {
     ShapeKey k;
@@ -109,11 +115,16 @@ ShapeKey KeyOf(const Collider& c) {
 // The collider's local offset, which shapes are placed at.
 Vec3 CenterOf(const Collider& c) {
     switch (c.shape()) {
-        case ColliderShape::Box: return static_cast<const BoxCollider&>(c).center;
-        case ColliderShape::Sphere: return static_cast<const SphereCollider&>(c).center;
-        case ColliderShape::Capsule: return static_cast<const CapsuleCollider&>(c).center;
-        case ColliderShape::Character: return static_cast<const CharacterController&>(c).center;
-        case ColliderShape::Mesh: return Vec3(0.0f);
+        case ColliderShape::Box:
+            return static_cast<const BoxCollider&>(c).center;
+        case ColliderShape::Sphere:
+            return static_cast<const SphereCollider&>(c).center;
+        case ColliderShape::Capsule:
+            return static_cast<const CapsuleCollider&>(c).center;
+        case ColliderShape::Character:
+            return static_cast<const CharacterController&>(c).center;
+        case ColliderShape::Mesh:
+            return Vec3(0.0f);
     }
     return Vec3(0.0f);
 }
@@ -209,10 +220,16 @@ PhysicsWorld::~PhysicsWorld() {
     if (current == this) current = nullptr;
 }
 
-PhysicsWorld* PhysicsWorld::Current() { return current; }
+PhysicsWorld* PhysicsWorld::Current() {
+    return current;
+}
 
-ColliderSlot* PhysicsWorld::SlotOf(const Collider& c) const { return c.slot_; }
-BodySlot* PhysicsWorld::SlotOf(const Rigidbody& b) const { return b.slot_; }
+ColliderSlot* PhysicsWorld::SlotOf(const Collider& c) const {
+    return c.slot_;
+}
+BodySlot* PhysicsWorld::SlotOf(const Rigidbody& b) const {
+    return b.slot_;
+}
 
 ColliderSlot* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
     const ObjectInfo* info = InfoOf(object);
@@ -410,7 +427,8 @@ void PhysicsWorld::BuildShape(ColliderSlot& s) {
             break;
         }
         case ColliderShape::Sphere: {
-            const float r = std::fabs(static_cast<const SphereCollider&>(c).radius) * std::max({sc.x, sc.y, sc.z});
+            const float r =
+                std::fabs(static_cast<const SphereCollider&>(c).radius) * std::max({sc.x, sc.y, sc.z});
             s.shape = std::make_unique<btSphereShape>(std::max(r, 0.001f));
             break;
         }
@@ -421,9 +439,12 @@ void PhysicsWorld::BuildShape(ColliderSlot& s) {
             const float across = std::max(sc[(axis + 1) % 3], sc[(axis + 2) % 3]);
             const float r = std::max(std::fabs(cap.radius) * across, 0.001f);
             const float cylinder = std::max(0.0f, std::fabs(cap.height) * along - 2.0f * r);
-            if (axis == 0) s.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
-            else if (axis == 1) s.shape = std::make_unique<btCapsuleShape>(r, cylinder);
-            else s.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+            if (axis == 0)
+                s.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+            else if (axis == 1)
+                s.shape = std::make_unique<btCapsuleShape>(r, cylinder);
+            else
+                s.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
             break;
         }
         case ColliderShape::Character: {
@@ -444,9 +465,10 @@ void PhysicsWorld::BuildShape(ColliderSlot& s) {
             const bool wantsConvex = s.key.convex;
             bool convex = wantsConvex;
             if (!convex && s.owner && !s.owner->body->isKinematic) {
-                Debug::LogError("MeshCollider on '" + c.objectName() +
-                                "' belongs to a moving Rigidbody but is not convex; it collides as its convex "
-                                "hull. Set convex, or make the body kinematic.");
+                Debug::LogError(
+                    "MeshCollider on '" + c.objectName() +
+                    "' belongs to a moving Rigidbody but is not convex; it collides as its convex "
+                    "hull. Set convex, or make the body kinematic.");
                 convex = true;
             }
             if (convex) {
@@ -498,7 +520,9 @@ void PhysicsWorld::Attach(ColliderSlot& s) {
         s.owner->needsRebuild = true;
         return;
     }
-    s.info.kind = character ? ObjectKind::Character : s.key.trigger ? ObjectKind::Trigger : ObjectKind::StaticSolid;
+    s.info.kind = character       ? ObjectKind::Character
+                  : s.key.trigger ? ObjectKind::Trigger
+                                  : ObjectKind::StaticSolid;
     s.info.body = s.owner;
     if (s.owner) s.owner->triggers.push_back(&s);
     s.object = std::make_unique<btCollisionObject>();
@@ -512,7 +536,8 @@ void PhysicsWorld::Attach(ColliderSlot& s) {
     // alone (we move those ourselves) and keeps them in its tree of fixed objects.
     s.object->setActivationState(character || s.owner ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     s.object->setWorldTransform(PoseOf(c));
-    world_->addCollisionObject(s.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    world_->addCollisionObject(s.object.get(), btBroadphaseProxy::DefaultFilter,
+                               btBroadphaseProxy::AllFilter);
     PlaceStandalone(s);
 }
 
@@ -540,7 +565,8 @@ void PhysicsWorld::RebuildBody(BodySlot& b) {
     AddBodyToWorld(b);
     for (ColliderSlot* s : b.solids) {
         btVector3 lo, hi;
-        s->shape->getAabb(b.rigid->getWorldTransform() * b.compound->getChildTransform(s->childIndex), lo, hi);
+        s->shape->getAabb(b.rigid->getWorldTransform() * b.compound->getChildTransform(s->childIndex), lo,
+                          hi);
         s->bounds.SetMinMax(FromBt(lo), FromBt(hi));
     }
 }
@@ -549,8 +575,9 @@ void PhysicsWorld::ApplyBodyFields(BodySlot& b, bool force) {
     const Rigidbody& rb = *b.body;
     const float mass = std::max(rb.mass, 1e-4f);
     const bool kinematicChanged = rb.isKinematic != b.kinematic;
-    if (!force && !kinematicChanged && mass == b.mass && rb.drag == b.drag && rb.angularDrag == b.angularDrag &&
-        rb.useGravity == b.gravity && rb.freezeRotation == b.freezeRotation)
+    if (!force && !kinematicChanged && mass == b.mass && rb.drag == b.drag &&
+        rb.angularDrag == b.angularDrag && rb.useGravity == b.gravity &&
+        rb.freezeRotation == b.freezeRotation)
         return;
     const bool wasInWorld = b.inWorld;
     // Flipping between kinematic and moving changes which pairs exist: re-enter the world.
@@ -637,14 +664,16 @@ void PhysicsWorld::Tie(JointSlot& j) {
     const Transform* ta = joint.transform();
     const Vec3 worldAnchor = ta->TransformPoint(joint.anchor);
     if (joint.autoConfigureConnectedAnchor && !j.configured)
-        joint.connectedAnchor = j.bodyB ? j.bodyB->body->transform()->InverseTransformPoint(worldAnchor) : worldAnchor;
+        joint.connectedAnchor =
+            j.bodyB ? j.bodyB->body->transform()->InverseTransformPoint(worldAnchor) : worldAnchor;
     j.configured = true;
 
     // The joint's frame in A: at the anchor, x along `axis`, y along `swingAxis`.
     Vec3 x = Vec::Normalized(joint.axis);
     if (x == Vec3(0.0f)) x = Vectors::right;
     Vec3 y = Vec::Normalized(joint.swingAxis - x * Vec::Dot(joint.swingAxis, x));
-    if (y == Vec3(0.0f)) y = Vec::Normalized(Vec::Cross(x, std::fabs(x.y) < 0.9f ? Vectors::up : Vectors::right));
+    if (y == Vec3(0.0f))
+        y = Vec::Normalized(Vec::Cross(x, std::fabs(x.y) < 0.9f ? Vectors::up : Vectors::right));
     const Vec3 z = Vec::Cross(x, y);
     btMatrix3x3 basis(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
     const btTransform poseA = j.bodyA->rigid->getWorldTransform();
@@ -773,8 +802,8 @@ void PhysicsWorld::CollectContacts() {
             if (!trigger) {
                 // Bullet's normal points from body 1 towards body 0.
                 const Vec3 normal = FromBt(pt.m_normalWorldOnB) * (zeroFirst ? 1.0f : -1.0f);
-                c.points.push_back({FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), normal,
-                                    pt.getDistance()});
+                c.points.push_back({FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f),
+                                    normal, pt.getDistance()});
             }
         }
     }
@@ -800,7 +829,8 @@ void PhysicsWorld::DeliverContacts() {
             continue;
         }
         if (c.step == stepCount_) {
-            events.push_back({c.fresh ? Phase::Enter : Phase::Stay, c.a, c.b, c.trigger, c.points, c.relativeVelocity});
+            events.push_back(
+                {c.fresh ? Phase::Enter : Phase::Stay, c.a, c.b, c.trigger, c.points, c.relativeVelocity});
             ++it;
         } else {
             events.push_back({Phase::Exit, c.a, c.b, c.trigger, {}, Vec3(0.0f)});
@@ -812,21 +842,26 @@ void PhysicsWorld::DeliverContacts() {
         Collider* b = e.b.get();
         if (!a || !b) continue;
         if (e.trigger) {
-            const char* hook = e.phase == Phase::Enter ? "OnTriggerEnter"
-                               : e.phase == Phase::Stay ? "OnTriggerStay" : "OnTriggerExit";
+            const char* hook = e.phase == Phase::Enter  ? "OnTriggerEnter"
+                               : e.phase == Phase::Stay ? "OnTriggerStay"
+                                                        : "OnTriggerExit";
             auto notify = [&](Collider* self, Collider* other) {
                 SendTo(self, hook, [&](Behaviour& r) {
-                    if (e.phase == Phase::Enter) r.OnTriggerEnter(other);
-                    else if (e.phase == Phase::Stay) r.OnTriggerStay(other);
-                    else r.OnTriggerExit(other);
+                    if (e.phase == Phase::Enter)
+                        r.OnTriggerEnter(other);
+                    else if (e.phase == Phase::Stay)
+                        r.OnTriggerStay(other);
+                    else
+                        r.OnTriggerExit(other);
                 });
             };
             notify(a, b);
             if (e.b.get() && e.a.get()) notify(b, a);
             continue;
         }
-        const char* hook = e.phase == Phase::Enter ? "OnCollisionEnter"
-                           : e.phase == Phase::Stay ? "OnCollisionStay" : "OnCollisionExit";
+        const char* hook = e.phase == Phase::Enter  ? "OnCollisionEnter"
+                           : e.phase == Phase::Stay ? "OnCollisionStay"
+                                                    : "OnCollisionExit";
         auto notify = [&](Collider* self, Collider* other, bool flip) {
             Collision info;
             info.collider = other;
@@ -837,9 +872,12 @@ void PhysicsWorld::DeliverContacts() {
             if (flip)
                 for (ContactPoint& p : info.contacts) p.normal = -p.normal;
             SendTo(self, hook, [&](Behaviour& r) {
-                if (e.phase == Phase::Enter) r.OnCollisionEnter(info);
-                else if (e.phase == Phase::Stay) r.OnCollisionStay(info);
-                else r.OnCollisionExit(info);
+                if (e.phase == Phase::Enter)
+                    r.OnCollisionEnter(info);
+                else if (e.phase == Phase::Stay)
+                    r.OnCollisionStay(info);
+                else
+                    r.OnCollisionExit(info);
             });
         };
         notify(a, b, false);
@@ -854,8 +892,9 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
     const Vec3 dir = Vec::Normalized(direction);
     if (dir == Vec3(0.0f) || !(maxDistance > 0.0f)) return false;
     SyncForQuery();
-    const bool withTriggers =
-        triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers : triggers == QueryTriggerInteraction::Collide;
+    const bool withTriggers = triggers == QueryTriggerInteraction::UseGlobal
+                                  ? queriesHitTriggers
+                                  : triggers == QueryTriggerInteraction::Collide;
     RayCaster ray(origin, dir, maxDistance, layerMask, withTriggers);
     if (!ray.Cast(*broadphase_)) return false;
     const ColliderSlot& s = *ray.collider();
@@ -909,24 +948,40 @@ void PhysicsWorld::AddForce(Rigidbody& b, const Vec3& f, ForceMode mode, bool to
     const float dt = Engine::Current() ? Engine::Current()->time().fixedDeltaTime : 0.02f;
     if (!torque) {
         switch (mode) {
-            case ForceMode::Force: s->force += f; break;
-            case ForceMode::Acceleration: s->force += f * s->mass; break;
-            case ForceMode::Impulse: s->velocityChange += f / s->mass; break;
-            case ForceMode::VelocityChange: s->velocityChange += f; break;
+            case ForceMode::Force:
+                s->force += f;
+                break;
+            case ForceMode::Acceleration:
+                s->force += f * s->mass;
+                break;
+            case ForceMode::Impulse:
+                s->velocityChange += f / s->mass;
+                break;
+            case ForceMode::VelocityChange:
+                s->velocityChange += f;
+                break;
         }
         return;
     }
     const btMatrix3x3& invInertia = s->rigid->getInvInertiaTensorWorld();
     switch (mode) {
-        case ForceMode::Force: s->torque += f; break;
-        case ForceMode::Acceleration: s->angularVelocityChange += f * dt; break;
-        case ForceMode::Impulse: s->angularVelocityChange += FromBt(invInertia * ToBt(f)); break;
-        case ForceMode::VelocityChange: s->angularVelocityChange += f; break;
+        case ForceMode::Force:
+            s->torque += f;
+            break;
+        case ForceMode::Acceleration:
+            s->angularVelocityChange += f * dt;
+            break;
+        case ForceMode::Impulse:
+            s->angularVelocityChange += FromBt(invInertia * ToBt(f));
+            break;
+        case ForceMode::VelocityChange:
+            s->angularVelocityChange += f;
+            break;
     }
 }
 
-void PhysicsWorld::AddExplosionForce(Rigidbody& b, float force, const Vec3& position, float radius, float upwards,
-                                     ForceMode mode) {
+void PhysicsWorld::AddExplosionForce(Rigidbody& b, float force, const Vec3& position, float radius,
+                                     float upwards, ForceMode mode) {
     SyncForQuery();
     BodySlot* s = b.slot_;
     if (!s || !s->rigid) return;
@@ -957,7 +1012,9 @@ void PhysicsWorld::WakeUp(Rigidbody& b) {
     if (s && s->rigid) s->rigid->activate(true);
 }
 
-Bounds PhysicsWorld::ColliderBounds(const Collider& c) const { return c.slot_ ? c.slot_->bounds : Bounds(); }
+Bounds PhysicsWorld::ColliderBounds(const Collider& c) const {
+    return c.slot_ ? c.slot_->bounds : Bounds();
+}
 
 // ---- characters
 
@@ -981,7 +1038,8 @@ void PhysicsWorld::GatherSolids(const btVector3& lo, const btVector3& hi, const 
     broadphase_->aabbTest(lo, hi, gather);
 }
 
-CollisionFlags PhysicsWorld::MoveCharacter(CharacterController& controller, const Vec3& motion, Vec3& velocity) {
+CollisionFlags PhysicsWorld::MoveCharacter(CharacterController& controller, const Vec3& motion,
+                                           Vec3& velocity) {
     SyncForQuery();
     ColliderSlot* s = controller.slot_;
     if (!s) return CollisionFlags::None;

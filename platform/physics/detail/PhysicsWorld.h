@@ -95,7 +95,7 @@ struct BodySlot {
     float mass = -1, drag = -1, angularDrag = -1;
     bool kinematic = false, gravity = true, freezeRotation = false;
     uint64_t writtenVersion = ~uint64_t(0);  // transform version after our own write
-    Vec3 stepStartVelocity{0.0f};  // before the solver: what contacts report as impact speed
+    Vec3 stepStartVelocity{0.0f};            // before the solver: what contacts report as impact speed
     // Forces gathered since the last step.
     Vec3 force{0.0f}, torque{0.0f}, velocityChange{0.0f}, angularVelocityChange{0.0f};
     bool hasSolids() const { return !solids.empty(); }
@@ -225,7 +225,7 @@ private:
         Ref<Collider> a, b;
         bool trigger = false;
         uint64_t step = 0;
-        bool fresh = true;  // entered this step
+        bool fresh = true;                 // entered this step
         std::vector<ContactPoint> points;  // seen from a
         Vec3 relativeVelocity{0.0f};       // b minus a
     };
@@ -235,9 +235,17 @@ private:
 };
 
 // Conversions between the engine's math and Bullet's.
-inline btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
-inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion ToBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
-inline Quat FromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+inline btVector3 ToBt(const Vec3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const Quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quat FromBt(const btQuaternion& q) {
+    return Quat(q.w(), q.x(), q.y(), q.z());
+}
 
 }  // namespace platform::physics_detail

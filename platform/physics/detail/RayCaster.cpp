@@ -59,7 +59,8 @@ bool RayBox(const btVector3& o, const btVector3& d, const btVector3& half, float
 }
 
 // Capsule along local axis `a` from -h to h with radius r.
-bool RayCapsule(const btVector3& o, const btVector3& d, int a, float h, float r, float& t, btVector3& normal) {
+bool RayCapsule(const btVector3& o, const btVector3& d, int a, float h, float r, float& t,
+                btVector3& normal) {
     btVector3 nearest(0, 0, 0);
     nearest[a] = std::clamp(o[a], -h, h);
     if ((o - nearest).length2() <= r * r) return false;  // starts inside
@@ -191,11 +192,12 @@ void RayCaster::TestObject(const btCollisionObject* object) {
         return;
     }
     if (info->kind == ObjectKind::Trigger && !hitTriggers_) return;
-    if (Accepts(info->collider)) TestShape(object, object->getCollisionShape(), object->getWorldTransform(), info->collider);
+    if (Accepts(info->collider))
+        TestShape(object, object->getCollisionShape(), object->getWorldTransform(), info->collider);
 }
 
-void RayCaster::TestShape(const btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose,
-                          ColliderSlot* collider) {
+void RayCaster::TestShape(const btCollisionObject* object, const btCollisionShape* shape,
+                          const btTransform& pose, ColliderSlot* collider) {
     float t = 0.0f;
     btVector3 normal(0, 0, 0);
     bool hit = false;

@@ -12,8 +12,8 @@ namespace platform::physics_detail {
 class RayCaster {
 public:
     // `ignore`, when given, is never hit.
-    RayCaster(const Vec3& origin, const Vec3& unitDirection, float maxDistance, int layerMask, bool hitTriggers,
-              const btCollisionObject* ignore = nullptr);
+    RayCaster(const Vec3& origin, const Vec3& unitDirection, float maxDistance, int layerMask,
+              bool hitTriggers, const btCollisionObject* ignore = nullptr);
     bool Cast(const btDbvtBroadphase& broadphase);
 
     float distance() const { return best_; }

@@ -1,6 +1,5 @@
 // Agents walking the level, and a door obstacle that closes and opens their way.
 #include "NavFixture.h"
-
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshObstacle.h"
@@ -98,6 +97,22 @@ TEST_F(NavMeshAgentTest, ADoorObstacleClosingTheOnlyWayMakesThePathPartialUntilI
     door->carving = false;
     Frames(1);
     EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
+}
+
+TEST_F(NavMeshAgentTest, AnObstacleCarvesAgainWhereItIsMoved) {
+    ASSERT_TRUE(Load("Rooms"));
+    NavMeshObstacle* door = Door();
+    Frames(1);
+    NavMeshPath path;
+    NavMesh::CalculatePath({0, 0, -5}, {0, 0, 5}, NavMesh::kAllAreas, path);
+    ASSERT_EQ(path.status, NavMeshPathStatus::PathPartial);
+    door->transform()->SetPosition({0, 1, 5});  // out of the doorway, onto the goal
+    Frames(1);
+    ASSERT_TRUE(NavMesh::CalculatePath({0, 0, -5}, {7, 0, 3}, NavMesh::kAllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete) << "the doorway is free";
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 5}, hit, 0.3f, NavMesh::kAllAreas))
+        << "carved where it stands";
 }
 
 TEST_F(NavMeshAgentTest, StoppingDistanceStoppedFlagResetAndWarp) {

@@ -1,7 +1,6 @@
 // The level's navigation mesh: baked on load, kept in the cache, and its path,
 // edge and sample queries.
 #include "NavFixture.h"
-
 #include "platform/nav/NavMesh.h"
 #include "platform/services/AppPaths.h"
 
@@ -66,8 +65,9 @@ TEST_F(NavMeshTest, AcrossAGridOfRoomsThePathIsAShortestOne) {
     NavMeshPath path;
     // Centre to a door 3 m, three door-to-door diagonals, a door to the far centre 3 m.
     const float staircase = 6.0f + 3.0f * std::sqrt(18.0f);
-    for (const auto& [a, b] : {std::pair{Vec3(3, 0, 3), Vec3(15, 0, 15)}, std::pair{Vec3(15, 0, 3), Vec3(3, 0, 15)},
-                               std::pair{Vec3(15, 0, 15), Vec3(3, 0, 3)}}) {
+    for (const auto& [a, b] :
+         {std::pair{Vec3(3, 0, 3), Vec3(15, 0, 15)}, std::pair{Vec3(15, 0, 3), Vec3(3, 0, 15)},
+          std::pair{Vec3(15, 0, 15), Vec3(3, 0, 3)}}) {
         ASSERT_TRUE(NavMesh::CalculatePath(a, b, NavMesh::kAllAreas, path));
         EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
         EXPECT_LE(length(path), staircase + 0.05f) << "from " << a.x << "," << a.z;
@@ -146,9 +146,8 @@ TEST_F(NavMeshTest, ADamagedCacheFileIsIgnoredAndBakedAgain) {
     }
     ASSERT_TRUE(Load("Rooms"));
     EXPECT_FALSE(nav->lastBake().fromCache);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "NavMesh: the cached navigation mesh of scene 'Rooms' (" + CacheFile("Rooms") +
-                                 ") is damaged; baking it again."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "NavMesh: the cached navigation mesh of scene 'Rooms' (" +
+                                                    CacheFile("Rooms") + ") is damaged; baking it again."));
     NavMeshPath path;
     EXPECT_TRUE(NavMesh::CalculatePath({0, 0, -5}, {0, 0, 5}, NavMesh::kAllAreas, path));
 
@@ -162,9 +161,10 @@ TEST_F(NavMeshTest, BadSettingsAreReportedAndDefaultsUsed) {
     Json settings = Settings();
     settings["navigation"]["agents"][0]["radius"] = "wide";
     ASSERT_TRUE(Load("Rooms", Level(), settings));
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "Navigation settings of scene 'Rooms', agent 0: \"radius\" must be a number of at "
-                             "least 0.010000; using 0.500000."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error,
+                     "Navigation settings of scene 'Rooms', agent 0: \"radius\" must be a number of at "
+                     "least 0.010000; using 0.500000."));
     EXPECT_TRUE(nav->lastBake().built);
 }
 

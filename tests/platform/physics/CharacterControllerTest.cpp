@@ -2,7 +2,6 @@
 // callback, walked the way the player's controller walks it (on physics steps,
 // pressed to the ground while grounded, falling under gravity otherwise).
 #include "PhysicsFixture.h"
-
 #include "platform/core/Time.h"
 #include "platform/physics/CharacterController.h"
 
@@ -164,7 +163,8 @@ TEST_F(CharacterControllerTest, ReportsEachTouchedColliderOncePerMoveWithTheMove
     EXPECT_GE(floorHits, 15);
     EXPECT_GE(wallHits, 10);
     EXPECT_LE(wallHits, 20);
-    const auto wallHit = std::find_if(w->hits.begin(), w->hits.end(), [&](auto& h) { return h.collider == wall; });
+    const auto wallHit =
+        std::find_if(w->hits.begin(), w->hits.end(), [&](auto& h) { return h.collider == wall; });
     ASSERT_NE(wallHit, w->hits.end());
     EXPECT_NEAR(wallHit->normal.x, -1.0f, 1e-3f);
     EXPECT_NEAR(wallHit->point.x, 0.5f, 0.01f);

@@ -1,12 +1,11 @@
 #pragma once
 // An engine with the physics system and helpers that build small test scenes.
 
-#include "support/TestSupport.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "support/TestSupport.h"
 
 #include <memory>
 #include <string>
@@ -18,8 +17,8 @@ protected:
     PhysicsTest() { engine->AddSystem(std::make_unique<platform::PhysicsSystem>()); }
 
     // A static box of `size` metres centred at `position`.
-    platform::BoxCollider* Box(const std::string& name, const platform::Vec3& position, const platform::Vec3& size,
-                               int layer = 0) {
+    platform::BoxCollider* Box(const std::string& name, const platform::Vec3& position,
+                               const platform::Vec3& size, int layer = 0) {
         platform::GameObject* go = platform::GameObject::Create(name);
         go->transform()->SetPosition(position);
         go->SetLayer(layer);

@@ -1,7 +1,6 @@
 // Ray casts: nearest hit, layer masks, length, triggers, shapes, and colliders that
 // move, switch off or belong to bodies.
 #include "PhysicsFixture.h"
-
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/MeshCollider.h"
@@ -104,7 +103,8 @@ TEST_F(RaycastTest, EachShapeIsHitOnItsSurface) {
              return c;
          },
          3.5f},
-        {"capsule side on", [](GameObject* g) -> Collider* { return g->AddComponent<CapsuleCollider>(); }, 4.5f},
+        {"capsule side on", [](GameObject* g) -> Collider* { return g->AddComponent<CapsuleCollider>(); },
+         4.5f},
         {"mesh box",
          [](GameObject* g) -> Collider* {
              auto* m = g->AddComponent<MeshCollider>();

@@ -1,7 +1,6 @@
 // Rigid bodies: gravity and resting contact, impulses, explosions, the kinematic
 // switch, teleports, contact callbacks and joints.
 #include "PhysicsFixture.h"
-
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
@@ -145,6 +144,54 @@ TEST_F(RigidbodyTest, LandingReportsTheContactToBothSides) {
     EXPECT_THAT(events, ::testing::Contains("Crate exit Floor"));
 }
 
+TEST_F(RigidbodyTest, AHeldObjectThrownFliesAndLands) {
+    Floor();
+    // Held: kinematic, its collider a trigger, carried under a hand that moves.
+    GameObject* hand = GameObject::Create("Hand");
+    hand->transform()->SetPosition({0, 1.5f, 0});
+    Rigidbody* cup = Crate({0, 1.5f, 0});
+    cup->isKinematic = true;
+    auto* box = cup->GetComponent<BoxCollider>();
+    box->isTrigger = true;
+    cup->transform()->SetParent(hand->transform());
+    for (int i = 1; i <= 10; ++i) {
+        hand->transform()->SetPosition({0.1f * static_cast<float>(i), 1.5f, 0});
+        Steps(1);
+    }
+    EXPECT_NEAR(cup->transform()->position().x, 1.0f, 1e-4f) << "carried along";
+    // Thrown: let go, solid again, an impulse along the view.
+    cup->transform()->SetParent(nullptr);
+    box->isTrigger = false;
+    cup->isKinematic = false;
+    cup->AddForce({0, 0, 2.5f}, ForceMode::Impulse);
+    Steps(1);
+    EXPECT_NEAR(cup->velocity().z, 2.5f, 0.01f);
+    EXPECT_NEAR(cup->velocity().x, 0.0f, 0.01f) << "the hand's motion is not kept";
+    Steps(150);
+    EXPECT_NEAR(cup->transform()->position().y, 0.25f, 0.03f) << "lands on the floor, not through it";
+    EXPECT_GT(cup->transform()->position().z, 1.0f);
+}
+
+TEST_F(RigidbodyTest, ABodyLetGoWithItsBoxesSwitchedOnFallsAndRests) {
+    Floor();
+    // The camera: a kinematic body whose floor boxes are off until it is knocked down.
+    GameObject* camera = GameObject::Create("Camera");
+    camera->transform()->SetPosition({0, 1.6f, 0});
+    auto* body = camera->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    GameObject* boxHolder = GameObject::Create("Cub1", camera->transform());
+    auto* cub = boxHolder->AddComponent<BoxCollider>();
+    cub->size = Vec3(0.3f);
+    cub->SetEnabled(false);
+    Steps(20);
+    EXPECT_EQ(camera->transform()->position(), Vec3(0, 1.6f, 0));
+    body->isKinematic = false;
+    cub->SetEnabled(true);
+    Steps(150);
+    EXPECT_EQ(cub->attachedRigidbody(), body);
+    EXPECT_NEAR(camera->transform()->position().y, 0.15f, 0.03f);
+}
+
 TEST_F(RigidbodyTest, AHingeHoldsABodyAtItsAnchorAndReTiesWhenTheAnchorChanges) {
     Rigidbody* lamp = Crate({0, 5, 0});
     auto* hinge = lamp->gameObject()->AddComponent<HingeJoint>();
@@ -168,7 +215,8 @@ TEST_F(RigidbodyTest, CharacterJointsKeepTwoBodiesTogether) {
     joint->anchor = {0, 0.3f, 0};
     Steps(100);
     const Vec3 anchorWorld = lower->transform()->TransformPoint(joint->anchor);
-    EXPECT_NEAR(Vec::Distance(anchorWorld, upper->transform()->TransformPoint(joint->connectedAnchor)), 0.0f, 0.02f);
+    EXPECT_NEAR(Vec::Distance(anchorWorld, upper->transform()->TransformPoint(joint->connectedAnchor)), 0.0f,
+                0.02f);
     EXPECT_NEAR(joint->connectedAnchor.y, -0.3f, 1e-4f);
 }
 

@@ -1,6 +1,5 @@
 // Trigger volumes: enter, stay and exit on both sides, and which bodies trip them.
 #include "PhysicsFixture.h"
-
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -44,7 +43,9 @@ protected:
         v->gameObject()->AddComponent<TriggerProbe>();
         return v;
     }
-    int Count(const std::string& line) const { return static_cast<int>(std::count(events.begin(), events.end(), line)); }
+    int Count(const std::string& line) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), line));
+    }
     std::vector<std::string> Without(const std::string& what) const {
         std::vector<std::string> out;
         for (const auto& e : events)
@@ -82,28 +83,36 @@ struct TripCase {
 
 TEST_F(TriggerTest, OnlyBodiesAndCharactersTripTriggers) {
     const TripCase cases[] = {
-        {"static collider", [] {
+        {"static collider",
+         [] {
              auto* g = GameObject::Create("Other");
              g->AddComponent<BoxCollider>();
              return g;
-         }, false},
-        {"kinematic body", [] {
+         },
+         false},
+        {"kinematic body",
+         [] {
              auto* g = GameObject::Create("Other");
              g->AddComponent<BoxCollider>();
              g->AddComponent<Rigidbody>()->isKinematic = true;
              return g;
-         }, true},
-        {"character", [] {
+         },
+         true},
+        {"character",
+         [] {
              auto* g = GameObject::Create("Other");
              g->AddComponent<CharacterController>();
              return g;
-         }, true},
-        {"trigger of a kinematic body", [] {
+         },
+         true},
+        {"trigger of a kinematic body",
+         [] {
              auto* g = GameObject::Create("Other");
              g->AddComponent<BoxCollider>()->isTrigger = true;
              g->AddComponent<Rigidbody>()->isKinematic = true;
              return g;
-         }, true},
+         },
+         true},
     };
     for (const TripCase& c : cases) {
         events.clear();
