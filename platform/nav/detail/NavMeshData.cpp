@@ -7,14 +7,17 @@
 #include <recastnavigation/Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace platform::nav_detail {
 
 namespace {
 
 constexpr int kMaxLayersPerTile = 4;
+constexpr int kMaxBakeThreads = 8;
 constexpr int kMaxObstacles = 256;
 constexpr int kQueryNodes = 4096;
 constexpr float kMaxEdgeLength = 12.0f;  // metres
@@ -305,16 +308,34 @@ std::unique_ptr<NavMeshData> NavMeshData::Bake(const NavGeometry& g, const NavSe
             for (int x = x0; x <= x1; ++x) perTile[static_cast<size_t>(z * tilesX + x)].push_back(t);
     }
 
+    // Tiles are voxelised side by side on worker threads, each with its own Recast
+    // context; the tile cache takes them in order afterwards.
+    const int tileCount = tilesX * tilesZ;
+    std::vector<std::vector<std::vector<unsigned char>>> tileLayers(static_cast<size_t>(tileCount));
+    std::vector<char> tileOk(static_cast<size_t>(tileCount), 0);
+    std::atomic<int> nextTile{0};
+    auto work = [&] {
+        rcContext local(false);
+        for (int i = nextTile++; i < tileCount; i = nextTile++)
+            tileOk[static_cast<size_t>(i)] = BuildTileLayers(
+                local, c, g, perTile[static_cast<size_t>(i)], areas, i % tilesX, i / tilesX, origin,
+                g.lo.y - 1.0f, g.hi.y + 1.0f, data->parts_->compressor, tileLayers[static_cast<size_t>(i)]);
+    };
+    const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxBakeThreads);
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < std::min(workers, tileCount); ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers) t.join();
+
     for (int z = 0; z < tilesZ; ++z)
         for (int x = 0; x < tilesX; ++x) {
-            std::vector<std::vector<unsigned char>> layers;
-            if (!BuildTileLayers(ctx, c, g, perTile[static_cast<size_t>(z * tilesX + x)], areas, x, z, origin,
-                                 g.lo.y - 1.0f, g.hi.y + 1.0f, data->parts_->compressor, layers)) {
+            const size_t i = static_cast<size_t>(z * tilesX + x);
+            if (!tileOk[i]) {
                 Debug::LogError("NavMesh: baking tile (" + std::to_string(x) + ", " + std::to_string(z) +
                                 ") failed; the level has no navigation mesh.");
                 return nullptr;
             }
-            for (auto& layer : layers) {
+            for (auto& layer : tileLayers[i]) {
                 auto* copy =
                     static_cast<unsigned char*>(dtAlloc(static_cast<int>(layer.size()), DT_ALLOC_PERM));
                 std::memcpy(copy, layer.data(), layer.size());

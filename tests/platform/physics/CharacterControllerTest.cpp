@@ -144,6 +144,17 @@ TEST_F(CharacterControllerTest, CrouchesUnderALowCeiling) {
     EXPECT_TRUE(body->isGrounded());
 }
 
+TEST_F(CharacterControllerTest, AMoveUpStopsUnderTheCeilingAbove) {
+    Player();
+    Steps(10);
+    Box("Ceiling", {0, 3.0f, 0}, {4, 1, 4});  // underside at 2.5 m
+    const CollisionFlags flags = body->Move({0, 1.0f, 0});
+    EXPECT_TRUE(HasFlags(flags, CollisionFlags::Above));
+    EXPECT_FALSE(body->isGrounded());
+    EXPECT_NEAR(Position().y + 1.0f + 0.02f, 2.5f, 0.01f)
+        << "the top of the capsule, a skin below the ceiling";
+}
+
 TEST_F(CharacterControllerTest, ReportsEachTouchedColliderOncePerMoveWithTheMoveDirection) {
     Walker* w = Player();
     Steps(20);
