@@ -22,7 +22,6 @@ class NavMeshPath {
 public:
     std::vector<Vec3> corners;
     NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
-    void ClearCorners() { corners.clear(); }
 };
 
 struct NavMeshHit {

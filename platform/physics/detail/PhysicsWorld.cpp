@@ -224,13 +224,6 @@ PhysicsWorld* PhysicsWorld::Current() {
     return current;
 }
 
-ColliderSlot* PhysicsWorld::SlotOf(const Collider& c) const {
-    return c.slot_;
-}
-BodySlot* PhysicsWorld::SlotOf(const Rigidbody& b) const {
-    return b.slot_;
-}
-
 ColliderSlot* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
     const ObjectInfo* info = InfoOf(object);
     if (!info) return nullptr;

@@ -185,8 +185,6 @@ public:
     void PlaceStandalone(ColliderSlot& s);
 
 private:
-    ColliderSlot* SlotOf(const Collider& c) const;
-    BodySlot* SlotOf(const Rigidbody& b) const;
     void SyncBody(BodySlot& b);
     void SyncJoint(JointSlot& j);
     void BuildShape(ColliderSlot& s);

@@ -155,6 +155,8 @@ TEST_F(RaycastTest, CollidersFollowTheirTransformsAndLeaveWhenDisabled) {
     Steps(1);
     ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 6.0f, 1e-4f);
+    EXPECT_NEAR(nearWall->bounds().min().z, 6.0f, 1e-3f);
+    EXPECT_NEAR(nearWall->bounds().max().z, 8.0f, 1e-3f);
 
     nearWall->SetEnabled(false);
     ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit));
