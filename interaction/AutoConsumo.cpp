@@ -1,11 +1,10 @@
 #include "interaction/AutoConsumo.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
 #include "player/CamController.h"
 #include "player/OrviPlayer.h"
 #include "player/RegisteredCalls.h"
-
-#include "platform/core/GameObject.h"
-#include "platform/core/Reflection.h"
 
 void AutoConsumo::ConsumeLinterna() {
     if (orvane::CamController* cam = orvane::CamController::Instance()) cam->PickBatery();
@@ -13,9 +12,11 @@ void AutoConsumo::ConsumeLinterna() {
 
 void AutoConsumo::ConsumeLeche() {
     orvane::OrviPlayer* player = orvane::OrviPlayer::Instance();
-    orvane::registered::Call(player ? orvane::registered::On(player->gameObject(), "Salud") : nullptr, "PickMilk");
+    orvane::registered::Call(player ? orvane::registered::On(player->gameObject(), "Salud") : nullptr,
+                             "PickMilk");
 }
 
 VELMOOR_COMPONENT(AutoConsumo, platform::Behaviour) {
-    type.Operation("ConsumeLinterna", &AutoConsumo::ConsumeLinterna).Operation("ConsumeLeche", &AutoConsumo::ConsumeLeche);
+    type.Operation("ConsumeLinterna", &AutoConsumo::ConsumeLinterna)
+        .Operation("ConsumeLeche", &AutoConsumo::ConsumeLeche);
 }

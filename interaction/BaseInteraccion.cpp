@@ -1,7 +1,6 @@
 #include "interaction/BaseInteraccion.h"
 
 #include "interaction/InteractionManagerScript.h"
-
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/services/Localization.h"
@@ -12,9 +11,10 @@ void BaseInteraccion::Start() {
     interactionString = platform::Localization::Translate(interactionString);
     interactionManager = InteractionManagerScript::Instance();
     if (!interactionManager)
-        platform::Debug::LogError("QelBaseInteraccion:: Object '" + objectName() +
-                                  "' cannot find the interaction manager in the scene. Add the interaction core "
-                                  "(InteractionManagerScript) to the level.");
+        platform::Debug::LogError(
+            "QelBaseInteraccion:: Object '" + objectName() +
+            "' cannot find the interaction manager in the scene. Add the interaction core "
+            "(InteractionManagerScript) to the level.");
 }
 
 void BaseInteraccion::highlightObject() {

@@ -3,7 +3,6 @@
 // label the HUD shows. The interaction manager finds these with its look ray.
 
 #include "interaction/InteractionKinds.h"
-
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 

@@ -1,7 +1,6 @@
 #include "interaction/BasicRutas.h"
 
 #include "interaction/InteractionManagerScript.h"
-
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -32,8 +31,12 @@ void BasicRutas::Lolazo() {
     gameObject()->SetActive(false);
 }
 
-void BasicRutas::enPausa() { platform::Tween::Pause(gameObject()); }
-void BasicRutas::onSigue() { platform::Tween::Resume(gameObject()); }
+void BasicRutas::enPausa() {
+    platform::Tween::Pause(gameObject());
+}
+void BasicRutas::onSigue() {
+    platform::Tween::Resume(gameObject());
+}
 
 VELMOOR_COMPONENT(BasicRutas, platform::Behaviour) {
     type.Field("ocupado", &BasicRutas::ocupado)

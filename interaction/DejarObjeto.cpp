@@ -1,7 +1,6 @@
 #include "interaction/DejarObjeto.h"
 
 #include "interaction/ObjectTypeLookup.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Reflection.h"

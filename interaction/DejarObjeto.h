@@ -19,8 +19,8 @@ namespace orvane {
 class DejarObjeto : public platform::Behaviour {
 public:
     platform::Ref<platform::GameObject> myPickupObject;  // optional when the spot is generated
-    float interactionDistance = 3.0f;  // metres
-    std::string objectNameToMatch;     // name key a held object must have
+    float interactionDistance = 3.0f;                    // metres
+    std::string objectNameToMatch;                       // name key a held object must have
 
     void Awake() override;
 

@@ -11,9 +11,12 @@ bool GenericEvent::isSet() const {
 
 const char* ToString(GenericEvent::eEventFireType type) {
     switch (type) {
-        case GenericEvent::eEventFireType::ONCE: return "ONCE";
-        case GenericEvent::eEventFireType::EVERYTIME: return "EVERYTIME";
-        case GenericEvent::eEventFireType::TOGGLE: return "TOGGLE";
+        case GenericEvent::eEventFireType::ONCE:
+            return "ONCE";
+        case GenericEvent::eEventFireType::EVERYTIME:
+            return "EVERYTIME";
+        case GenericEvent::eEventFireType::TOGGLE:
+            return "TOGGLE";
     }
     return "UNKNOWN";
 }

@@ -12,11 +12,13 @@ namespace orvane {
 void InteractableDockScript::Awake() {
     interactionType = eInteractionType::DOCK;
     if (!myDockTransform || !myFocusTransform)
-        platform::Debug::LogWarning("QelInteractableDockScript:: Object '" + objectName() +
-                                    "' does not have a dock transform or focus transform defined. Docking here will "
-                                    "not work!");
+        platform::Debug::LogWarning(
+            "QelInteractableDockScript:: Object '" + objectName() +
+            "' does not have a dock transform or focus transform defined. Docking here will "
+            "not work!");
     myColliders.clear();
-    for (platform::Collider* c : gameObject()->GetComponents<platform::Collider>()) myColliders.emplace_back(c);
+    for (platform::Collider* c : gameObject()->GetComponents<platform::Collider>())
+        myColliders.emplace_back(c);
     dockAudio = GetComponent<platform::AudioSource>();
     if (!dockAudio) {
         platform::AudioSource* source = gameObject()->AddComponent<platform::AudioSource>();
@@ -50,14 +52,17 @@ void InteractableDockScript::unDock() {
     UnDockStartedEvent.Invoke();
 }
 
-std::string InteractableDockScript::DockHintText() const { return platform::Localization::Translate(dockHintText); }
+std::string InteractableDockScript::DockHintText() const {
+    return platform::Localization::Translate(dockHintText);
+}
 
 std::string InteractableDockScript::UnDockHintText() const {
     return platform::Localization::Translate(unDockHintText);
 }
 
 VELMOOR_COMPONENT(InteractableDockScript, BaseInteraccion) {
-    type.Field("canInteractWithWhileHoldingObject", &InteractableDockScript::canInteractWithWhileHoldingObject)
+    type.Field("canInteractWithWhileHoldingObject",
+               &InteractableDockScript::canInteractWithWhileHoldingObject)
         .Field("myDockTransform", &InteractableDockScript::myDockTransform)
         .Field("myFocusTransform", &InteractableDockScript::myFocusTransform)
         .Field("dockedViewLimits", &InteractableDockScript::dockedViewLimits)

@@ -3,7 +3,6 @@
 // moves the player (through the player controller) and calls dock() and unDock().
 
 #include "interaction/BaseInteraccion.h"
-
 #include "platform/core/Events.h"
 #include "platform/math/Math.h"
 
@@ -26,7 +25,7 @@ public:
     bool canInteractWithWhileHoldingObject = true;
     platform::Ref<platform::Transform> myDockTransform;   // where the player is placed
     platform::Ref<platform::Transform> myFocusTransform;  // what the docked view centres on
-    platform::Vec2 dockedViewLimits{45.0f, 45.0f};  // degrees from the focus: horizontal, vertical
+    platform::Vec2 dockedViewLimits{45.0f, 45.0f};        // degrees from the focus: horizontal, vertical
     bool smoothDock = true;
     std::string dockHintText, unDockHintText;  // terms
     bool playDockSounds = true;
@@ -62,4 +61,5 @@ private:
 }  // namespace orvane
 
 template <>
-struct platform::FieldCodec<orvane::InteractableDockScript::DockEvent> : platform::FieldCodec<platform::EventList> {};
+struct platform::FieldCodec<orvane::InteractableDockScript::DockEvent>
+    : platform::FieldCodec<platform::EventList> {};

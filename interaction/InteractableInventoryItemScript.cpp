@@ -1,7 +1,6 @@
 #include "interaction/InteractableInventoryItemScript.h"
 
 #include "interaction/InventoryConsumer.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
@@ -26,12 +25,15 @@ void InteractableInventoryItemScript::Start() {
     if (!canBeConsumed) return;
     myConsumer = GetComponent<InventoryConsumer>();
     if (!myConsumer)
-        Debug::LogError("QelInteractableInventoryItemScript:: Object '" + objectName() +
-                        "' has no QelInventoryConsumer attached, but is marked as consumable! Consuming this item "
-                        "will cause errors.");
+        Debug::LogError(
+            "QelInteractableInventoryItemScript:: Object '" + objectName() +
+            "' has no QelInventoryConsumer attached, but is marked as consumable! Consuming this item "
+            "will cause errors.");
 }
 
-std::string InteractableInventoryItemScript::ItemName() const { return platform::Localization::Translate(itemName); }
+std::string InteractableInventoryItemScript::ItemName() const {
+    return platform::Localization::Translate(itemName);
+}
 
 std::string InteractableInventoryItemScript::ItemDescription() const {
     return platform::Localization::Translate(itemDescription);

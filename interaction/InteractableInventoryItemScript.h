@@ -4,7 +4,6 @@
 
 #include "interaction/InteractablePickupScript.h"
 #include "interaction/InventoryManagerScript.h"
-
 #include "platform/render/Texture.h"
 
 #include <string>
@@ -27,8 +26,8 @@ public:
     std::string itemName = "New Inventory Item";  // term
     platform::Ref<platform::Sprite> itemImage;
     std::string itemDescription = "Item Description Here";  // term
-    bool stackable = false;  // objects of this type share one inventory entry
-    platform::Ref<InventoryConsumer> myConsumer;  // taken on the first frame when consumable
+    bool stackable = false;                                 // objects of this type share one inventory entry
+    platform::Ref<InventoryConsumer> myConsumer;            // taken on the first frame when consumable
     bool hasBeenConsumed = false;
 
     void Awake() override;

@@ -1,7 +1,6 @@
 #include "interaction/InteractablePickupScript.h"
 
 #include "interaction/DejarObjeto.h"
-
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
@@ -24,7 +23,9 @@ void PlayFlat(const std::string& group) {
 }
 }  // namespace
 
-platform::Rigidbody* InteractablePickupScript::body() const { return GetComponent<platform::Rigidbody>(); }
+platform::Rigidbody* InteractablePickupScript::body() const {
+    return GetComponent<platform::Rigidbody>();
+}
 
 void InteractablePickupScript::SetBodyKinematic(bool kinematic) const {
     if (platform::Rigidbody* rb = body()) rb->isKinematic = kinematic;
@@ -118,8 +119,9 @@ void InteractablePickupScript::generatePutBackPlace() {
         c->center = box->center;
         copy = c;
     } else {
-        platform::Debug::LogWarning("QelInteractablePickupScript:: Game Object '" + objectName() +
-                                    "' is attempting to auto-generate a Put Back object for an unhandled Collider Type.");
+        platform::Debug::LogWarning(
+            "QelInteractablePickupScript:: Game Object '" + objectName() +
+            "' is attempting to auto-generate a Put Back object for an unhandled Collider Type.");
     }
     if (copy) copy->isTrigger = true;
 

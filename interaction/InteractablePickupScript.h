@@ -5,7 +5,6 @@
 
 #include "interaction/BaseInteraccion.h"
 #include "interaction/GenericEvent.h"
-
 #include "platform/math/Math.h"
 
 #include <string>
@@ -20,16 +19,16 @@ class InteractablePickupScript : public BaseInteraccion {
 public:
     using eRepeatMode = GenericEvent::eRepeatMode;
 
-    std::string putBackString = "Put back";  // term shown when aiming at a matching spot
-    bool autoGeneratePutBackObject = false;  // make a put-back spot where it starts
+    std::string putBackString = "Put back";     // term shown when aiming at a matching spot
+    bool autoGeneratePutBackObject = false;     // make a put-back spot where it starts
     platform::Vec3 pickupRotationOffset{0.0f};  // degrees, added to the held orientation
     float tossStrength = 1.0f;
     float tossOffsetUp = 0.1f;       // metres
     float tossOffsetForward = 0.1f;  // metres
-    bool esKinematic = false;  // the body's kinematic setting once put back or landed
+    bool esKinematic = false;        // the body's kinematic setting once put back or landed
     bool enableSounds = true;
     std::string pickupSounds, putBackSounds, impactSounds;  // sound group names
-    float impactSoundCountdown = 1.0f;  // seconds of silence for impacts after creation
+    float impactSoundCountdown = 1.0f;                      // seconds of silence for impacts after creation
     bool playImpactSounds = false;
     bool beingPutBack = false;  // a put-back settling, for one frame
     bool pickedUp = false;

@@ -4,10 +4,13 @@
 
 namespace orvane {
 
-void InteractableStaticScript::Awake() { interactionType = eInteractionType::STATIC; }
+void InteractableStaticScript::Awake() {
+    interactionType = eInteractionType::STATIC;
+}
 
 VELMOOR_COMPONENT(InteractableStaticScript, BaseInteraccion) {
-    type.Field("canInteractWithWhileHoldingObject", &InteractableStaticScript::canInteractWithWhileHoldingObject);
+    type.Field("canInteractWithWhileHoldingObject",
+               &InteractableStaticScript::canInteractWithWhileHoldingObject);
 }
 
 }  // namespace orvane

@@ -11,12 +11,6 @@
 #include "interaction/InventoryConsumer.h"
 #include "interaction/InventoryManagerScript.h"
 #include "interaction/OrvInteraccionActivar.h"
-#include "player/CamController.h"
-#include "player/ControlPlayer.h"
-#include "player/OrviPlayer.h"
-#include "player/RegisteredCalls.h"
-#include "ui/OrvHud.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
@@ -28,6 +22,11 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Localization.h"
+#include "player/CamController.h"
+#include "player/ControlPlayer.h"
+#include "player/OrviPlayer.h"
+#include "player/RegisteredCalls.h"
+#include "ui/OrvHud.h"
 
 using platform::Debug;
 using platform::GameObject;
@@ -67,7 +66,8 @@ T* On(const platform::Ref<GameObject>& object) {
 
 void SetLayerOfAllParts(GameObject* go, int layer) {
     go->SetLayer(layer);
-    for (platform::Transform* child : go->transform()->children()) SetLayerOfAllParts(child->gameObject(), layer);
+    for (platform::Transform* child : go->transform()->children())
+        SetLayerOfAllParts(child->gameObject(), layer);
 }
 
 // Held and stored objects pass through everything; thrown ones collide again.
@@ -80,14 +80,18 @@ void SetKinematic(GameObject* go, bool kinematic) {
     if (auto* rb = go->GetComponent<platform::Rigidbody>()) rb->isKinematic = kinematic;
 }
 
-int Layer(const char* name) { return platform::LayerMask::NameToLayer(name); }
+int Layer(const char* name) {
+    return platform::LayerMask::NameToLayer(name);
+}
 
 // The hint line of the game controller, when the level has one.
 void ShowHint(const std::string& term) {
     registered::Call(registered::Find("GameGestor"), "SacaTexto", platform::Value(term));
 }
 
-platform::Component* Menu() { return registered::Find("OrvMenu"); }
+platform::Component* Menu() {
+    return registered::Find("OrvMenu");
+}
 
 void PlaySound(const std::string& name) {
     if (SoundManager* sm = SoundManager::Instance()) sm->SoundSonido(name);
@@ -114,7 +118,9 @@ void InteractionManagerScript::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void InteractionManagerScript::Start() { initialize(); }
+void InteractionManagerScript::Start() {
+    initialize();
+}
 
 void InteractionManagerScript::initialize() {
     if (initialized) return;
@@ -122,8 +128,9 @@ void InteractionManagerScript::initialize() {
 
     inventoryManager = GetComponent<InventoryManagerScript>();
     if (!inventoryManager)
-        Debug::LogError(std::string(kWho) + ":: Object '" + objectName() +
-                        "' has no QelInventoryManagerScript attached to it. Add one beside the interaction manager.");
+        Debug::LogError(
+            std::string(kWho) + ":: Object '" + objectName() +
+            "' has no QelInventoryManagerScript attached to it. Add one beside the interaction manager.");
     myHUD = OrvHud::Instance();
     if (!myHUD) Debug::LogError(":: Cannot find instance of HUD!");
     myHUDData = std::make_unique<OrvHUDData>();
@@ -132,21 +139,25 @@ void InteractionManagerScript::initialize() {
 
     CamController* rig = CamController::Instance();
     platform::Transform* rigTransform = rig ? rig->transform() : nullptr;
-    auto anchor = [&](int i) { return rigTransform && rigTransform->childCount() > i ? rigTransform->GetChild(i) : nullptr; };
+    auto anchor = [&](int i) {
+        return rigTransform && rigTransform->childCount() > i ? rigTransform->GetChild(i) : nullptr;
+    };
     interactionObjectPickupLocation = anchor(0);
     interactionObjectExamineLocation = anchor(2);
     interactionObjectTossLocation = anchor(1);
     interactionInventoryLocation = anchor(3);
-    if (!interactionObjectPickupLocation || !interactionObjectExamineLocation || !interactionObjectTossLocation ||
-        !interactionInventoryLocation)
-        Debug::LogError(std::string(kWho) +
-                        ":: The player or some of its components are missing (the camera rig needs its pickup, toss, "
-                        "examine and inventory anchors as its first four children). Make sure the player carries "
-                        "the tag \"Player\".");
+    if (!interactionObjectPickupLocation || !interactionObjectExamineLocation ||
+        !interactionObjectTossLocation || !interactionInventoryLocation)
+        Debug::LogError(
+            std::string(kWho) +
+            ":: The player or some of its components are missing (the camera rig needs its pickup, toss, "
+            "examine and inventory anchors as its first four children). Make sure the player carries "
+            "the tag \"Player\".");
 
     if (!Menu())
-        Debug::LogWarning(":: There is no Menu present in your scene. This will mean openMenu() and closeMenu() won't "
-                          "function as expected but the game will still run.");
+        Debug::LogWarning(
+            ":: There is no Menu present in your scene. This will mean openMenu() and closeMenu() won't "
+            "function as expected but the game will still run.");
     rememberStartingMouseSensitivity();
     RecomputeDerivedSensitivity();
 }
@@ -167,7 +178,9 @@ void InteractionManagerScript::changeMouseSensitivityFromMenu(float) {
     smoothMouseChange = false;
 }
 
-ControlPlayer* InteractionManagerScript::Controller() const { return On<ControlPlayer>(thePlayer); }
+ControlPlayer* InteractionManagerScript::Controller() const {
+    return On<ControlPlayer>(thePlayer);
+}
 
 void InteractionManagerScript::SetMovement(bool enabled) {
     if (ControlPlayer* c = Controller()) enabled ? c->enableMovement() : c->disableMovement();
@@ -262,7 +275,8 @@ void InteractionManagerScript::Update() {
     switch (currentInteractionState) {
         case eInteractionState::FREE:
             Targeting();
-            if (ButtonDown(static_cast<int>(eInput::INPUT_INTERACT)) && !dockingInProgress) DoInteractAction();
+            if (ButtonDown(static_cast<int>(eInput::INPUT_INTERACT)) && !dockingInProgress)
+                DoInteractAction();
             if (currentHeldObject) {
                 MoveHeldObjectWithHand();
                 updateObjectHighlights();
@@ -283,7 +297,8 @@ void InteractionManagerScript::Update() {
         case eInteractionState::IN_MENU:
             if (ButtonDown(static_cast<int>(eInput::INPUT_MENU))) closeMenu();
             break;
-        case eInteractionState::SUSPENDED: break;
+        case eInteractionState::SUSPENDED:
+            break;
     }
     refreshHUDData();
 }
@@ -333,7 +348,8 @@ void InteractionManagerScript::MoveHeldObjectWithHand() {
     t->SetPosition(anchor->position());
     const platform::Quat wanted =
         anchor->rotation() *
-        platform::Rotation::Euler(platform::Rotation::EulerAngles(lastObjectHeldRotation) + held->pickupRotationOffset);
+        platform::Rotation::Euler(platform::Rotation::EulerAngles(lastObjectHeldRotation) +
+                                  held->pickupRotationOffset);
     t->SetRotation(platform::Rotation::Slerp(t->rotation(), wanted, kHeldRotationFollow));
 }
 
@@ -348,8 +364,8 @@ void InteractionManagerScript::updateObjectHighlights() {
     const eInteractionType H = getHeldObjectType();
     auto* current = On<BaseInteraccion>(currentInteractableObject);
     const eInteractionType L = currentPutbackObject ? eInteractionType::PUT_BACK
-                               : current              ? current->interactionType
-                                                      : eInteractionType::NULL_TYPE;
+                               : current            ? current->interactionType
+                                                    : eInteractionType::NULL_TYPE;
     auto highlight = [&] {
         if (current) current->highlightObject();
     };
@@ -361,9 +377,10 @@ void InteractionManagerScript::updateObjectHighlights() {
         if (!dock || !dock->occupied) highlight();
     };
 
-    if (H != eInteractionType::NULL_TYPE && H != eInteractionType::PICKUP && H != eInteractionType::INVENTORY) {
-        Debug::LogWarning(std::string(kWho) + ".updateControlHints():: Player is holding object of type '" + ToString(H) +
-                   "' which is not implemented.");
+    if (H != eInteractionType::NULL_TYPE && H != eInteractionType::PICKUP &&
+        H != eInteractionType::INVENTORY) {
+        Debug::LogWarning(std::string(kWho) + ".updateControlHints():: Player is holding object of type '" +
+                          ToString(H) + "' which is not implemented.");
         return;
     }
     switch (L) {
@@ -371,9 +388,14 @@ void InteractionManagerScript::updateObjectHighlights() {
         case eInteractionType::THROW:
             Debug::LogWarning(std::string(kWho) + ":: Given bad eInteractionType '" + ToString(L) + "'.");
             return;
-        case eInteractionType::NULL_TYPE: unhighlight(); return;
-        case eInteractionType::DOCK: unlessOccupied(); return;
-        default: break;
+        case eInteractionType::NULL_TYPE:
+            unhighlight();
+            return;
+        case eInteractionType::DOCK:
+            unlessOccupied();
+            return;
+        default:
+            break;
     }
     if (H == eInteractionType::NULL_TYPE) {
         if (L == eInteractionType::PUT_BACK)
@@ -423,7 +445,8 @@ void InteractionManagerScript::refreshHUDData() {
             d.lookedAtInventoryItemName = item->ItemName();
         }
         if (auto* pickup = dynamic_cast<InteractablePickupScript*>(looked))
-            d.lookedAtPickupInteractionsAllowedWhenHoldingObject = pickup->interactionsAllowedWhenHoldingObject();
+            d.lookedAtPickupInteractionsAllowedWhenHoldingObject =
+                pickup->interactionsAllowedWhenHoldingObject();
         if (auto* lookedDock = dynamic_cast<InteractableDockScript*>(looked)) {
             d.lookedAtDockHint = lookedDock->DockHintText();
             d.lookedAtDockOccupied = lookedDock->occupied;
@@ -475,22 +498,31 @@ void InteractionManagerScript::TakeCurrentInteractable(BaseInteraccion* interact
 void InteractionManagerScript::DoInteractAction() {
     auto* I = On<BaseInteraccion>(currentInteractableObject);
     const auto unhandled = [&](const char* tail) {
-        Debug::LogWarning(std::string(kWho) + ":: Unhandled eInteractionType '" + ToString(I->interactionType) + "'" +
-                          tail);
+        Debug::LogWarning(std::string(kWho) + ":: Unhandled eInteractionType '" +
+                          ToString(I->interactionType) + "'" + tail);
     };
 
     if (!currentHeldObject) {
         if (!I) return;
         lastObjectHeldRotation = platform::Rotation::identity();
         switch (I->interactionType) {
-            case eInteractionType::PICKUP: TakeCurrentInteractable(I); break;
+            case eInteractionType::PICKUP:
+                TakeCurrentInteractable(I);
+                break;
             case eInteractionType::INVENTORY:
-                if (auto* item = dynamic_cast<InteractableInventoryItemScript*>(I); item && item->pickupPermitted)
+                if (auto* item = dynamic_cast<InteractableInventoryItemScript*>(I);
+                    item && item->pickupPermitted)
                     TakeCurrentInteractable(I);
                 break;
-            case eInteractionType::STATIC: I->interact(); break;
-            case eInteractionType::ACTIVATE: attemptActivation(I->gameObject()); break;
-            case eInteractionType::DOCK: DockPlayer(dynamic_cast<InteractableDockScript*>(I)); break;
+            case eInteractionType::STATIC:
+                I->interact();
+                break;
+            case eInteractionType::ACTIVATE:
+                attemptActivation(I->gameObject());
+                break;
+            case eInteractionType::DOCK:
+                DockPlayer(dynamic_cast<InteractableDockScript*>(I));
+                break;
             default:
                 unhandled(". No case exists to manage this (Which might be just fine, depending).");
                 break;
@@ -506,8 +538,12 @@ void InteractionManagerScript::DoInteractAction() {
     if (!I) return;
     if (I->interactionsAllowedWhenHoldingObject()) {
         switch (I->interactionType) {
-            case eInteractionType::STATIC: I->interact(); break;
-            case eInteractionType::ACTIVATE: attemptActivation(I->gameObject()); break;
+            case eInteractionType::STATIC:
+                I->interact();
+                break;
+            case eInteractionType::ACTIVATE:
+                attemptActivation(I->gameObject());
+                break;
             case eInteractionType::PICKUP:
                 DropHeldObject();
                 TakeCurrentInteractable(I);
@@ -518,22 +554,31 @@ void InteractionManagerScript::DoInteractAction() {
                 if (item && item->pickupPermitted) TakeCurrentInteractable(I);
                 break;
             }
-            case eInteractionType::DOCK: DockPlayer(dynamic_cast<InteractableDockScript*>(I)); break;
+            case eInteractionType::DOCK:
+                DockPlayer(dynamic_cast<InteractableDockScript*>(I));
+                break;
             default:
-                unhandled(" for object that allows interaction when object being held. No case exists to manage this.");
+                unhandled(
+                    " for object that allows interaction when object being held. No case exists to manage "
+                    "this.");
                 break;
         }
         updateObjectHighlights();
         return;
     }
     switch (I->interactionType) {
-        case eInteractionType::STATIC: I->interact(); break;
+        case eInteractionType::STATIC:
+            I->interact();
+            break;
         case eInteractionType::ACTIVATE:
         case eInteractionType::PICKUP:
         case eInteractionType::INVENTORY:
-        case eInteractionType::DOCK: break;
+        case eInteractionType::DOCK:
+            break;
         default:
-            unhandled(" for object that DOES NOT allow interaction when object being held. No case exists to manage this.");
+            unhandled(
+                " for object that DOES NOT allow interaction when object being held. No case exists to "
+                "manage this.");
             break;
     }
 }
@@ -555,13 +600,15 @@ void InteractionManagerScript::moveObjectToPlayersHand(GameObject* go) {
 void InteractionManagerScript::attemptActivation(GameObject* objectToActivate) {
     auto* A = objectToActivate ? objectToActivate->GetComponent<OrvInteraccionActivar>() : nullptr;
     if (!A) {
-        Debug::LogWarning(std::string(kWho) + ".attemptActivation():: Given non-Activate type object called '" +
+        Debug::LogWarning(std::string(kWho) +
+                          ".attemptActivation():: Given non-Activate type object called '" +
                           (objectToActivate ? objectToActivate->name() : std::string()) +
                           "'. No activation will take place.");
         return;
     }
-    const bool itemNeeded = A->requiereObjetoInventario || (A->eventFireType == GenericEvent::eEventFireType::TOGGLE &&
-                                                            A->toggleOn && A->toggleOffRequiresInventory);
+    const bool itemNeeded =
+        A->requiereObjetoInventario || (A->eventFireType == GenericEvent::eEventFireType::TOGGLE &&
+                                        A->toggleOn && A->toggleOffRequiresInventory);
     if (!itemNeeded) {
         A->activate();
         return;
@@ -579,7 +626,8 @@ void InteractionManagerScript::attemptActivation(GameObject* objectToActivate) {
             A->failToActivate();
             return;
         }
-        if (A->removeOnUse) inventoryManager->destroyInventoryItemsOfType(A->requiredItemType, A->requiredInventoryQuantity);
+        if (A->removeOnUse)
+            inventoryManager->destroyInventoryItemsOfType(A->requiredItemType, A->requiredInventoryQuantity);
         A->activate();
     };
     switch (A->requiredToBeInHand) {
@@ -600,7 +648,9 @@ void InteractionManagerScript::attemptActivation(GameObject* objectToActivate) {
             }
             fromInventory();
             return;
-        case eInventoryRequirementMode::IN_INVENTORY: fromInventory(); return;
+        case eInventoryRequirementMode::IN_INVENTORY:
+            fromInventory();
+            return;
     }
 }
 
@@ -640,7 +690,8 @@ bool InteractionManagerScript::ThrowHeldObject() {
 
 bool InteractionManagerScript::SePuedeTirar() {
     platform::RaycastHit hit;
-    if (!ViewRaycast(hit, kThrowRoomCheck, platform::Physics::kDefaultRaycastLayers) || !hit.collider) return true;
+    if (!ViewRaycast(hit, kThrowRoomCheck, platform::Physics::kDefaultRaycastLayers) || !hit.collider)
+        return true;
     const int layer = hit.collider->gameObject()->layer();
     for (int blocking : kThrowBlockingLayers)
         if (layer == blocking) {
@@ -658,8 +709,10 @@ void InteractionManagerScript::tossObject(InteractablePickupScript* pickup) {
     auto* rb = go->GetComponent<platform::Rigidbody>();
     if (rb) rb->isKinematic = false;
     const Vec3 forward = CameraForward();
-    const Vec3 from = interactionObjectTossLocation ? interactionObjectTossLocation->position() : go->transform()->position();
-    go->transform()->SetPosition(from + platform::Vectors::up * pickup->tossOffsetUp + forward * pickup->tossOffsetForward);
+    const Vec3 from = interactionObjectTossLocation ? interactionObjectTossLocation->position()
+                                                    : go->transform()->position();
+    go->transform()->SetPosition(from + platform::Vectors::up * pickup->tossOffsetUp +
+                                 forward * pickup->tossOffsetForward);
     if (rb) rb->AddForce(forward * tossImpulseFactor * pickup->tossStrength, platform::ForceMode::Impulse);
     SetLayerOfAllParts(go, Layer("PickupObjects"));
     pickup->drop();
@@ -702,7 +755,8 @@ void InteractionManagerScript::LanzandoPiedra() {
 bool InteractionManagerScript::putObjectIntoInventory(InteractableInventoryItemScript* item, bool) {
     if (!item) return false;
     if (!inventoryManager) {
-        Debug::LogError(std::string(kWho) + ":: Cannot store '" + item->objectName() + "': no inventory manager.");
+        Debug::LogError(std::string(kWho) + ":: Cannot store '" + item->objectName() +
+                        "': no inventory manager.");
         return false;
     }
     GameObject* go = item->gameObject();
@@ -752,9 +806,11 @@ void InteractionManagerScript::holdObjectFromInventory(InteractableInventoryItem
                 return;
             }
             break;
-        case eInteractionType::NULL_TYPE: break;
+        case eInteractionType::NULL_TYPE:
+            break;
         default:
-            Debug::LogWarning(std::string(kWho) + ".holdObjectFromInventory():: Asked to hold unsupported type '" +
+            Debug::LogWarning(std::string(kWho) +
+                              ".holdObjectFromInventory():: Asked to hold unsupported type '" +
                               ToString(held) + "' object. Nothing will be held.");
             ReturnToInventory(itemToHold);
             return;
@@ -784,7 +840,8 @@ void InteractionManagerScript::consumeObjectFromInventory(InteractableInventoryI
         consumer->consumeItem();
         return;
     }
-    Debug::LogWarning(std::string(kWho) + ".consumeObjectFromInventory() asked to consume item '" + go->name() +
+    Debug::LogWarning(std::string(kWho) + ".consumeObjectFromInventory() asked to consume item '" +
+                      go->name() +
                       "' but this item has no QelInventoryConsumer attached. Destroying item instead!");
     platform::Destroy(go);
 }
@@ -848,9 +905,10 @@ void InteractionManagerScript::CheckDockMoveCompleted() {
             if (dock) dock->finishDocking();
             break;
         default:
-            Debug::LogWarning(std::string(kWho) +
-                              ":: Dock action finished, but was not dock or undock, which makes no sense. Did you "
-                              "start a dock using alternate functions?");
+            Debug::LogWarning(
+                std::string(kWho) +
+                ":: Dock action finished, but was not dock or undock, which makes no sense. Did you "
+                "start a dock using alternate functions?");
             break;
     }
     updateObjectHighlights();
@@ -867,8 +925,10 @@ VELMOOR_COMPONENT(InteractionManagerScript, platform::Behaviour) {
         .Field("putbackLayerMask", &InteractionManagerScript::putbackLayerMask)
         .Field("interactionRange", &InteractionManagerScript::interactionRange)
         .Field("thePlayer", &InteractionManagerScript::thePlayer)
-        .Field("zoomedMouseSensitivityMultiplier", &InteractionManagerScript::zoomedMouseSensitivityMultiplier)
-        .Field("highlightedMouseSensitivityMultiplier", &InteractionManagerScript::highlightedMouseSensitivityMultiplier)
+        .Field("zoomedMouseSensitivityMultiplier",
+               &InteractionManagerScript::zoomedMouseSensitivityMultiplier)
+        .Field("highlightedMouseSensitivityMultiplier",
+               &InteractionManagerScript::highlightedMouseSensitivityMultiplier)
         .Field("tossImpulseFactor", &InteractionManagerScript::tossImpulseFactor)
         .Operation("initialize", &InteractionManagerScript::initialize)
         .Operation("openMenu", &InteractionManagerScript::openMenu)
@@ -883,8 +943,10 @@ VELMOOR_COMPONENT(InteractionManagerScript, platform::Behaviour) {
         .Operation("refreshHUDData", &InteractionManagerScript::refreshHUDData)
         .Operation("unhideAllUI", &InteractionManagerScript::unhideAllUI)
         .Operation("resetPlayerOnReturnToMainMenu", &InteractionManagerScript::resetPlayerOnReturnToMainMenu)
-        .Operation("rememberStartingMouseSensitivity", &InteractionManagerScript::rememberStartingMouseSensitivity)
-        .Operation("changeMouseSensitivityFromMenu", &InteractionManagerScript::changeMouseSensitivityFromMenu)
+        .Operation("rememberStartingMouseSensitivity",
+                   &InteractionManagerScript::rememberStartingMouseSensitivity)
+        .Operation("changeMouseSensitivityFromMenu",
+                   &InteractionManagerScript::changeMouseSensitivityFromMenu)
         .Operation("DoInteractAction", &InteractionManagerScript::DoInteractAction)
         .Operation("GetHeldObject", &InteractionManagerScript::GetHeldObject)
         .Operation("Depositar", &InteractionManagerScript::Depositar)
@@ -895,7 +957,8 @@ VELMOOR_COMPONENT(InteractionManagerScript, platform::Behaviour) {
         .Operation("holdObjectFromGameLoad", &InteractionManagerScript::holdObjectFromGameLoad)
         .Operation("UnDockPlayer", &InteractionManagerScript::UnDockPlayer)
         .Operation("unDockMuerto", &InteractionManagerScript::unDockMuerto)
-        .Operation("restoreCurrentDockFromSavedGame", &InteractionManagerScript::restoreCurrentDockFromSavedGame);
+        .Operation("restoreCurrentDockFromSavedGame",
+                   &InteractionManagerScript::restoreCurrentDockFromSavedGame);
 }
 
 }  // namespace orvane

@@ -13,7 +13,6 @@
 
 #include "interaction/InteractionKinds.h"
 #include "interaction/OrvHUDData.h"
-
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
@@ -56,7 +55,7 @@ public:
     platform::Ref<platform::Transform> interactionObjectPickupLocation;
     platform::Ref<platform::Transform> interactionObjectTossLocation;
     platform::Ref<platform::Transform> interactionObjectExamineLocation;  // kept; nothing moves objects there
-    platform::Ref<platform::Transform> interactionInventoryLocation;  // stored items wait here, inactive
+    platform::Ref<platform::Transform> interactionInventoryLocation;      // stored items wait here, inactive
     platform::Ref<platform::GameObject> thePlayer;  // set in the scene, else the OrviPlayer object
     platform::Ref<InventoryManagerScript> inventoryManager;
     platform::Ref<OrvHud> myHUD;
@@ -75,8 +74,8 @@ public:
 
     // Holding, throwing and docking.
     platform::Quat lastObjectHeldRotation{1, 0, 0, 0};  // reset on every interaction with an empty hand
-    float tossImpulseFactor = 2.5f;  // impulse per unit of a pickup's tossStrength
-    platform::Ref<platform::GameObject> currentDock;  // in it, or moving into or out of it
+    float tossImpulseFactor = 2.5f;                     // impulse per unit of a pickup's tossStrength
+    platform::Ref<platform::GameObject> currentDock;    // in it, or moving into or out of it
     bool dockingInProgress = false;
     ePlayerDockingState currentDockActionType = ePlayerDockingState::IDLE;  // the move started last
 
@@ -85,7 +84,7 @@ public:
     static constexpr int kPlayerHiddenLayer = 0;
     // Throws are refused when something on these layers is this close to the view.
     static constexpr int kThrowBlockingLayers[2] = {0, 17};
-    static constexpr float kThrowRoomCheck = 0.6f;  // metres
+    static constexpr float kThrowRoomCheck = 0.6f;      // metres
     static constexpr float kHeldRotationFollow = 0.2f;  // of the way per frame
 
     void Awake() override;

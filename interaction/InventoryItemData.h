@@ -24,9 +24,15 @@ public:
     InventoryItemData() = default;
     InventoryItemData(std::string name, platform::Ref<platform::Sprite> image, std::string description,
                       bool isStackable, int count, bool held, bool dropped, bool consumed, int instanceID)
-        : itemName(std::move(name)), itemImage(std::move(image)), itemDescription(std::move(description)),
-          stackable(isStackable), quantity(count), canBeHeld(held), canBeDropped(dropped),
-          canBeConsumed(consumed), gameObjectInstanceID(instanceID) {}
+        : itemName(std::move(name)),
+          itemImage(std::move(image)),
+          itemDescription(std::move(description)),
+          stackable(isStackable),
+          quantity(count),
+          canBeHeld(held),
+          canBeDropped(dropped),
+          canBeConsumed(consumed),
+          gameObjectInstanceID(instanceID) {}
 
     const std::string& ItemName() const { return itemName; }
     platform::Sprite* ItemImage() const { return itemImage.get(); }

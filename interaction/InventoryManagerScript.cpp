@@ -2,7 +2,6 @@
 
 #include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractionManagerScript.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
@@ -17,23 +16,35 @@ InventoryManagerScript* InventoryManagerScript::instance = nullptr;
 
 const char* ToString(eInventoryItems type) {
     switch (type) {
-        case eInventoryItems::Blocked: return "Blocked";
-        case eInventoryItems::TINTA: return "TINTA";
-        case eInventoryItems::Screew: return "Screew";
-        case eInventoryItems::KeyRed: return "KeyRed";
-        case eInventoryItems::KeyMaze: return "KeyMaze";
-        case eInventoryItems::ScrewDriver: return "ScrewDriver";
-        case eInventoryItems::Mecanismo: return "Mecanismo";
-        case eInventoryItems::KeyLv1: return "KeyLv1";
-        case eInventoryItems::KeyLv2: return "KeyLv2";
-        case eInventoryItems::KeyLv3: return "KeyLv3";
+        case eInventoryItems::Blocked:
+            return "Blocked";
+        case eInventoryItems::TINTA:
+            return "TINTA";
+        case eInventoryItems::Screew:
+            return "Screew";
+        case eInventoryItems::KeyRed:
+            return "KeyRed";
+        case eInventoryItems::KeyMaze:
+            return "KeyMaze";
+        case eInventoryItems::ScrewDriver:
+            return "ScrewDriver";
+        case eInventoryItems::Mecanismo:
+            return "Mecanismo";
+        case eInventoryItems::KeyLv1:
+            return "KeyLv1";
+        case eInventoryItems::KeyLv2:
+            return "KeyLv2";
+        case eInventoryItems::KeyLv3:
+            return "KeyLv3";
     }
     return "Unknown";
 }
 
 void InventoryManagerScript::Awake() {
     if (instance && instance != this) {
-        Debug::LogWarning("QelInventoryManagerScript:: Duplicate instance of QelInventoryManagerScript, deleting second one.");
+        Debug::LogWarning(
+            "QelInventoryManagerScript:: Duplicate instance of QelInventoryManagerScript, deleting second "
+            "one.");
         platform::Destroy(gameObject());
         return;
     }
@@ -73,9 +84,9 @@ bool InventoryManagerScript::addInventoryItem(InteractableInventoryItemScript* i
 void InventoryManagerScript::destroyInventoryItemsOfType(eInventoryItems itemType, int quantity) {
     int& count = CountOf(itemType);
     if (count < quantity) {
-        Debug::LogWarning("QelInventoryManagerScript.destroyInventoryItemsOfType() asked to destroy " + std::to_string(quantity) +
-                   " items of type '" + ToString(itemType) + "', but there are only " + std::to_string(count) +
-                   " items. Doing nothing.");
+        Debug::LogWarning("QelInventoryManagerScript.destroyInventoryItemsOfType() asked to destroy " +
+                          std::to_string(quantity) + " items of type '" + ToString(itemType) +
+                          "', but there are only " + std::to_string(count) + " items. Doing nothing.");
         return;
     }
     for (int pass = 0; pass < quantity; ++pass) {
@@ -94,8 +105,9 @@ void InventoryManagerScript::destroyInventoryItemsOfType(eInventoryItems itemTyp
 }
 
 InteractableInventoryItemScript* InventoryManagerScript::removeInventoryItem(int instanceIDToRemove) {
-    auto it = std::find_if(inventoryItems.begin(), inventoryItems.end(),
-                           [&](const auto& entry) { return entry && IdentityOf(entry.get()) == instanceIDToRemove; });
+    auto it = std::find_if(inventoryItems.begin(), inventoryItems.end(), [&](const auto& entry) {
+        return entry && IdentityOf(entry.get()) == instanceIDToRemove;
+    });
     if (it == inventoryItems.end()) return nullptr;
     InteractableInventoryItemScript* item = it->get();
     int& count = CountOf(item->inventoryItemType);
@@ -115,12 +127,13 @@ int InventoryManagerScript::TakeOutAndHandOver(int instanceID, HandOver how) {
     static constexpr const char* kNotFound[] = {
         "QelInventoryManagerScript.dropItemFromInventory() could not find inventory item with instanceID '",
         "QelInventoryManagerScript.holdItemFromInventory() could not find inventory item with instanceID '",
-        "QelInventoryManagerScript.consumeItemFromInventory() could not find inventory item with instanceID '"};
+        "QelInventoryManagerScript.consumeItemFromInventory() could not find inventory item with instanceID "
+        "'"};
     InteractionManagerScript* manager = InteractionManagerScript::Instance();
     if (!manager) {
         // Taking the item out with nobody to hand it to would lose it.
-        Debug::LogError("QelInventoryManagerScript:: no interaction manager to hand item '" + std::to_string(instanceID) +
-                        "' to; it stays in the inventory.");
+        Debug::LogError("QelInventoryManagerScript:: no interaction manager to hand item '" +
+                        std::to_string(instanceID) + "' to; it stays in the inventory.");
         return -1;
     }
     InteractableInventoryItemScript* item = removeInventoryItem(instanceID);
@@ -130,9 +143,15 @@ int InventoryManagerScript::TakeOutAndHandOver(int instanceID, HandOver how) {
     }
     const int left = inventoryQuantity(item->inventoryItemType);
     switch (how) {
-        case HandOver::Drop: manager->dropObjectFromInventory(item); break;
-        case HandOver::Hold: manager->holdObjectFromInventory(item); break;
-        case HandOver::Consume: manager->consumeObjectFromInventory(item); break;
+        case HandOver::Drop:
+            manager->dropObjectFromInventory(item);
+            break;
+        case HandOver::Hold:
+            manager->holdObjectFromInventory(item);
+            break;
+        case HandOver::Consume:
+            manager->consumeObjectFromInventory(item);
+            break;
     }
     return left;
 }
@@ -180,7 +199,9 @@ void InventoryManagerScript::clearInventoryItems() {
 VELMOOR_ENUM(eInventoryItems, {"Blocked", 0}, {"TINTA", 1}, {"Screew", 2}, {"KeyRed", 3}, {"KeyMaze", 4},
              {"ScrewDriver", 5}, {"Mecanismo", 6}, {"KeyLv1", 7}, {"KeyLv2", 8}, {"KeyLv3", 9});
 
-VELMOOR_RECORD(NoteEntry) { type.Field("noteTitle", &NoteEntry::noteTitle).Field("noteBody", &NoteEntry::noteBody); }
+VELMOOR_RECORD(NoteEntry) {
+    type.Field("noteTitle", &NoteEntry::noteTitle).Field("noteBody", &NoteEntry::noteBody);
+}
 
 VELMOOR_COMPONENT(InventoryManagerScript, platform::Behaviour) {
     type.Field("notes", &InventoryManagerScript::notes)

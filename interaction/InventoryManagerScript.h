@@ -6,7 +6,6 @@
 // in and asks for them when an activatable needs one.
 
 #include "interaction/InventoryItemData.h"
-
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -73,10 +72,16 @@ public:
     void sortInventory();
 
     // Whole-state access for saving and loading.
-    const std::vector<platform::Ref<InteractableInventoryItemScript>>& getInventoryItems() const { return inventoryItems; }
-    void setInventoryItems(std::vector<platform::Ref<InteractableInventoryItemScript>> items) { inventoryItems = std::move(items); }
+    const std::vector<platform::Ref<InteractableInventoryItemScript>>& getInventoryItems() const {
+        return inventoryItems;
+    }
+    void setInventoryItems(std::vector<platform::Ref<InteractableInventoryItemScript>> items) {
+        inventoryItems = std::move(items);
+    }
     const std::array<int, kItemTypeCount>& getInventoryQuantities() const { return inventoryQuantities; }
-    void setInventoryQuantities(const std::array<int, kItemTypeCount>& quantities) { inventoryQuantities = quantities; }
+    void setInventoryQuantities(const std::array<int, kItemTypeCount>& quantities) {
+        inventoryQuantities = quantities;
+    }
     std::vector<NoteEntry> getNoteDataForSavedGame() const { return notes; }
     void setNoteDataFromSavedGame(std::vector<NoteEntry> loadedNotes) { notes = std::move(loadedNotes); }
 

@@ -26,8 +26,9 @@ ObjectTypeLookup::ObjectTypeLookup() {
         add(eInventoryItems::KeyLv3, "Escoba Ventana");
     } catch (const std::exception& e) {
         platform::Debug::LogError(
-            std::string("joder:: Something went wrong when building the inventoryItemsLookup (Null argument or "
-                        "duplicate). Double check dictionary building for these issues. Reason: ") +
+            std::string(
+                "joder:: Something went wrong when building the inventoryItemsLookup (Null argument or "
+                "duplicate). Double check dictionary building for these issues. Reason: ") +
             e.what());
     }
 }

@@ -17,7 +17,9 @@ public:
     static constexpr const char* kNameDelimiters = " (";
 
     ObjectTypeLookup();
-    const std::map<eInventoryItems, std::string>& InventoryItemsLookup() const { return inventoryItemsLookup; }
+    const std::map<eInventoryItems, std::string>& InventoryItemsLookup() const {
+        return inventoryItemsLookup;
+    }
 
 private:
     std::map<eInventoryItems, std::string> inventoryItemsLookup;

@@ -4,7 +4,6 @@
 // only while armed, and by default disarms itself once fired.
 
 #include "interaction/GenericEvent.h"
-
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 

@@ -10,12 +10,12 @@
 namespace orvane {
 
 struct OrvHUDData {
-    bool examiningObject = false;  // nothing examines objects in this game
-    bool zoomedIn = false;         // nor zooms
-    bool dockedRightNow = false;   // a dock is current
+    bool examiningObject = false;                  // nothing examines objects in this game
+    bool zoomedIn = false;                         // nor zooms
+    bool dockedRightNow = false;                   // a dock is current
     bool dockTransitionHappeningRightNow = false;  // a dock or undock move runs
-    std::string currentDockHint;    // translated, of the current dock
-    std::string currentUndockHint;  // translated, of the current dock
+    std::string currentDockHint;                   // translated, of the current dock
+    std::string currentUndockHint;                 // translated, of the current dock
     eInteractionType heldType = eInteractionType::NULL_TYPE;
     std::string heldObjectInteractionString;
     bool heldObjectinteractionsAllowedWhenHoldingObject = false;

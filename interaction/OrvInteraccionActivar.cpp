@@ -18,13 +18,15 @@ void OrvInteraccionActivar::Awake() {
                                 "' but also that the '" + ToString(requiredItemType);
     if (requiereObjetoInventario && requiredInventoryQuantity > 1) {
         if (requiredToBeInHand == eInventoryRequirementMode::IN_HAND)
-            Debug::LogError(opening +
-                            "'s are in player's hand. Player can only activate with one object in hand at a time. "
-                            "This activation will not work correctly.");
+            Debug::LogError(
+                opening +
+                "'s are in player's hand. Player can only activate with one object in hand at a time. "
+                "This activation will not work correctly.");
         else if (requiredToBeInHand == eInventoryRequirementMode::IN_HAND_OR_INVENTORY)
-            Debug::LogWarning(opening +
-                              "'s are in either in player's hand or in inventory. Player can only activate with one "
-                              "object in hand at a time. This activation will may work as expected.");
+            Debug::LogWarning(
+                opening +
+                "'s are in either in player's hand or in inventory. Player can only activate with one "
+                "object in hand at a time. This activation will may work as expected.");
     }
     if (toggleOnAtStart && toggleOffAtStart)
         Debug::LogWarning("QelInteractableActivateScript:: Object '" + objectName() +
@@ -35,12 +37,14 @@ void OrvInteraccionActivar::Start() {
     BaseInteraccion::Start();
     const bool deactivationBound = DeactivationEvent.isSet();
     if (eventFireType != eEventFireType::TOGGLE && deactivationBound)
-        Debug::LogWarning("Object '" + objectName() + "' is of fire type '" + ToString(eventFireType) +
-                          "', but has a DeactivationEvent specified. This event will not fire unless you use TOGGLE type.");
+        Debug::LogWarning(
+            "Object '" + objectName() + "' is of fire type '" + ToString(eventFireType) +
+            "', but has a DeactivationEvent specified. This event will not fire unless you use TOGGLE type.");
     else if (eventFireType == eEventFireType::TOGGLE && !deactivationBound)
-        Debug::LogWarning("Object '" + objectName() +
-                          "' is of fire type 'TOGGLE', but has no DeactivationEvent specified. Consider using a "
-                          "different type.");
+        Debug::LogWarning(
+            "Object '" + objectName() +
+            "' is of fire type 'TOGGLE', but has no DeactivationEvent specified. Consider using a "
+            "different type.");
     if (eventFireType == eEventFireType::TOGGLE) {
         if (toggleOnAtStart) doToggleOn();
         if (toggleOffAtStart) doToggleOff();
@@ -106,7 +110,9 @@ void OrvInteraccionActivar::ChangeFailed(const std::string& ChgFailed) {
     failedInteractionString = ChgFailed;
 }
 
-void OrvInteraccionActivar::SonidoOK() { PlayHere(abreSound); }
+void OrvInteraccionActivar::SonidoOK() {
+    PlayHere(abreSound);
+}
 
 void OrvInteraccionActivar::SonidoNo() {
     if (!errorSound.empty()) platform::Audio::PlaySound(errorSound);

@@ -22,7 +22,7 @@ public:
     eInventoryItems requiredItemType = eInventoryItems::Blocked;
     int requiredInventoryQuantity = 1;  // compared with the inventory count only
     eInventoryRequirementMode requiredToBeInHand = eInventoryRequirementMode::IN_HAND_OR_INVENTORY;
-    bool removeOnUse = false;  // use the item(s) up on success
+    bool removeOnUse = false;                        // use the item(s) up on success
     std::string abreSound, errorSound, cierraSound;  // sound groups: on, failure, toggle off
     eEventFireType eventFireType = eEventFireType::ONCE;
     GenericEvent ActivationEvent, ActivationFailureEvent, DeactivationEvent;

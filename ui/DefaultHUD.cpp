@@ -1,7 +1,5 @@
 #include "ui/DefaultHUD.h"
 
-#include "ui/UIHint.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
@@ -11,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/UIHint.h"
 
 using platform::Debug;
 
@@ -35,21 +34,27 @@ Decision Inactive(std::string hint = "", int number = -1, bool before = false) {
 Decision Active(std::string text, std::string hint, int number = -1, bool before = false) {
     return {Decision::Reticle::Active, std::move(text), "", std::move(hint), number, before};
 }
-Decision Unavailable(std::string text, std::string extra, std::string hint, int number = -1, bool before = false) {
-    return {Decision::Reticle::Unavailable, std::move(text), std::move(extra), std::move(hint), number, before};
+Decision Unavailable(std::string text, std::string extra, std::string hint, int number = -1,
+                     bool before = false) {
+    return {
+        Decision::Reticle::Unavailable, std::move(text), std::move(extra), std::move(hint), number, before};
 }
 constexpr bool kBefore = true, kAfter = false;
 
 }  // namespace
 
-platform::Image* DefaultHUD::ReticleImage() const { return reticle ? reticle->GetComponent<platform::Image>() : nullptr; }
+platform::Image* DefaultHUD::ReticleImage() const {
+    return reticle ? reticle->GetComponent<platform::Image>() : nullptr;
+}
 
 platform::Text* DefaultHUD::LabelText() const {
-    return interactionLabel ? interactionLabel->gameObject()->GetComponentInChildren<platform::Text>(true) : nullptr;
+    return interactionLabel ? interactionLabel->gameObject()->GetComponentInChildren<platform::Text>(true)
+                            : nullptr;
 }
 
 platform::Text* DefaultHUD::NotificationText() const {
-    return notificationLabel ? notificationLabel->gameObject()->GetComponentInChildren<platform::Text>(true) : nullptr;
+    return notificationLabel ? notificationLabel->gameObject()->GetComponentInChildren<platform::Text>(true)
+                             : nullptr;
 }
 
 void DefaultHUD::initialize() {
@@ -63,14 +68,17 @@ void DefaultHUD::initialize() {
     reticle = child("Reticle");
     interactionLabel = child("InteractionTextLabel");
     notificationLabel = child("NotificationLabel");
-    if (!HUDEnabled && (reticleEnabled || interactionTextEnabled || controlHintUIEnabled || notificationUIEnabled))
-        Debug::LogWarning("QelDefaultHUD:: HUD is disabled, but one or more other UI sections is enabled. HUD "
-                          "setting will disable all HUD elements regardless of individual setting.");
+    if (!HUDEnabled &&
+        (reticleEnabled || interactionTextEnabled || controlHintUIEnabled || notificationUIEnabled))
+        Debug::LogWarning(
+            "QelDefaultHUD:: HUD is disabled, but one or more other UI sections is enabled. HUD "
+            "setting will disable all HUD elements regardless of individual setting.");
     if (!interactHint || !unDockHint || !reticle || !interactionLabel || !notificationLabel)
-        Debug::LogError("QelDefaultHUD:: Object '" + objectName() +
-                        "' is missing UI hints or UI components (the interact and undock hints, and the children "
-                        "\"Reticle\", \"InteractionTextLabel\" and \"NotificationLabel\"). The HUD goes on with what "
-                        "it found.");
+        Debug::LogError(
+            "QelDefaultHUD:: Object '" + objectName() +
+            "' is missing UI hints or UI components (the interact and undock hints, and the children "
+            "\"Reticle\", \"InteractionTextLabel\" and \"NotificationLabel\"). The HUD goes on with what "
+            "it found.");
 
     for (const auto* hint : {&interactHint, &dropitemHint, &unDockHint})
         if (*hint) (*hint)->gameObject()->SetActive(true);
@@ -86,8 +94,8 @@ void DefaultHUD::initialize() {
         notificationFadeColor = platform::Color(note->color.r, note->color.g, note->color.b, 0.0f);
     }
 
-    for (std::string* term : {&TipActivarText, &TipCogerText, &TipDosManosYaText, &TipDevolverText, &TipTirarText,
-                              &activateTwoHandsHint})
+    for (std::string* term : {&TipActivarText, &TipCogerText, &TipDosManosYaText, &TipDevolverText,
+                              &TipTirarText, &activateTwoHandsHint})
         *term = platform::Localization::Translate(*term);
 
     // The game controller turns the HUD on when play begins.
@@ -131,52 +139,90 @@ void DefaultHUD::updateHUD() {
     switch (d.heldType) {
         case T::NULL_TYPE:
             switch (L) {
-                case T::STATIC: decision = Active(label, ""); break;
-                case T::PICKUP: decision = Active(label, label, 0, kAfter); break;
-                case T::ACTIVATE: decision = Active(label, label, 3, kAfter); break;
-                case T::INVENTORY:
-                    decision = Active(d.lookedAtInventoryItemName, d.lookedAtInventoryPickupPermitted ? TipCogerText : "",
-                                      0, kBefore);
+                case T::STATIC:
+                    decision = Active(label, "");
                     break;
-                case T::DOCK: decision = Active(label, d.lookedAtDockHint, 4, kBefore); break;
-                case T::DROP: decision = Active(label, TipActivarText, 1, kAfter); break;
+                case T::PICKUP:
+                    decision = Active(label, label, 0, kAfter);
+                    break;
+                case T::ACTIVATE:
+                    decision = Active(label, label, 3, kAfter);
+                    break;
+                case T::INVENTORY:
+                    decision = Active(d.lookedAtInventoryItemName,
+                                      d.lookedAtInventoryPickupPermitted ? TipCogerText : "", 0, kBefore);
+                    break;
+                case T::DOCK:
+                    decision = Active(label, d.lookedAtDockHint, 4, kBefore);
+                    break;
+                case T::DROP:
+                    decision = Active(label, TipActivarText, 1, kAfter);
+                    break;
                 case T::THROW:
-                    Debug::LogWarning(std::string("QelDefaultHUD:: Given bad eInteractionType '") + ToString(L) + "'.");
+                    Debug::LogWarning(std::string("QelDefaultHUD:: Given bad eInteractionType '") +
+                                      ToString(L) + "'.");
                     decision = Inactive();
                     break;
-                default: decision = Inactive(); break;  // nothing, or a put-back spot
+                default:
+                    decision = Inactive();
+                    break;  // nothing, or a put-back spot
             }
             break;
         case T::PICKUP:
             switch (L) {
-                case T::NULL_TYPE: decision = Inactive(TipTirarText, 1, kBefore); break;
-                case T::PUT_BACK: decision = Active(d.lookedAtPickupPutbackString, TipDevolverText, 5, kBefore); break;
-                case T::STATIC: decision = Active(label, TipTirarText); break;
+                case T::NULL_TYPE:
+                    decision = Inactive(TipTirarText, 1, kBefore);
+                    break;
+                case T::PUT_BACK:
+                    decision = Active(d.lookedAtPickupPutbackString, TipDevolverText, 5, kBefore);
+                    break;
+                case T::STATIC:
+                    decision = Active(label, TipTirarText);
+                    break;
                 case T::PICKUP:
-                case T::INVENTORY: decision = Unavailable(label, TipDosManosYaText, TipTirarText, 0, kAfter); break;
+                case T::INVENTORY:
+                    decision = Unavailable(label, TipDosManosYaText, TipTirarText, 0, kAfter);
+                    break;
                 case T::ACTIVATE:
                     decision = activateAllowed ? Active(label, TipActivarText, 3, kBefore)
                                                : Unavailable(label, activateTwoHandsHint, "");
                     break;
-                case T::DOCK: decision = Active(label, d.lookedAtDockHint, 4, kBefore); break;
-                default: decision = Inactive(TipTirarText); break;  // DROP, THROW
+                case T::DOCK:
+                    decision = Active(label, d.lookedAtDockHint, 4, kBefore);
+                    break;
+                default:
+                    decision = Inactive(TipTirarText);
+                    break;  // DROP, THROW
             }
             break;
         case T::INVENTORY:
             switch (L) {
-                case T::NULL_TYPE: decision = Inactive(TipTirarText, 1, kBefore); break;
-                case T::PUT_BACK:
-                    decision = Active(TipDevolverText + " " + d.lookedAtPickupPutbackString, TipTirarText, 5, kBefore);
+                case T::NULL_TYPE:
+                    decision = Inactive(TipTirarText, 1, kBefore);
                     break;
-                case T::STATIC: decision = Active(label, TipTirarText, 1, kBefore); break;
-                case T::PICKUP: decision = Unavailable(label, TipDosManosYaText, TipTirarText, 0, kBefore); break;
+                case T::PUT_BACK:
+                    decision = Active(TipDevolverText + " " + d.lookedAtPickupPutbackString, TipTirarText, 5,
+                                      kBefore);
+                    break;
+                case T::STATIC:
+                    decision = Active(label, TipTirarText, 1, kBefore);
+                    break;
+                case T::PICKUP:
+                    decision = Unavailable(label, TipDosManosYaText, TipTirarText, 0, kBefore);
+                    break;
                 case T::ACTIVATE:
                     decision = activateAllowed ? Active(label, TipActivarText, 3, kBefore)
                                                : Unavailable(label, TipDosManosYaText, "", 3, kAfter);
                     break;
-                case T::INVENTORY: decision = Active(d.lookedAtInventoryItemName, TipTirarText, 0, kAfter); break;
-                case T::DOCK: decision = Active(label, d.lookedAtDockHint, 4, kBefore); break;
-                default: decision = Inactive(TipTirarText); break;  // DROP, THROW
+                case T::INVENTORY:
+                    decision = Active(d.lookedAtInventoryItemName, TipTirarText, 0, kAfter);
+                    break;
+                case T::DOCK:
+                    decision = Active(label, d.lookedAtDockHint, 4, kBefore);
+                    break;
+                default:
+                    decision = Inactive(TipTirarText);
+                    break;  // DROP, THROW
             }
             break;
         default:
@@ -187,9 +233,15 @@ void DefaultHUD::updateHUD() {
     }
 
     switch (decision.reticle) {
-        case Decision::Reticle::Inactive: deactivateReticle(); break;
-        case Decision::Reticle::Active: activateReticle(decision.text, ""); break;
-        case Decision::Reticle::Unavailable: activateReticle(decision.text, decision.extra); break;
+        case Decision::Reticle::Inactive:
+            deactivateReticle();
+            break;
+        case Decision::Reticle::Active:
+            activateReticle(decision.text, "");
+            break;
+        case Decision::Reticle::Unavailable:
+            activateReticle(decision.text, decision.extra);
+            break;
     }
     if (decision.number >= 0 && decision.before) interaccionNumero = decision.number;
     setMouseHints("", decision.hint, "");
@@ -204,7 +256,8 @@ void DefaultHUD::activateReticle(const std::string& interactionString, const std
             image->sprite = additionalHint.empty() ? activeReticle : unavailableReticle;
     if (interactionTextEnabled) {
         if (platform::Text* label = LabelText())
-            label->text = additionalHint.empty() ? interactionString : interactionString + "\n" + additionalHint;
+            label->text =
+                additionalHint.empty() ? interactionString : interactionString + "\n" + additionalHint;
         interactionLabelTargetScale = interactionLabelLargestScale;
     }
 }
@@ -223,8 +276,12 @@ void DefaultHUD::SetReticleAndLabelShown(bool on) {
     if (platform::Text* label = LabelText()) label->text.clear();
 }
 
-void DefaultHUD::hideReticleAndInteractionLabel() { SetReticleAndLabelShown(false); }
-void DefaultHUD::showReticleAndInteractionLabel() { SetReticleAndLabelShown(true); }
+void DefaultHUD::hideReticleAndInteractionLabel() {
+    SetReticleAndLabelShown(false);
+}
+void DefaultHUD::showReticleAndInteractionLabel() {
+    SetReticleAndLabelShown(true);
+}
 
 void DefaultHUD::SetHint(const platform::Ref<UIHint>& hint, const std::string& text) {
     if (hint) hint->setHint(text);
@@ -243,7 +300,9 @@ void DefaultHUD::setMouseHints(const std::string&, const std::string& interactHi
     }
     switch (interaccionNumero) {
         case 0:
-        case 5: SetHint(interactHint, interactHintText); break;
+        case 5:
+            SetHint(interactHint, interactHintText);
+            break;
         case 1:
             SetHint(unDockHint, interactHintText);
             SetHint(dropitemHint, interactHintText);
@@ -254,7 +313,8 @@ void DefaultHUD::setMouseHints(const std::string&, const std::string& interactHi
             SetHint(unDockHint, interactHintText);
             SetHint(interactHint, interactHintText);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -290,7 +350,8 @@ void DefaultHUD::unhideAllUI() {
             SetHintVisible(dropitemHint, true);
             SetHintVisible(unDockHint, true);
             break;
-        default: break;
+        default:
+            break;
     }
     showReticleAndInteractionLabel();
 }

@@ -7,10 +7,9 @@
 // updateHUD(); the hint layout number it keeps from frame to frame decides which
 // hints are visible. It also places the on-screen crouch button.
 
-#include "ui/OrvHud.h"
-
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
+#include "ui/OrvHud.h"
 
 #include <string>
 
@@ -51,8 +50,8 @@ public:
         activateTwoHandsHint;
     platform::Ref<UIHint> interactHint, dropitemHint, unDockHint;
     platform::Ref<platform::RectTransform> BotonSentar;  // the crouch button
-    int interaccionNumero = 0;  // hint layout number
-    bool manuallyHidingInterface = false;  // the interaction state is SUSPENDED
+    int interaccionNumero = 0;                           // hint layout number
+    bool manuallyHidingInterface = false;                // the interaction state is SUSPENDED
     // Anchored positions of the crouch button at the left and at the right edge.
     float leftX = 0.0f, leftY = 0.0f, righX = 0.0f, righY = 0.0f;
 

@@ -1,7 +1,6 @@
 #include "ui/OrvHud.h"
 
 #include "interaction/InteractionManagerScript.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"

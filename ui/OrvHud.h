@@ -6,7 +6,6 @@
 
 #include "interaction/InteractionKinds.h"
 #include "interaction/OrvHUDData.h"
-
 #include "platform/core/Component.h"
 
 namespace orvane {

@@ -12,7 +12,8 @@ void UIHint::Awake() {
     platform::Transform* child = transform()->Find("HintText");
     hintText = child ? child->gameObject()->GetComponent<platform::Text>() : nullptr;
     if (!hintText)
-        platform::Debug::LogError(":: Cannot find child object 'HintText'(Text). Did you remove or rename it?");
+        platform::Debug::LogError(
+            ":: Cannot find child object 'HintText'(Text). Did you remove or rename it?");
     if (!myIcons) myIcons = GetComponent<platform::Image>();
 }
 

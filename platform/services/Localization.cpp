@@ -23,7 +23,7 @@ struct Table {
 
 struct LocalizationState {
     bool loaded = false;
-    std::string root;  // content folder the tables were read from
+    std::string root;                     // content folder the tables were read from
     std::map<std::string, Table> tables;  // by code
     const Table* current = nullptr;
 };
@@ -155,6 +155,8 @@ std::vector<std::string> Localization::Languages() {
     return out;
 }
 
-void Localization::Reload() { State() = LocalizationState{}; }
+void Localization::Reload() {
+    State() = LocalizationState{};
+}
 
 }  // namespace platform

@@ -32,8 +32,12 @@ float BounceOut(float t) {
 }
 
 // In, out and in-out of a power curve.
-float PowIn(float t, float p) { return std::pow(t, p); }
-float PowOut(float t, float p) { return 1.0f - std::pow(1.0f - t, p); }
+float PowIn(float t, float p) {
+    return std::pow(t, p);
+}
+float PowOut(float t, float p) {
+    return 1.0f - std::pow(1.0f - t, p);
+}
 float PowInOut(float t, float p) {
     return t < 0.5f ? std::pow(2.0f, p - 1.0f) * std::pow(t, p) : 1.0f - std::pow(-2.0f * t + 2.0f, p) / 2.0f;
 }
@@ -63,9 +67,11 @@ public:
         if (p_.size() == 1) return p_.front();
         const float total = lengths_.back();
         if (progress <= 0.0f || total <= 0.0f) return Extend(p_.front(), At(params_[1]), progress * total);
-        if (progress >= 1.0f) return Extend(p_.back(), At(params_[params_.size() - 2]), (1.0f - progress) * total);
+        if (progress >= 1.0f)
+            return Extend(p_.back(), At(params_[params_.size() - 2]), (1.0f - progress) * total);
         const float d = progress * total;
-        const size_t i = static_cast<size_t>(std::upper_bound(lengths_.begin(), lengths_.end(), d) - lengths_.begin());
+        const size_t i =
+            static_cast<size_t>(std::upper_bound(lengths_.begin(), lengths_.end(), d) - lengths_.begin());
         const size_t hi = std::min(i, lengths_.size() - 1), lo = hi - 1;
         const float span = lengths_[hi] - lengths_[lo];
         const float f = span > 0.0f ? (d - lengths_[lo]) / span : 0.0f;
@@ -130,36 +136,59 @@ public:
     }
 };
 
-TweenRunner* RunnerOf(const GameObject* object) { return object ? object->GetComponent<TweenRunner>() : nullptr; }
+TweenRunner* RunnerOf(const GameObject* object) {
+    return object ? object->GetComponent<TweenRunner>() : nullptr;
+}
 
 }  // namespace
 
 float Ease(EaseType type, float t) {
     t = Mathf::Clamp01(t);
     switch (type) {
-        case EaseType::linear: return t;
-        case EaseType::easeInQuad: return PowIn(t, 2);
-        case EaseType::easeOutQuad: return PowOut(t, 2);
-        case EaseType::easeInOutQuad: return PowInOut(t, 2);
-        case EaseType::easeInCubic: return PowIn(t, 3);
-        case EaseType::easeOutCubic: return PowOut(t, 3);
-        case EaseType::easeInOutCubic: return PowInOut(t, 3);
-        case EaseType::easeInQuart: return PowIn(t, 4);
-        case EaseType::easeOutQuart: return PowOut(t, 4);
-        case EaseType::easeInOutQuart: return PowInOut(t, 4);
-        case EaseType::easeInQuint: return PowIn(t, 5);
-        case EaseType::easeOutQuint: return PowOut(t, 5);
-        case EaseType::easeInOutQuint: return PowInOut(t, 5);
-        case EaseType::easeInSine: return 1.0f - std::cos(t * kPi / 2.0f);
-        case EaseType::easeOutSine: return std::sin(t * kPi / 2.0f);
-        case EaseType::easeInOutSine: return -(std::cos(kPi * t) - 1.0f) / 2.0f;
-        case EaseType::easeInExpo: return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10.0f);
-        case EaseType::easeOutExpo: return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+        case EaseType::linear:
+            return t;
+        case EaseType::easeInQuad:
+            return PowIn(t, 2);
+        case EaseType::easeOutQuad:
+            return PowOut(t, 2);
+        case EaseType::easeInOutQuad:
+            return PowInOut(t, 2);
+        case EaseType::easeInCubic:
+            return PowIn(t, 3);
+        case EaseType::easeOutCubic:
+            return PowOut(t, 3);
+        case EaseType::easeInOutCubic:
+            return PowInOut(t, 3);
+        case EaseType::easeInQuart:
+            return PowIn(t, 4);
+        case EaseType::easeOutQuart:
+            return PowOut(t, 4);
+        case EaseType::easeInOutQuart:
+            return PowInOut(t, 4);
+        case EaseType::easeInQuint:
+            return PowIn(t, 5);
+        case EaseType::easeOutQuint:
+            return PowOut(t, 5);
+        case EaseType::easeInOutQuint:
+            return PowInOut(t, 5);
+        case EaseType::easeInSine:
+            return 1.0f - std::cos(t * kPi / 2.0f);
+        case EaseType::easeOutSine:
+            return std::sin(t * kPi / 2.0f);
+        case EaseType::easeInOutSine:
+            return -(std::cos(kPi * t) - 1.0f) / 2.0f;
+        case EaseType::easeInExpo:
+            return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10.0f);
+        case EaseType::easeOutExpo:
+            return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
         case EaseType::easeInOutExpo:
             if (t <= 0.0f || t >= 1.0f) return t;
-            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
-        case EaseType::easeInCirc: return 1.0f - std::sqrt(1.0f - t * t);
-        case EaseType::easeOutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
+                            : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
+        case EaseType::easeInCirc:
+            return 1.0f - std::sqrt(1.0f - t * t);
+        case EaseType::easeOutCirc:
+            return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
         case EaseType::easeInOutCirc:
             return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
                             : (std::sqrt(1.0f - std::pow(-2.0f * t + 2.0f, 2.0f)) + 1.0f) / 2.0f;
@@ -174,13 +203,18 @@ float Ease(EaseType type, float t) {
         }
         case EaseType::easeInOutBack: {
             constexpr float c = 1.70158f * 1.525f;
-            return t < 0.5f ? (std::pow(2.0f * t, 2.0f) * ((c + 1.0f) * 2.0f * t - c)) / 2.0f
-                            : (std::pow(2.0f * t - 2.0f, 2.0f) * ((c + 1.0f) * (t * 2.0f - 2.0f) + c) + 2.0f) / 2.0f;
+            return t < 0.5f
+                       ? (std::pow(2.0f * t, 2.0f) * ((c + 1.0f) * 2.0f * t - c)) / 2.0f
+                       : (std::pow(2.0f * t - 2.0f, 2.0f) * ((c + 1.0f) * (t * 2.0f - 2.0f) + c) + 2.0f) /
+                             2.0f;
         }
-        case EaseType::easeInBounce: return 1.0f - BounceOut(1.0f - t);
-        case EaseType::easeOutBounce: return BounceOut(t);
+        case EaseType::easeInBounce:
+            return 1.0f - BounceOut(1.0f - t);
+        case EaseType::easeOutBounce:
+            return BounceOut(t);
         case EaseType::easeInOutBounce:
-            return t < 0.5f ? (1.0f - BounceOut(1.0f - 2.0f * t)) / 2.0f : (1.0f + BounceOut(2.0f * t - 1.0f)) / 2.0f;
+            return t < 0.5f ? (1.0f - BounceOut(1.0f - 2.0f * t)) / 2.0f
+                            : (1.0f + BounceOut(2.0f * t - 1.0f)) / 2.0f;
         case EaseType::easeInElastic:
             if (t <= 0.0f || t >= 1.0f) return t;
             return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * (2.0f * kPi / 3.0f));
@@ -204,8 +238,9 @@ bool Tween::MoveAlongPath(GameObject* object, std::string_view pathName, float s
                           std::function<void()> onComplete) {
     const TweenPath* path = TweenPath::Find(pathName);
     if (!path || path->nodes.empty()) {
-        Debug::LogWarning("Tween:: no path named '" + std::string(pathName) + "'" + (path ? " with nodes" : "") +
-                          " for '" + (object ? object->name() : std::string("none")) +
+        Debug::LogWarning("Tween:: no path named '" + std::string(pathName) + "'" +
+                          (path ? " with nodes" : "") + " for '" +
+                          (object ? object->name() : std::string("none")) +
                           "'; add a TweenPath with that pathName to the scene.");
         return false;
     }

@@ -1,8 +1,6 @@
 // The interaction HUD driven by its record: the reticle, label and hint tables
 // with the layout number's before/after rule, hiding, the label's scale, the crouch
 // button's side, the hints' own rules and the start-up checks.
-#include "support/TestSupport.h"
-
 #include "interaction/InteractionKinds.h"
 #include "platform/core/Asset.h"
 #include "platform/core/GameObject.h"
@@ -11,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/TestSupport.h"
 #include "ui/DefaultHUD.h"
 #include "ui/UIHint.h"
 
@@ -25,8 +24,9 @@ namespace {
 class HudTest : public velmoor_test::EngineTest {
 protected:
     HudTest() {
-        for (auto* s : {&inactive, &active, &unavailable}) *s = static_cast<Sprite*>(AssetDatabase::Add(
-            "test/reticle" + std::to_string(s - &inactive), std::make_unique<Sprite>()));
+        for (auto* s : {&inactive, &active, &unavailable})
+            *s = static_cast<Sprite*>(AssetDatabase::Add("test/reticle" + std::to_string(s - &inactive),
+                                                         std::make_unique<Sprite>()));
         root = GameObject::Create("HUD");
         root->SetActive(false);
         root->AddComponent<Canvas>();
@@ -110,7 +110,7 @@ struct HudRow {
     bool allowed, permitted;
     int reticle;  // 0 inactive, 1 active, 2 unavailable
     const char* label;
-    int number;   // 2: unchanged
+    int number;                // 2: unchanged
     const char* interactHint;  // "(untouched)" when the hints still followed number 2
     const char* log;
 };
@@ -137,37 +137,43 @@ TEST_P(HudTables, FollowTheRow) {
 
 constexpr const char* U = "(untouched)";
 constexpr const char* kNoLog = "";
-INSTANTIATE_TEST_SUITE_P(Table, HudTables, ::testing::Values(
-    HudRow{"EmptyNothing", T::NULL_TYPE, T::NULL_TYPE, true, true, 0, "", 2, U, kNoLog},
-    HudRow{"EmptyPutBack", T::NULL_TYPE, T::PUT_BACK, true, true, 0, "", 2, U, kNoLog},
-    HudRow{"EmptyStatic", T::NULL_TYPE, T::STATIC, true, true, 1, "Lamp", 2, U, kNoLog},
-    HudRow{"EmptyPickup", T::NULL_TYPE, T::PICKUP, true, true, 1, "Lamp", 0, U, kNoLog},
-    HudRow{"EmptyActivate", T::NULL_TYPE, T::ACTIVATE, true, true, 1, "Lamp", 3, U, kNoLog},
-    HudRow{"EmptyInventory", T::NULL_TYPE, T::INVENTORY, true, true, 1, "Key", 0, "take", kNoLog},
-    HudRow{"EmptyInventoryForbidden", T::NULL_TYPE, T::INVENTORY, true, false, 1, "Key", 0, "(off)", kNoLog},
-    HudRow{"EmptyDock", T::NULL_TYPE, T::DOCK, true, true, 1, "Lamp", 4, "Sit", kNoLog},
-    HudRow{"EmptyDrop", T::NULL_TYPE, T::DROP, true, true, 1, "Lamp", 1, U, kNoLog},
-    HudRow{"EmptyThrow", T::NULL_TYPE, T::THROW, true, true, 0, "", 2, U, "QelDefaultHUD:: Given bad eInteractionType 'THROW'."},
-    HudRow{"PickupNothing", T::PICKUP, T::NULL_TYPE, true, true, 0, "", 1, "throw", kNoLog},
-    HudRow{"PickupPutBack", T::PICKUP, T::PUT_BACK, true, true, 1, "Vase", 5, "putback", kNoLog},
-    HudRow{"PickupStatic", T::PICKUP, T::STATIC, true, true, 1, "Lamp", 2, U, kNoLog},
-    HudRow{"PickupPickup", T::PICKUP, T::PICKUP, true, true, 2, "Lamp\nfull", 0, U, kNoLog},
-    HudRow{"PickupActivate", T::PICKUP, T::ACTIVATE, true, true, 1, "Lamp", 3, "use", kNoLog},
-    HudRow{"PickupActivateForbidden", T::PICKUP, T::ACTIVATE, false, true, 2, "Lamp\ntwohands", 2, U, kNoLog},
-    HudRow{"PickupInventory", T::PICKUP, T::INVENTORY, true, true, 2, "Lamp\nfull", 0, U, kNoLog},
-    HudRow{"PickupDock", T::PICKUP, T::DOCK, true, true, 1, "Lamp", 4, "Sit", kNoLog},
-    HudRow{"PickupDrop", T::PICKUP, T::DROP, true, true, 0, "", 2, U, kNoLog},
-    HudRow{"ItemNothing", T::INVENTORY, T::NULL_TYPE, true, true, 0, "", 1, "throw", kNoLog},
-    HudRow{"ItemPutBack", T::INVENTORY, T::PUT_BACK, true, true, 1, "putback Vase", 5, "throw", kNoLog},
-    HudRow{"ItemStatic", T::INVENTORY, T::STATIC, true, true, 1, "Lamp", 1, "throw", kNoLog},
-    HudRow{"ItemPickup", T::INVENTORY, T::PICKUP, true, true, 2, "Lamp\nfull", 0, "throw", kNoLog},
-    HudRow{"ItemActivate", T::INVENTORY, T::ACTIVATE, true, true, 1, "Lamp", 3, "use", kNoLog},
-    HudRow{"ItemActivateForbidden", T::INVENTORY, T::ACTIVATE, false, true, 2, "Lamp\nfull", 3, U, kNoLog},
-    HudRow{"ItemInventory", T::INVENTORY, T::INVENTORY, true, true, 1, "Key", 0, U, kNoLog},
-    HudRow{"ItemDock", T::INVENTORY, T::DOCK, true, true, 1, "Lamp", 4, "Sit", kNoLog},
-    HudRow{"ItemThrow", T::INVENTORY, T::THROW, true, true, 0, "", 2, U, kNoLog},
-    HudRow{"UnsupportedHand", T::STATIC, T::PICKUP, true, true, 0, "", 2, U,
-           "Player is holding object of type 'STATIC' which is not implemented."}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, HudTables,
+    ::testing::Values(
+        HudRow{"EmptyNothing", T::NULL_TYPE, T::NULL_TYPE, true, true, 0, "", 2, U, kNoLog},
+        HudRow{"EmptyPutBack", T::NULL_TYPE, T::PUT_BACK, true, true, 0, "", 2, U, kNoLog},
+        HudRow{"EmptyStatic", T::NULL_TYPE, T::STATIC, true, true, 1, "Lamp", 2, U, kNoLog},
+        HudRow{"EmptyPickup", T::NULL_TYPE, T::PICKUP, true, true, 1, "Lamp", 0, U, kNoLog},
+        HudRow{"EmptyActivate", T::NULL_TYPE, T::ACTIVATE, true, true, 1, "Lamp", 3, U, kNoLog},
+        HudRow{"EmptyInventory", T::NULL_TYPE, T::INVENTORY, true, true, 1, "Key", 0, "take", kNoLog},
+        HudRow{"EmptyInventoryForbidden", T::NULL_TYPE, T::INVENTORY, true, false, 1, "Key", 0, "(off)",
+               kNoLog},
+        HudRow{"EmptyDock", T::NULL_TYPE, T::DOCK, true, true, 1, "Lamp", 4, "Sit", kNoLog},
+        HudRow{"EmptyDrop", T::NULL_TYPE, T::DROP, true, true, 1, "Lamp", 1, U, kNoLog},
+        HudRow{"EmptyThrow", T::NULL_TYPE, T::THROW, true, true, 0, "", 2, U,
+               "QelDefaultHUD:: Given bad eInteractionType 'THROW'."},
+        HudRow{"PickupNothing", T::PICKUP, T::NULL_TYPE, true, true, 0, "", 1, "throw", kNoLog},
+        HudRow{"PickupPutBack", T::PICKUP, T::PUT_BACK, true, true, 1, "Vase", 5, "putback", kNoLog},
+        HudRow{"PickupStatic", T::PICKUP, T::STATIC, true, true, 1, "Lamp", 2, U, kNoLog},
+        HudRow{"PickupPickup", T::PICKUP, T::PICKUP, true, true, 2, "Lamp\nfull", 0, U, kNoLog},
+        HudRow{"PickupActivate", T::PICKUP, T::ACTIVATE, true, true, 1, "Lamp", 3, "use", kNoLog},
+        HudRow{"PickupActivateForbidden", T::PICKUP, T::ACTIVATE, false, true, 2, "Lamp\ntwohands", 2, U,
+               kNoLog},
+        HudRow{"PickupInventory", T::PICKUP, T::INVENTORY, true, true, 2, "Lamp\nfull", 0, U, kNoLog},
+        HudRow{"PickupDock", T::PICKUP, T::DOCK, true, true, 1, "Lamp", 4, "Sit", kNoLog},
+        HudRow{"PickupDrop", T::PICKUP, T::DROP, true, true, 0, "", 2, U, kNoLog},
+        HudRow{"ItemNothing", T::INVENTORY, T::NULL_TYPE, true, true, 0, "", 1, "throw", kNoLog},
+        HudRow{"ItemPutBack", T::INVENTORY, T::PUT_BACK, true, true, 1, "putback Vase", 5, "throw", kNoLog},
+        HudRow{"ItemStatic", T::INVENTORY, T::STATIC, true, true, 1, "Lamp", 1, "throw", kNoLog},
+        HudRow{"ItemPickup", T::INVENTORY, T::PICKUP, true, true, 2, "Lamp\nfull", 0, "throw", kNoLog},
+        HudRow{"ItemActivate", T::INVENTORY, T::ACTIVATE, true, true, 1, "Lamp", 3, "use", kNoLog},
+        HudRow{"ItemActivateForbidden", T::INVENTORY, T::ACTIVATE, false, true, 2, "Lamp\nfull", 3, U,
+               kNoLog},
+        HudRow{"ItemInventory", T::INVENTORY, T::INVENTORY, true, true, 1, "Key", 0, U, kNoLog},
+        HudRow{"ItemDock", T::INVENTORY, T::DOCK, true, true, 1, "Lamp", 4, "Sit", kNoLog},
+        HudRow{"ItemThrow", T::INVENTORY, T::THROW, true, true, 0, "", 2, U, kNoLog},
+        HudRow{"UnsupportedHand", T::STATIC, T::PICKUP, true, true, 0, "", 2, U,
+               "Player is holding object of type 'STATIC' which is not implemented."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HudTest, HintVisibilityFollowsTheNumberFromTheNextFrameOn) {
@@ -306,9 +312,10 @@ TEST_F(HudTest, StartUpReportsDisabledSectionsAndMissingParts) {
     Destroy(note->gameObject());
     hud->unDockHint = nullptr;
     Start();
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "QelDefaultHUD:: HUD is disabled, but one or more other UI sections "
-                                                "is enabled. HUD setting will disable all HUD elements regardless of "
-                                                "individual setting."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "QelDefaultHUD:: HUD is disabled, but one or more other UI sections "
+                             "is enabled. HUD setting will disable all HUD elements regardless of "
+                             "individual setting."));
     EXPECT_THAT(log.Messages(LogLevel::Error),
                 ::testing::ElementsAre(::testing::HasSubstr("is missing UI hints or UI components")));
     Look(T::NULL_TYPE, T::DOCK);
@@ -319,7 +326,8 @@ TEST_F(HudTest, StartUpReportsDisabledSectionsAndMissingParts) {
 
 TEST_F(HudTest, AHintWithoutItsTextChildIsReported) {
     GameObject::Create("BareHint")->AddComponent<UIHint>();
-    EXPECT_TRUE(log.Contains(LogLevel::Error, ":: Cannot find child object 'HintText'(Text). Did you remove or rename it?"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             ":: Cannot find child object 'HintText'(Text). Did you remove or rename it?"));
 }
 
 TEST_F(HudTest, ASecondHudRemovesItself) {

@@ -2,7 +2,6 @@
 // with the room check, putting back, dropping, activating with an item in the
 // three modes, storing and taking out of the inventory.
 #include "InteractionWorld.h"
-
 #include "StandIns.h"
 #include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractablePickupScript.h"
@@ -61,7 +60,8 @@ TEST_F(ActionsTest, InteractTakesAPickupIntoTheHand) {
     EXPECT_TRUE(Trigger(go));
     EXPECT_TRUE(go->transform()->GetChild(0)->gameObject()->GetComponent<BoxCollider>()->isTrigger);
     EXPECT_EQ(go->layer(), Layer("ExamineObjects"));
-    EXPECT_EQ(go->transform()->GetChild(0)->gameObject()->layer(), 0) << "only the object itself changes layer";
+    EXPECT_EQ(go->transform()->GetChild(0)->gameObject()->layer(), 0)
+        << "only the object itself changes layer";
     Aim({5, 1.6f, 5});
     Frames(3);
     EXPECT_NEAR(Vec::Distance(go->transform()->position(), pickupAnchor->position()), 0.0f, 1e-4f);
@@ -139,13 +139,13 @@ TEST_P(RoomCheck, RefusesAThrowIntoAWallOnLayer0Or17) {
     EXPECT_EQ(hints->hints, row.thrown ? std::vector<std::string>{} : std::vector<std::string>{"nolaunch"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RoomCheck, ::testing::Values(
-    RoomRow{"NoWall", -1, 0, true},
-    RoomRow{"DefaultLayerClose", 0, 0.7f, false},
-    RoomRow{"WallsLayerClose", 17, 0.7f, false},
-    RoomRow{"OtherLayerClose", 12, 0.7f, true},
-    RoomRow{"WallsLayerBeyondTheCheck", 17, 1.0f, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, RoomCheck,
+                         ::testing::Values(RoomRow{"NoWall", -1, 0, true},
+                                           RoomRow{"DefaultLayerClose", 0, 0.7f, false},
+                                           RoomRow{"WallsLayerClose", 17, 0.7f, false},
+                                           RoomRow{"OtherLayerClose", 12, 0.7f, true},
+                                           RoomRow{"WallsLayerBeyondTheCheck", 17, 1.0f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ActionsTest, AThrowLaunchesTheObjectForwardAndFiresItsDropEvent) {
     auto* vase = TwoPartPickup("Vase", -3.0f);
@@ -252,7 +252,8 @@ TEST_P(ActivationModes, FollowTheirRules) {
         heldDuringEvent = manager->currentHeldObject != nullptr;
     });
     if (row.keyInHand) Hold(Item("Key", -3.0f, eInventoryItems::KeyRed)->gameObject());
-    for (int i = 0; i < row.keysStored; ++i) Store(Item("Key (" + std::to_string(i) + ")", -4.0f, eInventoryItems::KeyRed));
+    for (int i = 0; i < row.keysStored; ++i)
+        Store(Item("Key (" + std::to_string(i) + ")", -4.0f, eInventoryItems::KeyRed));
     Frame();
     ASSERT_EQ(manager->currentInteractableObject, door->gameObject());
     Press("Interact");
@@ -266,17 +267,24 @@ TEST_P(ActivationModes, FollowTheirRules) {
 }
 
 using Mode = eInventoryRequirementMode;
-INSTANTIATE_TEST_SUITE_P(Table, ActivationModes, ::testing::Values(
-    ActivationRow{"InHandUsedUpAfterTheEvent", Mode::IN_HAND, true, 1, true, 0, true, false, 0, true},
-    ActivationRow{"InHandKept", Mode::IN_HAND, false, 1, true, 0, true, true, 0, true},
-    ActivationRow{"InHandNotInTheHand", Mode::IN_HAND, true, 1, false, 1, false, false, 1, false},
-    ActivationRow{"EitherFromTheHandGoneBeforeTheEvent", Mode::IN_HAND_OR_INVENTORY, true, 1, true, 0, true, false, 0, false},
-    ActivationRow{"EitherOneInHandIsEnoughForTwo", Mode::IN_HAND_OR_INVENTORY, true, 2, true, 0, true, false, 0, false},
-    ActivationRow{"EitherTwoStoredUsedUp", Mode::IN_HAND_OR_INVENTORY, true, 2, false, 2, true, false, 0, false},
-    ActivationRow{"EitherOneStoredOfTwo", Mode::IN_HAND_OR_INVENTORY, true, 2, false, 1, false, false, 1, false},
-    ActivationRow{"InventoryIgnoresTheHand", Mode::IN_INVENTORY, false, 1, true, 0, false, true, 0, false},
-    ActivationRow{"InventoryUsedUp", Mode::IN_INVENTORY, true, 1, false, 1, true, false, 0, false},
-    ActivationRow{"InventoryKept", Mode::IN_INVENTORY, false, 1, false, 1, true, false, 1, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, ActivationModes,
+    ::testing::Values(
+        ActivationRow{"InHandUsedUpAfterTheEvent", Mode::IN_HAND, true, 1, true, 0, true, false, 0, true},
+        ActivationRow{"InHandKept", Mode::IN_HAND, false, 1, true, 0, true, true, 0, true},
+        ActivationRow{"InHandNotInTheHand", Mode::IN_HAND, true, 1, false, 1, false, false, 1, false},
+        ActivationRow{"EitherFromTheHandGoneBeforeTheEvent", Mode::IN_HAND_OR_INVENTORY, true, 1, true, 0,
+                      true, false, 0, false},
+        ActivationRow{"EitherOneInHandIsEnoughForTwo", Mode::IN_HAND_OR_INVENTORY, true, 2, true, 0, true,
+                      false, 0, false},
+        ActivationRow{"EitherTwoStoredUsedUp", Mode::IN_HAND_OR_INVENTORY, true, 2, false, 2, true, false, 0,
+                      false},
+        ActivationRow{"EitherOneStoredOfTwo", Mode::IN_HAND_OR_INVENTORY, true, 2, false, 1, false, false, 1,
+                      false},
+        ActivationRow{"InventoryIgnoresTheHand", Mode::IN_INVENTORY, false, 1, true, 0, false, true, 0,
+                      false},
+        ActivationRow{"InventoryUsedUp", Mode::IN_INVENTORY, true, 1, false, 1, true, false, 0, false},
+        ActivationRow{"InventoryKept", Mode::IN_INVENTORY, false, 1, false, 1, true, false, 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ActionsTest, TheWrongKeyInTheHandFails) {
@@ -314,24 +322,28 @@ TEST_F(ActionsTest, UnsupportedKindsAreReported) {
     auto* odd = Make<InteractableStaticScript>("Odd", 1.0f);
     odd->interactionType = eInteractionType::DROP;
     manager->attemptActivation(odd->gameObject());
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "QelInteractionManagerScript.attemptActivation():: Given non-Activate "
-                                                "type object called 'Odd'. No activation will take place."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "QelInteractionManagerScript.attemptActivation():: Given non-Activate "
+                             "type object called 'Odd'. No activation will take place."));
     Frame();
     manager->DoInteractAction();
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "QelInteractionManagerScript:: Unhandled eInteractionType 'DROP'. No "
-                                                "case exists to manage this (Which might be just fine, depending)."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "QelInteractionManagerScript:: Unhandled eInteractionType 'DROP'. No "
+                             "case exists to manage this (Which might be just fine, depending)."));
     GameObject* cup = Thing("Cup", -3.0f);
     Wake<InteractablePickupScript>(cup);
     Hold(cup);
     manager->DoInteractAction();
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "QelInteractionManagerScript:: Unhandled eInteractionType 'DROP' for "
-                                                "object that allows interaction when object being held. No case "
-                                                "exists to manage this."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "QelInteractionManagerScript:: Unhandled eInteractionType 'DROP' for "
+                             "object that allows interaction when object being held. No case "
+                             "exists to manage this."));
     odd->canInteractWithWhileHoldingObject = false;
     manager->DoInteractAction();
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "QelInteractionManagerScript:: Unhandled eInteractionType 'DROP' for "
-                                                "object that DOES NOT allow interaction when object being held. No "
-                                                "case exists to manage this."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "QelInteractionManagerScript:: Unhandled eInteractionType 'DROP' for "
+                             "object that DOES NOT allow interaction when object being held. No "
+                             "case exists to manage this."));
     EXPECT_EQ(manager->currentHeldObject, cup);
 }
 
@@ -420,7 +432,8 @@ TEST_F(ActionsTest, DroppingAStoredItemThrowsItOut) {
     EXPECT_FALSE(Kinematic(go));
     EXPECT_FALSE(Trigger(go));
     manager->dropObjectFromInventory(nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "QelInteractionManagerScript.dropObjectFromInventory():: Given no object to drop."));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error, "QelInteractionManagerScript.dropObjectFromInventory():: Given no object to drop."));
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 // Docking into furniture: the move in and out with its events, the buttons that
 // wait for the move, the heartbeat and layer switch when hiding is allowed.
 #include "InteractionWorld.h"
-
 #include "StandIns.h"
 #include "audio_fx/SoundManager.h"
 #include "interaction/InteractableDockScript.h"
-#include "interaction/InteractablePickupScript.h"
 #include "interaction/InteractableInventoryItemScript.h"
+#include "interaction/InteractablePickupScript.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/BoxCollider.h"
 #include "player/CamController.h"
@@ -36,10 +35,12 @@ protected:
         });
         for (auto* e : {&sofa->DockStartedEvent, &sofa->DockFinishedEvent, &sofa->UnDockStartedEvent,
                         &sofa->UnDockFinishedEvent})
-            e->AddListener([this, e] { events.push_back(e == &sofa->DockStartedEvent    ? "DockStarted"
-                                                        : e == &sofa->DockFinishedEvent ? "DockFinished"
-                                                        : e == &sofa->UnDockStartedEvent ? "UnDockStarted"
-                                                                                         : "UnDockFinished"); });
+            e->AddListener([this, e] {
+                events.push_back(e == &sofa->DockStartedEvent     ? "DockStarted"
+                                 : e == &sofa->DockFinishedEvent  ? "DockFinished"
+                                 : e == &sofa->UnDockStartedEvent ? "UnDockStarted"
+                                                                  : "UnDockFinished");
+            });
         Frame();
     }
     // Frames until the running dock move is over (at most 5 s).
@@ -67,7 +68,8 @@ TEST_F(DockTest, MovesThePlayerInAndOutWithTheDockEvents) {
     EXPECT_THAT(touch->sentados, ::testing::ElementsAre(false));
     EXPECT_TRUE(hud().dockTransitionHappeningRightNow);
     FinishMove();
-    EXPECT_NEAR(Vec::Distance(player->transform()->position(), sofa->DockTransform()->position()), 0.0f, 1e-4f);
+    EXPECT_NEAR(Vec::Distance(player->transform()->position(), sofa->DockTransform()->position()), 0.0f,
+                1e-4f);
     EXPECT_THAT(events, ::testing::ElementsAre("DockStarted", "DockFinished"));
     EXPECT_TRUE(hud().dockedRightNow);
     EXPECT_EQ(hud().currentUndockHint, "Stand up");
@@ -79,7 +81,8 @@ TEST_F(DockTest, MovesThePlayerInAndOutWithTheDockEvents) {
     EXPECT_FALSE(cam->docked);
     EXPECT_THAT(touch->sentados, ::testing::ElementsAre(false, true));
     FinishMove();
-    EXPECT_THAT(events, ::testing::ElementsAre("DockStarted", "DockFinished", "UnDockStarted", "UnDockFinished"));
+    EXPECT_THAT(events,
+                ::testing::ElementsAre("DockStarted", "DockFinished", "UnDockStarted", "UnDockFinished"));
     EXPECT_EQ(manager->currentDock, nullptr);
     EXPECT_FALSE(hud().dockedRightNow);
 }
@@ -127,7 +130,8 @@ TEST_P(Hiding, SwitchesLayerAndHeartbeatOnlyWhenAllowed) {
     const HidingRow& row = GetParam();
     if (row.director >= 0)
         GameObject::Create("Director")->AddComponent<standin::GestorIA>()->mePuedoEsconde = row.director == 1;
-    if (!row.heartbeat) SoundManager::Instance()->SoundSonido("Heartbeat");  // whatever was playing stops on leaving
+    if (!row.heartbeat)
+        SoundManager::Instance()->SoundSonido("Heartbeat");  // whatever was playing stops on leaving
     record->Clear();
     Press("Interact");
     FinishMove();
@@ -139,10 +143,11 @@ TEST_P(Hiding, SwitchesLayerAndHeartbeatOnlyWhenAllowed) {
     EXPECT_EQ(player->layer(), InteractionManagerScript::kPlayerVisibleLayer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Hiding, ::testing::Values(
-    HidingRow{"Allowed", 1, InteractionManagerScript::kPlayerHiddenLayer, true},
-    HidingRow{"Seen", 0, InteractionManagerScript::kPlayerVisibleLayer, false},
-    HidingRow{"NoDirector", -1, InteractionManagerScript::kPlayerVisibleLayer, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, Hiding,
+    ::testing::Values(HidingRow{"Allowed", 1, InteractionManagerScript::kPlayerHiddenLayer, true},
+                      HidingRow{"Seen", 0, InteractionManagerScript::kPlayerVisibleLayer, false},
+                      HidingRow{"NoDirector", -1, InteractionManagerScript::kPlayerVisibleLayer, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DockTest, UndockingWithNoDockOnlyReleasesThePlayer) {
@@ -158,9 +163,10 @@ TEST_F(DockTest, AMoveOfNoKnownKindIsReported) {
     EXPECT_EQ(manager->getCurrentDockForSaveGame(), sofa->gameObject());
     manager->dockingInProgress = true;  // as a save restored mid-move would leave it
     Frame();
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "QelInteractionManagerScript:: Dock action finished, but was not dock or undock, which "
-                             "makes no sense. Did you start a dock using alternate functions?"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "QelInteractionManagerScript:: Dock action finished, but was not dock or undock, which "
+                     "makes no sense. Did you start a dock using alternate functions?"));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // warnings, the activatable's fire types and labels, the pickup's events and
 // sounds, generated put-back spots, docks, journals and item texts.
 #include "InteractionWorld.h"
-
 #include "interaction/DejarObjeto.h"
 #include "interaction/InteractableDockScript.h"
 #include "interaction/InteractableInventoryItemScript.h"
@@ -59,11 +58,11 @@ TEST_P(FireTypes, ThreeActivations) {
     EXPECT_EQ(deactivations, row.deactivations);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FireTypes, ::testing::Values(
-    FireRow{"Once", Fire::ONCE, 1, 0},
-    FireRow{"Everytime", Fire::EVERYTIME, 3, 0},
-    FireRow{"Toggle", Fire::TOGGLE, 2, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, FireTypes,
+                         ::testing::Values(FireRow{"Once", Fire::ONCE, 1, 0},
+                                           FireRow{"Everytime", Fire::EVERYTIME, 3, 0},
+                                           FireRow{"Toggle", Fire::TOGGLE, 2, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InteractablesTest, AToggleSwitchesItsLabelAndPlaysItsSounds) {
     auto* lever = Lever(Fire::TOGGLE, [](auto& a) {
@@ -130,34 +129,43 @@ TEST_F(InteractablesTest, ConfigurationMistakesAreReported) {
     };
     Make<OrvInteraccionActivar>("HandTwo", 1.0f, needs(eInventoryRequirementMode::IN_HAND));
     Make<OrvInteraccionActivar>("EitherTwo", 1.0f, needs(eInventoryRequirementMode::IN_HAND_OR_INVENTORY));
-    Make<OrvInteraccionActivar>("BothToggles", 1.0f, [](auto& a) { a.toggleOnAtStart = a.toggleOffAtStart = true; });
+    Make<OrvInteraccionActivar>("BothToggles", 1.0f,
+                                [](auto& a) { a.toggleOnAtStart = a.toggleOffAtStart = true; });
     Make<OrvInteraccionActivar>("OnceWithOff", 1.0f, [](auto& a) { a.DeactivationEvent.AddListener([] {}); });
     Make<OrvInteraccionActivar>("ToggleWithoutOff", 1.0f, [](auto& a) { a.eventFireType = Fire::TOGGLE; });
     Frame();
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "QelInteractableActivateScript:: Object 'HandTwo' is configured to require more than one "
-                             "'KeyLv1' but also that the 'KeyLv1's are in player's hand. Player can only activate "
-                             "with one object in hand at a time. This activation will not work correctly."));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error,
+        "QelInteractableActivateScript:: Object 'HandTwo' is configured to require more than one "
+        "'KeyLv1' but also that the 'KeyLv1's are in player's hand. Player can only activate "
+        "with one object in hand at a time. This activation will not work correctly."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "QelInteractableActivateScript:: Object 'EitherTwo' is configured to require more than "
+                     "one 'KeyLv1' but also that the 'KeyLv1's are in either in player's hand or in "
+                     "inventory. Player can only activate with one object in hand at a time. This activation "
+                     "will may work as expected."));
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "QelInteractableActivateScript:: Object 'EitherTwo' is configured to require more than "
-                             "one 'KeyLv1' but also that the 'KeyLv1's are in either in player's hand or in "
-                             "inventory. Player can only activate with one object in hand at a time. This activation "
-                             "will may work as expected."));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "QelInteractableActivateScript:: Object 'BothToggles' has both Toggle "
-                                                "On At Start and Toggle Off At Start set to true."));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Object 'OnceWithOff' is of fire type 'ONCE', but has a "
-                                                "DeactivationEvent specified. This event will not fire unless you "
-                                                "use TOGGLE type."));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Object 'ToggleWithoutOff' is of fire type 'TOGGLE', but has no "
-                                                "DeactivationEvent specified. Consider using a different type."));
+                             "QelInteractableActivateScript:: Object 'BothToggles' has both Toggle "
+                             "On At Start and Toggle Off At Start set to true."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "Object 'OnceWithOff' is of fire type 'ONCE', but has a "
+                             "DeactivationEvent specified. This event will not fire unless you "
+                             "use TOGGLE type."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "Object 'ToggleWithoutOff' is of fire type 'TOGGLE', but has no "
+                             "DeactivationEvent specified. Consider using a different type."));
 }
 
 TEST_F(InteractablesTest, PickupAndPutBackEventsFollowTheirRepeatModes) {
-    struct Row { GenericEvent::eRepeatMode mode; int expected; };
-    for (const Row row : {Row{GenericEvent::eRepeatMode::ONETIME, 1}, Row{GenericEvent::eRepeatMode::REPEAT, 2}}) {
-        auto* vase = Make<InteractablePickupScript>("Vase", -3.0f, [&](auto& p) {
-            p.pickupRepeatMode = p.putbackRepeatMode = row.mode;
-        });
+    struct Row {
+        GenericEvent::eRepeatMode mode;
+        int expected;
+    };
+    for (const Row row :
+         {Row{GenericEvent::eRepeatMode::ONETIME, 1}, Row{GenericEvent::eRepeatMode::REPEAT, 2}}) {
+        auto* vase = Make<InteractablePickupScript>(
+            "Vase", -3.0f, [&](auto& p) { p.pickupRepeatMode = p.putbackRepeatMode = row.mode; });
         int pickups = 0, putbacks = 0, drops = 0;
         vase->OnPickupEvent.AddListener([&] { ++pickups; });
         vase->OnPutBackEvent.AddListener([&] { ++putbacks; });
@@ -247,15 +255,17 @@ TEST_F(InteractablesTest, GeneratedPutBackSpotsCopyTheShape) {
     EXPECT_EQ(pill->GetComponent<CapsuleCollider>()->direction, 2);
 
     GameObject* ghost = make("Ghost", [](GameObject*) {});
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "QelInteractablePickupScript:: Game Object 'Ghost' is attempting to "
-                                                "auto-generate a Put Back object for an unhandled Collider Type."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "QelInteractablePickupScript:: Game Object 'Ghost' is attempting to "
+                             "auto-generate a Put Back object for an unhandled Collider Type."));
     EXPECT_TRUE(ghost->GetComponent<DejarObjeto>());
 }
 
 TEST_F(InteractablesTest, ADockWithoutItsPointsIsReportedAndGetsASilentAudioSource) {
     auto* bench = Make<InteractableDockScript>("Bench", 1.0f);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "QelInteractableDockScript:: Object 'Bench' does not have a dock "
-                                                "transform or focus transform defined. Docking here will not work!"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "QelInteractableDockScript:: Object 'Bench' does not have a dock "
+                             "transform or focus transform defined. Docking here will not work!"));
     ASSERT_TRUE(bench->dockAudio);
     EXPECT_FALSE(bench->dockAudio->playOnAwake);
     EXPECT_FALSE(bench->dockAudio->loop);
@@ -266,13 +276,15 @@ TEST_F(InteractablesTest, ADockWithoutItsPointsIsReportedAndGetsASilentAudioSour
 TEST_F(InteractablesTest, ItemsReportWhatTheyLack) {
     GameObject* bare = GameObject::Create("Bare");
     bare->AddComponent<InteractableInventoryItemScript>();
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "QelInteractableInventoryItemScript:: Object 'Bare' has no Rigidbody "
-                                              "attached. Inventory items must have a Rigidbody!"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "QelInteractableInventoryItemScript:: Object 'Bare' has no Rigidbody "
+                             "attached. Inventory items must have a Rigidbody!"));
     Make<InteractableInventoryItemScript>("Pill", -3.0f, [](auto& i) { i.canBeConsumed = true; });
     Frame();
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "QelInteractableInventoryItemScript:: Object 'Pill' has no "
-                                              "QelInventoryConsumer attached, but is marked as consumable! Consuming "
-                                              "this item will cause errors."));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "QelInteractableInventoryItemScript:: Object 'Pill' has no "
+                             "QelInventoryConsumer attached, but is marked as consumable! Consuming "
+                             "this item will cause errors."));
 }
 
 TEST_F(InteractablesTest, LabelsAndItemTextsAreTranslated) {

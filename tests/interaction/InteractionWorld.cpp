@@ -80,7 +80,9 @@ InteractionWorld::InteractionWorld() {
     record->Clear();
 }
 
-void InteractionWorld::Aim(const Vec3& at) { cam->transform()->LookAt(at); }
+void InteractionWorld::Aim(const Vec3& at) {
+    cam->transform()->LookAt(at);
+}
 
 void InteractionWorld::Press(const char* button) {
     engine->input().SetButton(button, true);
@@ -99,7 +101,8 @@ GameObject* InteractionWorld::Thing(const std::string& name, float distance, flo
 }
 
 orvane::InteractableInventoryItemScript* InteractionWorld::Item(const std::string& name, float distance,
-                                                                orvane::eInventoryItems type, bool stackable) {
+                                                                orvane::eInventoryItems type,
+                                                                bool stackable) {
     return Make<orvane::InteractableInventoryItemScript>(name, distance, [&](auto& item) {
         item.inventoryItemType = type;
         item.stackable = stackable;
@@ -107,8 +110,9 @@ orvane::InteractableInventoryItemScript* InteractionWorld::Item(const std::strin
     });
 }
 
-orvane::InteractableDockScript* InteractionWorld::Dock(const std::string& name, float distance,
-                                                       const std::function<void(orvane::InteractableDockScript&)>& configure) {
+orvane::InteractableDockScript* InteractionWorld::Dock(
+    const std::string& name, float distance,
+    const std::function<void(orvane::InteractableDockScript&)>& configure) {
     GameObject* seat = Thing(name, distance, 0.6f);
     Transform* dockPoint = GameObject::Create("DockPoint", seat->transform())->transform();
     dockPoint->SetLocalPosition({0, -0.5f, 0});
@@ -129,8 +133,12 @@ GameObject* InteractionWorld::Wall(float distance, int layer) {
     return wall;
 }
 
-void InteractionWorld::Store(orvane::InteractableInventoryItemScript* item) { manager->putObjectIntoInventory(item); }
+void InteractionWorld::Store(orvane::InteractableInventoryItemScript* item) {
+    manager->putObjectIntoInventory(item);
+}
 
-int InteractionWorld::Plays(const char* group) const { return record->Count(AudioEvent::Kind::Play, group); }
+int InteractionWorld::Plays(const char* group) const {
+    return record->Count(AudioEvent::Kind::Play, group);
+}
 
 }  // namespace velmoor_test

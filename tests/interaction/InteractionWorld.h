@@ -5,12 +5,11 @@
 // stands still at eye height looking down +z, so what lies ahead on the z axis is
 // under the reticle; `Aim` turns it.
 
-#include "support/TestSupport.h"
-
 #include "interaction/InteractionManagerScript.h"
 #include "interaction/InventoryManagerScript.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/core/GameObject.h"
+#include "support/TestSupport.h"
 
 #include <functional>
 #include <string>
@@ -58,10 +57,11 @@ protected:
         return Wake<T>(Thing(name, distance), configure);
     }
     orvane::InteractableInventoryItemScript* Item(const std::string& name, float distance,
-                                                   orvane::eInventoryItems type, bool stackable = false);
+                                                  orvane::eInventoryItems type, bool stackable = false);
     // A seat `distance` ahead with its dock point and focus point as children.
-    orvane::InteractableDockScript* Dock(const std::string& name, float distance,
-                                         const std::function<void(orvane::InteractableDockScript&)>& configure = {});
+    orvane::InteractableDockScript* Dock(
+        const std::string& name, float distance,
+        const std::function<void(orvane::InteractableDockScript&)>& configure = {});
     // A static wall across the view `distance` ahead, on `layer`.
     platform::GameObject* Wall(float distance, int layer);
 

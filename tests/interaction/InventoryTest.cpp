@@ -1,7 +1,6 @@
 // The inventory: stacking, using up, copies handed out, the screen records, the
 // error texts, consumers and clearing.
 #include "InteractionWorld.h"
-
 #include "interaction/AutoConsumo.h"
 #include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InventoryConsumer.h"
@@ -18,12 +17,15 @@ namespace {
 
 class InventoryTest : public velmoor_test::InteractionWorld {
 protected:
-    InteractableInventoryItemScript* Stored(const std::string& name, eInventoryItems type, bool stackable = false) {
+    InteractableInventoryItemScript* Stored(const std::string& name, eInventoryItems type,
+                                            bool stackable = false) {
         auto* item = Item(name, -3.0f, type, stackable);
         Store(item);
         return item;
     }
-    static int Id(const InteractableInventoryItemScript* item) { return InventoryManagerScript::IdentityOf(item); }
+    static int Id(const InteractableInventoryItemScript* item) {
+        return InventoryManagerScript::IdentityOf(item);
+    }
 };
 
 TEST_F(InventoryTest, AStackKeepsOneObjectUntilItsLastItemIsUsedUp) {
@@ -46,9 +48,10 @@ TEST_F(InventoryTest, AStackKeepsOneObjectUntilItsLastItemIsUsedUp) {
 TEST_F(InventoryTest, UsingUpMoreThanThereAreChangesNothing) {
     Stored("Key", eInventoryItems::KeyRed);
     inventory->destroyInventoryItemsOfType(eInventoryItems::KeyRed, 2);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "QelInventoryManagerScript.destroyInventoryItemsOfType() asked to "
-                                                "destroy 2 items of type 'KeyRed', but there are only 1 items. Doing "
-                                                "nothing."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "QelInventoryManagerScript.destroyInventoryItemsOfType() asked to "
+                             "destroy 2 items of type 'KeyRed', but there are only 1 items. Doing "
+                             "nothing."));
     EXPECT_EQ(inventory->inventoryQuantity(eInventoryItems::KeyRed), 1);
     EXPECT_EQ(inventory->inventoryItems.size(), 1u);
 }
@@ -96,11 +99,13 @@ TEST_F(InventoryTest, AnUnknownIdentityIsReportedForEachHandOver) {
     EXPECT_EQ(inventory->holdItemFromInventory(424242), -1);
     EXPECT_EQ(inventory->consumeItemFromInventory(424242), -1);
     EXPECT_THAT(log.Messages(LogLevel::Error),
-                ::testing::IsSupersetOf(
-                    {"QelInventoryManagerScript.dropItemFromInventory() could not find inventory item with instanceID '424242'",
-                     "QelInventoryManagerScript.holdItemFromInventory() could not find inventory item with instanceID '424242'",
-                     "QelInventoryManagerScript.consumeItemFromInventory() could not find inventory item with instanceID "
-                     "'424242'"}));
+                ::testing::IsSupersetOf({"QelInventoryManagerScript.dropItemFromInventory() could not find "
+                                         "inventory item with instanceID '424242'",
+                                         "QelInventoryManagerScript.holdItemFromInventory() could not find "
+                                         "inventory item with instanceID '424242'",
+                                         "QelInventoryManagerScript.consumeItemFromInventory() could not "
+                                         "find inventory item with instanceID "
+                                         "'424242'"}));
     EXPECT_EQ(inventory->inventoryQuantity(eInventoryItems::KeyRed), 1);
 }
 
@@ -128,9 +133,10 @@ TEST_F(InventoryTest, ConsumingRunsTheItemsConsumerThatThenRemovesIt) {
 TEST_F(InventoryTest, AnItemWithoutAConsumerIsDestroyedInstead) {
     Ref<GameObject> key = Stored("Key", eInventoryItems::KeyRed)->gameObject();
     inventory->consumeItemFromInventory(static_cast<int>(key->instanceId()));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "QelInteractionManagerScript.consumeObjectFromInventory() asked to "
-                                                "consume item 'Key' but this item has no QelInventoryConsumer "
-                                                "attached. Destroying item instead!"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "QelInteractionManagerScript.consumeObjectFromInventory() asked to "
+                             "consume item 'Key' but this item has no QelInventoryConsumer "
+                             "attached. Destroying item instead!"));
     Frame();
     EXPECT_FALSE(key);
 }
@@ -152,8 +158,9 @@ TEST_F(InventoryTest, ClearingDestroysTheStoredObjectsAndKeepsTheNotes) {
 TEST_F(InventoryTest, ASecondInventoryRemovesItself) {
     Ref<GameObject> second = GameObject::Create("Second");
     second->AddComponent<InventoryManagerScript>();
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "QelInventoryManagerScript:: Duplicate instance of "
-                                                "QelInventoryManagerScript, deleting second one."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "QelInventoryManagerScript:: Duplicate instance of "
+                             "QelInventoryManagerScript, deleting second one."));
     Frame();
     EXPECT_FALSE(second);
     EXPECT_EQ(InventoryManagerScript::Instance(), inventory);

@@ -8,7 +8,8 @@ namespace {
 // Registered under the names of the classes they stand in for.
 template <class T>
 void Register(const char* name, void (*describe)(platform::TypeBuilder<T>&)) {
-    platform::detail::RegisterType<T, platform::Behaviour>(name, platform::TypeInfo::Kind::Component, describe);
+    platform::detail::RegisterType<T, platform::Behaviour>(name, platform::TypeInfo::Kind::Component,
+                                                           describe);
 }
 
 [[maybe_unused]] const bool registered = [] {
@@ -17,9 +18,12 @@ void Register(const char* name, void (*describe)(platform::TypeBuilder<T>&)) {
             .Operation("activateMenu", &OrvMenu::activateMenu)
             .Operation("deactivateMenu", &OrvMenu::deactivateMenu);
     });
-    Register<GameGestor>("GameGestor", [](auto& type) { type.Operation("SacaTexto", &GameGestor::SacaTexto); });
-    Register<GestorIA>("GestorIA", [](auto& type) { type.Field("mePuedoEsconde", &GestorIA::mePuedoEsconde); });
-    Register<TouchActions>("TouchActions", [](auto& type) { type.Operation("Sentados", &TouchActions::Sentados); });
+    Register<GameGestor>("GameGestor",
+                         [](auto& type) { type.Operation("SacaTexto", &GameGestor::SacaTexto); });
+    Register<GestorIA>("GestorIA",
+                       [](auto& type) { type.Field("mePuedoEsconde", &GestorIA::mePuedoEsconde); });
+    Register<TouchActions>("TouchActions",
+                           [](auto& type) { type.Operation("Sentados", &TouchActions::Sentados); });
     return true;
 }();
 

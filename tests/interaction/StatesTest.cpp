@@ -1,7 +1,6 @@
 // The manager's registration and set-up, the three interaction states and what
 // moves between them: the menu, cutscenes and suspension.
 #include "InteractionWorld.h"
-
 #include "StandIns.h"
 #include "game_flow/StoredKeys.h"
 #include "interaction/InteractablePickupScript.h"
@@ -24,7 +23,8 @@ protected:
 TEST_F(StatesTest, ASecondManagerRemovesItselfAndTheFirstStays) {
     Ref<GameObject> second = GameObject::Create("SecondCore");
     second->AddComponent<InteractionManagerScript>();
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, ":: Duplicate instance of QelInteractionManager, deleting second one."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             ":: Duplicate instance of QelInteractionManager, deleting second one."));
     Frame();
     EXPECT_FALSE(second);
     EXPECT_EQ(InteractionManagerScript::Instance(), manager);
@@ -128,15 +128,18 @@ TEST_F(LonelyManager, ReportsEveryMissingPartner) {
     auto* alone = core->AddComponent<InteractionManagerScript>();
     alone->initialize();
     alone->initialize();  // runs once
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "QelInteractionManagerScript:: Object 'LonelyCore' has no "
-                                              "QelInventoryManagerScript attached to it. Add one beside the "
-                                              "interaction manager."));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "QelInteractionManagerScript:: Object 'LonelyCore' has no "
+                             "QelInventoryManagerScript attached to it. Add one beside the "
+                             "interaction manager."));
     EXPECT_TRUE(log.Contains(LogLevel::Error, ":: Cannot find instance of HUD!"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, ":: Player could not be found!"));
-    EXPECT_THAT(log.Messages(LogLevel::Error), ::testing::Contains(::testing::HasSubstr("carries the tag \"Player\"")));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             ":: There is no Menu present in your scene. This will mean openMenu() and closeMenu() "
-                             "won't function as expected but the game will still run."));
+    EXPECT_THAT(log.Messages(LogLevel::Error),
+                ::testing::Contains(::testing::HasSubstr("carries the tag \"Player\"")));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     ":: There is no Menu present in your scene. This will mean openMenu() and closeMenu() "
+                     "won't function as expected but the game will still run."));
     EXPECT_EQ(log.Messages(LogLevel::Error).size(), 4u);
     ASSERT_NE(alone->GetHUDData(), nullptr);
     Frames(2);  // nothing to drive, nothing breaks

@@ -1,7 +1,6 @@
 // What the player aims at: strict reach, the ray length, the put-back target that
 // stays while an interactable is in reach, name keys, and the highlight rule.
 #include "InteractionWorld.h"
-
 #include "interaction/DejarObjeto.h"
 #include "interaction/InteractableDockScript.h"
 #include "interaction/InteractableInventoryItemScript.h"
@@ -69,7 +68,8 @@ TEST_F(TargetingTest, OnlyLayersOfTheMaskAreLookedAt) {
 }
 
 TEST_F(TargetingTest, APutBackTargetStaysWhileAnInteractableIsInReach) {
-    auto* vase = Make<InteractablePickupScript>("Vase (1)", 1.5f, [](auto& p) { p.autoGeneratePutBackObject = true; });
+    auto* vase =
+        Make<InteractablePickupScript>("Vase (1)", 1.5f, [](auto& p) { p.autoGeneratePutBackObject = true; });
     GameObject* spot = GameObject::Find("Vase (1)PutBackObject");
     ASSERT_TRUE(spot);
     Frame();
@@ -95,11 +95,15 @@ TEST_F(TargetingTest, APutBackTargetStaysWhileAnInteractableIsInReach) {
 }
 
 TEST_F(TargetingTest, APutBackSpotTakesAnyPickupWithItsNameKey) {
-    auto* vase = Make<InteractablePickupScript>("Vase (1)", 1.5f, [](auto& p) { p.autoGeneratePutBackObject = true; });
+    auto* vase =
+        Make<InteractablePickupScript>("Vase (1)", 1.5f, [](auto& p) { p.autoGeneratePutBackObject = true; });
     Destroy(vase->gameObject());  // its spot stays
-    struct Row { const char* held; bool accepted; };
-    for (const Row& row : {Row{"Vase", true}, Row{"Vase (3)", true}, Row{"Vase Blue", true}, Row{"Vases", false},
-                           Row{"Jar", false}}) {
+    struct Row {
+        const char* held;
+        bool accepted;
+    };
+    for (const Row& row : {Row{"Vase", true}, Row{"Vase (3)", true}, Row{"Vase Blue", true},
+                           Row{"Vases", false}, Row{"Jar", false}}) {
         GameObject* held = Thing(row.held, -3.0f);
         Wake<InteractablePickupScript>(held);
         Hold(held);
@@ -114,9 +118,12 @@ TEST_F(TargetingTest, APutBackSpotTakesAnyPickupWithItsNameKey) {
 TEST(NameKey, CutsAtTheFirstSpaceOrBracket) {
     velmoor_test::TempDir unused;
     platform::Engine engine;
-    struct Row { const char* name; const char* key; };
-    for (const Row& row : {Row{"Key (2)", "Key"}, Row{"Key Final", "Key"}, Row{"Key", "Key"}, Row{"Vase(3)", "Vase"},
-                           Row{"(odd)", ""}}) {
+    struct Row {
+        const char* name;
+        const char* key;
+    };
+    for (const Row& row : {Row{"Key (2)", "Key"}, Row{"Key Final", "Key"}, Row{"Key", "Key"},
+                           Row{"Vase(3)", "Vase"}, Row{"(odd)", ""}}) {
         GameObject* go = GameObject::Create(row.name);
         EXPECT_EQ(DejarObjeto::generateMatchStringFromGameObject(go), row.key) << row.name;
     }
@@ -139,11 +146,15 @@ TEST_P(HighlightRule, FollowsTheTable) {
     const HighlightRow& row = GetParam();
     BaseInteraccion* target = nullptr;
     switch (row.looked) {
-        case eInteractionType::PICKUP: target = Make<InteractablePickupScript>("Target", 1.0f); break;
-        case eInteractionType::INVENTORY: target = Item("Target", 1.0f, eInventoryItems::KeyRed); break;
+        case eInteractionType::PICKUP:
+            target = Make<InteractablePickupScript>("Target", 1.0f);
+            break;
+        case eInteractionType::INVENTORY:
+            target = Item("Target", 1.0f, eInventoryItems::KeyRed);
+            break;
         case eInteractionType::ACTIVATE:
-            target = Make<OrvInteraccionActivar>("Target", 1.0f,
-                                                 [&](auto& a) { a.canInteractWithWhileHoldingObject = !row.variant; });
+            target = Make<OrvInteraccionActivar>(
+                "Target", 1.0f, [&](auto& a) { a.canInteractWithWhileHoldingObject = !row.variant; });
             break;
         case eInteractionType::DOCK:
             target = Dock("Target", 1.0f, [&](auto& d) { d.occupied = row.variant; });
@@ -178,30 +189,33 @@ constexpr const char* kNone = "";
 constexpr const char* kBadDrop = "QelInteractionManagerScript:: Given bad eInteractionType 'DROP'.";
 constexpr const char* kBadThrow = "QelInteractionManagerScript:: Given bad eInteractionType 'THROW'.";
 constexpr const char* kBadHand =
-    "QelInteractionManagerScript.updateControlHints():: Player is holding object of type 'STATIC' which is not "
+    "QelInteractionManagerScript.updateControlHints():: Player is holding object of type 'STATIC' which is "
+    "not "
     "implemented.";
 
-INSTANTIATE_TEST_SUITE_P(Table, HighlightRule, ::testing::Values(
-    HighlightRow{"EmptyStatic", T::NULL_TYPE, T::STATIC, false, true, kNone},
-    HighlightRow{"EmptyPickup", T::NULL_TYPE, T::PICKUP, false, true, kNone},
-    HighlightRow{"EmptyActivate", T::NULL_TYPE, T::ACTIVATE, true, true, kNone},
-    HighlightRow{"EmptyInventory", T::NULL_TYPE, T::INVENTORY, false, true, kNone},
-    HighlightRow{"EmptyDockFree", T::NULL_TYPE, T::DOCK, false, true, kNone},
-    HighlightRow{"EmptyDockOccupied", T::NULL_TYPE, T::DOCK, true, false, kNone},
-    HighlightRow{"EmptyDrop", T::NULL_TYPE, T::DROP, false, false, kBadDrop},
-    HighlightRow{"EmptyThrow", T::NULL_TYPE, T::THROW, false, false, kBadThrow},
-    HighlightRow{"PickupActivateAllowed", T::PICKUP, T::ACTIVATE, false, true, kNone},
-    HighlightRow{"PickupActivateForbidden", T::PICKUP, T::ACTIVATE, true, false, kNone},
-    HighlightRow{"PickupInventory", T::PICKUP, T::INVENTORY, false, true, kNone},
-    HighlightRow{"PickupDockFree", T::PICKUP, T::DOCK, false, true, kNone},
-    HighlightRow{"PickupDockOccupied", T::PICKUP, T::DOCK, true, false, kNone},
-    HighlightRow{"PickupStatic", T::PICKUP, T::STATIC, false, false, kNone},
-    HighlightRow{"PickupPickup", T::PICKUP, T::PICKUP, false, false, kNone},
-    HighlightRow{"InventoryActivateForbidden", T::INVENTORY, T::ACTIVATE, true, false, kNone},
-    HighlightRow{"InventoryInventory", T::INVENTORY, T::INVENTORY, false, true, kNone},
-    HighlightRow{"InventoryPickup", T::INVENTORY, T::PICKUP, false, false, kNone},
-    HighlightRow{"InventoryThrow", T::INVENTORY, T::THROW, false, false, kBadThrow},
-    HighlightRow{"UnsupportedHand", T::STATIC, T::PICKUP, false, false, kBadHand}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, HighlightRule,
+    ::testing::Values(HighlightRow{"EmptyStatic", T::NULL_TYPE, T::STATIC, false, true, kNone},
+                      HighlightRow{"EmptyPickup", T::NULL_TYPE, T::PICKUP, false, true, kNone},
+                      HighlightRow{"EmptyActivate", T::NULL_TYPE, T::ACTIVATE, true, true, kNone},
+                      HighlightRow{"EmptyInventory", T::NULL_TYPE, T::INVENTORY, false, true, kNone},
+                      HighlightRow{"EmptyDockFree", T::NULL_TYPE, T::DOCK, false, true, kNone},
+                      HighlightRow{"EmptyDockOccupied", T::NULL_TYPE, T::DOCK, true, false, kNone},
+                      HighlightRow{"EmptyDrop", T::NULL_TYPE, T::DROP, false, false, kBadDrop},
+                      HighlightRow{"EmptyThrow", T::NULL_TYPE, T::THROW, false, false, kBadThrow},
+                      HighlightRow{"PickupActivateAllowed", T::PICKUP, T::ACTIVATE, false, true, kNone},
+                      HighlightRow{"PickupActivateForbidden", T::PICKUP, T::ACTIVATE, true, false, kNone},
+                      HighlightRow{"PickupInventory", T::PICKUP, T::INVENTORY, false, true, kNone},
+                      HighlightRow{"PickupDockFree", T::PICKUP, T::DOCK, false, true, kNone},
+                      HighlightRow{"PickupDockOccupied", T::PICKUP, T::DOCK, true, false, kNone},
+                      HighlightRow{"PickupStatic", T::PICKUP, T::STATIC, false, false, kNone},
+                      HighlightRow{"PickupPickup", T::PICKUP, T::PICKUP, false, false, kNone},
+                      HighlightRow{"InventoryActivateForbidden", T::INVENTORY, T::ACTIVATE, true, false,
+                                   kNone},
+                      HighlightRow{"InventoryInventory", T::INVENTORY, T::INVENTORY, false, true, kNone},
+                      HighlightRow{"InventoryPickup", T::INVENTORY, T::PICKUP, false, false, kNone},
+                      HighlightRow{"InventoryThrow", T::INVENTORY, T::THROW, false, false, kBadThrow},
+                      HighlightRow{"UnsupportedHand", T::STATIC, T::PICKUP, false, false, kBadHand}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,8 +2,6 @@
 // cabinet from the hand or the inventory, the vase goes back on its spot, the
 // stacked fuses light the lamp, the sofa seats the player, the hall trigger arms
 // the sofa's, and the HUD shows the reticle, label and hints.
-#include "support/TestSupport.h"
-
 #include "interaction/InteractionManagerScript.h"
 #include "interaction/InventoryManagerScript.h"
 #include "interaction/OrvEventTrigger.h"
@@ -21,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "player/CamController.h"
 #include "player/OrviPlayer.h"
+#include "support/TestSupport.h"
 #include "ui/DefaultHUD.h"
 #include "ui/UIHint.h"
 
@@ -87,7 +86,8 @@ protected:
 };
 
 TEST_F(TestRoomInteraction, LoadsWithEveryPartWired) {
-    EXPECT_TRUE(log.Messages(LogLevel::Error).empty()) << ::testing::PrintToString(log.Messages(LogLevel::Error));
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty())
+        << ::testing::PrintToString(log.Messages(LogLevel::Error));
     ASSERT_TRUE(manager);
     EXPECT_TRUE(manager->interactionObjectPickupLocation);
     EXPECT_TRUE(manager->interactionInventoryLocation);

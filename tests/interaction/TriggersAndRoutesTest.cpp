@@ -1,6 +1,5 @@
 // Event triggers (arming, firing on entry and exit, chains) and tween routes.
 #include "InteractionWorld.h"
-
 #include "interaction/BasicRutas.h"
 #include "interaction/OrvEventTrigger.h"
 #include "platform/physics/BoxCollider.h"
@@ -24,7 +23,8 @@ protected:
         visitor->AddComponent<Rigidbody>()->isKinematic = true;
     }
     // A trigger volume of 2 m at `x` on the line the visitor walks.
-    OrvEventTrigger* Trigger(const std::string& name, float x, const std::function<void(OrvEventTrigger&)>& setUp = {}) {
+    OrvEventTrigger* Trigger(const std::string& name, float x,
+                             const std::function<void(OrvEventTrigger&)>& setUp = {}) {
         GameObject* go = GameObject::Create(name);
         go->SetActive(false);
         go->transform()->SetPosition({x, 5, 0});
@@ -100,7 +100,8 @@ TEST_F(TriggerTest, TriggersArmAndDisarmEachOtherInChains) {
     Visit(0);
     Visit(8);
     Visit(4);
-    EXPECT_THAT(fired, ::testing::ElementsAre("Third armed", "First armed", "Second armed", "First", "Second"));
+    EXPECT_THAT(fired,
+                ::testing::ElementsAre("Third armed", "First armed", "Second armed", "First", "Second"));
     EXPECT_FALSE(first->armed);
     EXPECT_FALSE(third->armed);
 }
@@ -151,7 +152,8 @@ TEST_F(RouteTest, ARideSuspendsThePlayerAndPutsTheCartAwayAtTheEnd) {
     Seconds(1.25);
     EXPECT_FALSE(cart->activeSelf());
     EXPECT_FALSE(ride->ocupado);
-    EXPECT_EQ(manager->currentInteractionState, eInteractionState::SUSPENDED) << "the scene ends the suspension";
+    EXPECT_EQ(manager->currentInteractionState, eInteractionState::SUSPENDED)
+        << "the scene ends the suspension";
 }
 
 TEST_F(RouteTest, DoRutaClearsTheBusyFlagSoASecondOneStartsAgain) {

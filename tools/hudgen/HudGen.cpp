@@ -20,7 +20,9 @@ namespace {
 constexpr int kSize = 64;
 
 // Opacity 0..1 of a pixel whose centre is `d` pixels inside (positive) a shape's edge.
-float Coverage(float d) { return std::clamp(d + 0.5f, 0.0f, 1.0f); }
+float Coverage(float d) {
+    return std::clamp(d + 0.5f, 0.0f, 1.0f);
+}
 
 // Distance from the centre, in pixels, of pixel (x, y).
 float Radius(int x, int y) {
@@ -28,7 +30,9 @@ float Radius(int x, int y) {
     return std::hypot(static_cast<float>(x) - c, static_cast<float>(y) - c);
 }
 
-float Dot(int x, int y, float r) { return Coverage(r - Radius(x, y)); }
+float Dot(int x, int y, float r) {
+    return Coverage(r - Radius(x, y));
+}
 float Ring(int x, int y, float r, float width) {
     return Coverage(width * 0.5f - std::fabs(Radius(x, y) - r));
 }
@@ -71,7 +75,8 @@ int main(int argc, char** argv) {
     };
     const Job jobs[] = {
         {"reticle_inactive.png", [](int x, int y) { return 0.6f * Dot(x, y, 3.0f); }},
-        {"reticle_active.png", [](int x, int y) { return std::max(Ring(x, y, 18.0f, 4.0f), Dot(x, y, 3.5f)); }},
+        {"reticle_active.png",
+         [](int x, int y) { return std::max(Ring(x, y, 18.0f, 4.0f), Dot(x, y, 3.5f)); }},
         {"reticle_unavailable.png",
          [](int x, int y) { return std::max(Ring(x, y, 18.0f, 4.0f), Slash(x, y, 18.0f, 4.0f)); }},
     };

@@ -1,10 +1,9 @@
 // Term to text in the current language: lookups, the fallback to the term itself,
 // choosing and remembering the language, bad tables, and the game's own tables.
-#include "support/TestSupport.h"
-
 #include "platform/core/Content.h"
 #include "platform/services/Localization.h"
 #include "platform/services/PlayerPrefs.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -22,10 +21,12 @@ class LocalizationTest : public velmoor_test::EngineTest {
 protected:
     LocalizationTest() {
         UseTempContent();
-        content->Write("localization/en.json",
-                       R"({"language": "English", "code": "en", "terms": {"nolaunch": "No room to throw", "Open": "Open"}})");
-        content->Write("localization/es.json",
-                       R"({"language": "Spanish", "code": "es", "terms": {"nolaunch": "No hay sitio para lanzar", "Open": "Abrir"}})");
+        content->Write(
+            "localization/en.json",
+            R"({"language": "English", "code": "en", "terms": {"nolaunch": "No room to throw", "Open": "Open"}})");
+        content->Write(
+            "localization/es.json",
+            R"({"language": "Spanish", "code": "es", "terms": {"nolaunch": "No hay sitio para lanzar", "Open": "Abrir"}})");
         Localization::Reload();
         Localization::SetLanguage("en");
     }
@@ -72,7 +73,10 @@ TEST_F(LocalizationTest, WithoutAChoiceTheSystemLanguageIsUsedWhenThereIsATable)
     setenv("LANG", "fr_FR.UTF-8", 1);
     Localization::Reload();
     EXPECT_EQ(Localization::CurrentLanguageCode(), "en");
-    if (saved) setenv("LANG", savedLang.c_str(), 1); else unsetenv("LANG");
+    if (saved)
+        setenv("LANG", savedLang.c_str(), 1);
+    else
+        unsetenv("LANG");
 }
 
 TEST_F(LocalizationTest, ABadTableIsReportedAndLeftOut) {
@@ -80,9 +84,10 @@ TEST_F(LocalizationTest, ABadTableIsReportedAndLeftOut) {
     content->Write("localization/fr.json", "{ not json");
     Localization::Reload();
     EXPECT_THAT(Localization::Languages(), ElementsAre("English", "Spanish"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Localization:: " + content->str() +
-                                                  "/localization/de.json: term \"Open\" must be a string, got number; "
-                                                  "this language is left out."));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Localization:: " + content->str() +
+                                 "/localization/de.json: term \"Open\" must be a string, got number; "
+                                 "this language is left out."));
     EXPECT_EQ(log.Messages(LogLevel::Error).size(), 2u);
 }
 
@@ -97,7 +102,8 @@ TEST_F(LocalizationTest, WithNoTablesEveryTermShowsAsItself) {
 // The game's tables: both languages hold the same terms, and none is left empty.
 TEST(LocalizationTables, EnglishAndSpanishHoldTheSameTerms) {
     auto terms = [](const std::string& code) {
-        const Json doc = Content::ReadJson(std::string(VELMOOR_SOURCE_DIR) + "/content/localization/" + code + ".json");
+        const Json doc =
+            Content::ReadJson(std::string(VELMOOR_SOURCE_DIR) + "/content/localization/" + code + ".json");
         std::set<std::string> out;
         for (const auto& [term, text] : doc.at("terms").items()) {
             EXPECT_FALSE(text.get<std::string>().empty()) << code << ": " << term;

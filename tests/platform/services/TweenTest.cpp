@@ -1,11 +1,10 @@
 // Moves along named paths: easing curves, even speed, completion, time scale,
 // pause and resume, replacing a move, and the path's own space.
-#include "support/TestSupport.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/services/Tween.h"
 #include "platform/services/TweenPath.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -41,11 +40,15 @@ TEST(Easing, EveryCurveStartsAtZeroAndEndsAtOne) {
 }
 
 TEST(Easing, KnownMidpoints) {
-    struct Row { EaseType e; float t, expected; };
-    for (const Row& r : {Row{EaseType::linear, 0.3f, 0.3f}, Row{EaseType::easeInQuad, 0.5f, 0.25f},
-                         Row{EaseType::easeOutQuad, 0.5f, 0.75f}, Row{EaseType::easeInOutCubic, 0.5f, 0.5f},
-                         Row{EaseType::easeInCubic, 0.5f, 0.125f}, Row{EaseType::easeOutSine, 1.0f / 3.0f, 0.5f},
-                         Row{EaseType::easeOutBounce, 1.0f / 2.75f, 1.0f}})
+    struct Row {
+        EaseType e;
+        float t, expected;
+    };
+    for (const Row& r :
+         {Row{EaseType::linear, 0.3f, 0.3f}, Row{EaseType::easeInQuad, 0.5f, 0.25f},
+          Row{EaseType::easeOutQuad, 0.5f, 0.75f}, Row{EaseType::easeInOutCubic, 0.5f, 0.5f},
+          Row{EaseType::easeInCubic, 0.5f, 0.125f}, Row{EaseType::easeOutSine, 1.0f / 3.0f, 0.5f},
+          Row{EaseType::easeOutBounce, 1.0f / 2.75f, 1.0f}})
         EXPECT_NEAR(Ease(r.e, r.t), r.expected, 1e-4f) << static_cast<int>(r.e);
     EXPECT_GT(Ease(EaseType::easeOutBack, 0.8f), 1.0f);  // overshoots before settling
     EXPECT_LT(Ease(EaseType::easeInBack, 0.2f), 0.0f);
@@ -139,8 +142,9 @@ TEST_F(TweenTest, NodesAreInThePathObjectsSpace) {
 
 TEST_F(TweenTest, AnUnknownPathIsReported) {
     EXPECT_FALSE(Tween::MoveAlongPath(rider, "Nowhere", 1.0f, EaseType::linear));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Tween:: no path named 'Nowhere' for 'Rider'; add a TweenPath "
-                                                "with that pathName to the scene."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "Tween:: no path named 'Nowhere' for 'Rider'; add a TweenPath "
+                             "with that pathName to the scene."));
     EXPECT_FALSE(Tween::IsMoving(rider));
 }
 
