@@ -266,36 +266,35 @@ void InteractionManagerScript::resetPlayerOnReturnToMainMenu() {
 
 // ---- The frame loop ----
 
-bool InteractionManagerScript::ButtonDown(int input) const {
+bool InteractionManagerScript::ButtonDown(eInput input) const {
     InputManager* im = InputManager::Instance();
-    return im && im->GetButtonDown(static_cast<eInput>(input));
+    return im && im->GetButtonDown(input);
 }
 
 void InteractionManagerScript::Update() {
     switch (currentInteractionState) {
         case eInteractionState::FREE:
             Targeting();
-            if (ButtonDown(static_cast<int>(eInput::INPUT_INTERACT)) && !dockingInProgress)
-                DoInteractAction();
+            if (ButtonDown(eInput::INPUT_INTERACT) && !dockingInProgress) DoInteractAction();
             if (currentHeldObject) {
                 MoveHeldObjectWithHand();
                 updateObjectHighlights();
             }
-            if (ButtonDown(static_cast<int>(eInput::INPUT_PUT_IN_INVENTORY)) && !dockingInProgress) {
+            if (ButtonDown(eInput::INPUT_PUT_IN_INVENTORY) && !dockingInProgress) {
                 StoreFromButton();
                 updateObjectHighlights();
             }
             // The close button is read even during a dock move: it turns it round.
-            if (ButtonDown(static_cast<int>(eInput::INPUT_CLOSE)) && currentDock)
+            if (ButtonDown(eInput::INPUT_CLOSE) && currentDock)
                 if (auto* dock = On<InteractableDockScript>(currentDock)) UnDockPlayer(dock->smoothDock);
-            if (ButtonDown(static_cast<int>(eInput::INPUT_MENU)) && !dockingInProgress) openMenu();
+            if (ButtonDown(eInput::INPUT_MENU) && !dockingInProgress) openMenu();
             if (dockingInProgress) {
                 CheckDockMoveCompleted();
                 updateObjectHighlights();
             }
             break;
         case eInteractionState::IN_MENU:
-            if (ButtonDown(static_cast<int>(eInput::INPUT_MENU))) closeMenu();
+            if (ButtonDown(eInput::INPUT_MENU)) closeMenu();
             break;
         case eInteractionState::SUSPENDED:
             break;

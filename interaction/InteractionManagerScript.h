@@ -36,6 +36,7 @@ class InteractableInventoryItemScript;
 class InteractablePickupScript;
 class InventoryManagerScript;
 class OrvHud;
+enum class eInput : int;
 
 class InteractionManagerScript : public platform::Behaviour {
 public:
@@ -148,7 +149,7 @@ public:
     void restoreCurrentDockFromSavedGame(platform::GameObject* cd);
 
 private:
-    bool ButtonDown(int input) const;
+    bool ButtonDown(eInput input) const;
     void Targeting();
     void MoveHeldObjectWithHand();
     void StoreFromButton();
