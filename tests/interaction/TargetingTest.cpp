@@ -115,6 +115,46 @@ TEST_F(TargetingTest, APutBackSpotTakesAnyPickupWithItsNameKey) {
     }
 }
 
+TEST_F(TargetingTest, TheRecordKeepsKindFieldsUntilNothingIsLookedAt) {
+    auto* lever = Make<OrvInteraccionActivar>("Lever", 1.0f, [](auto& a) {
+        a.canInteractWithWhileHoldingObject = false;
+        a.toggleOnInteractionString = "Lever";
+    });
+    Frame();
+    EXPECT_EQ(hud().lookedAtType, eInteractionType::ACTIVATE);
+    EXPECT_FALSE(hud().lookedAtActivateAllowedWhenHoldingObject);
+    Destroy(lever->gameObject());
+    auto* seat = Dock("Seat", 1.0f, [](auto& d) {
+        d.dockHintText = "Sit";
+        d.occupied = true;
+        d.interactionDistance = 3.0f;
+    });
+    Frame();
+    EXPECT_EQ(hud().lookedAtDockHint, "Sit");
+    EXPECT_TRUE(hud().lookedAtDockOccupied);
+    Destroy(seat->gameObject());
+    Make<InteractableStaticScript>("Sign", 1.0f, [](auto& s) { s.interactionString = "A sign"; });
+    Frame();
+    EXPECT_EQ(hud().lookedAtInteractionString, "A sign");
+    EXPECT_EQ(hud().lookedAtDockHint, "Sit") << "a dock field stays while another kind is looked at";
+    EXPECT_TRUE(hud().lookedAtDockOccupied);
+    AimAway();
+    Frame();
+    EXPECT_EQ(hud().lookedAtType, eInteractionType::NULL_TYPE);
+    EXPECT_EQ(hud().lookedAtInteractionString, "");
+    EXPECT_EQ(hud().lookedAtDockHint, "");
+    EXPECT_FALSE(hud().lookedAtDockOccupied);
+}
+
+TEST_F(TargetingTest, TheActivatableFieldOutlivesLookingAway) {
+    Make<OrvInteraccionActivar>("Lever", 1.0f);  // allows use while holding
+    Frame();
+    ASSERT_TRUE(hud().lookedAtActivateAllowedWhenHoldingObject);
+    AimAway();
+    Frame();
+    EXPECT_TRUE(hud().lookedAtActivateAllowedWhenHoldingObject);
+}
+
 TEST(NameKey, CutsAtTheFirstSpaceOrBracket) {
     velmoor_test::TempDir unused;
     platform::Engine engine;
