@@ -3,30 +3,15 @@
 
 #include <gmock/gmock.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-
-#include <sys/wait.h>
 
 using ::testing::HasSubstr;
 
 namespace {
 
-struct Result {
-    int code;
-    std::string output;
-};
+using Result = velmoor_test::ProgramRun;
 
-Result RunVelmoor(const std::string& args) {
-    const std::string command = std::string(VELMOOR_EXE) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+Result RunVelmoor(const std::string& args) { return velmoor_test::RunProgram(VELMOOR_EXE, args); }
 
 class ProgramTest : public ::testing::Test {
 protected:

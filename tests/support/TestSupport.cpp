@@ -5,8 +5,12 @@
 #include "platform/services/AppPaths.h"
 #include "platform/services/PlayerPrefs.h"
 
+#include <array>
+#include <cstdio>
 #include <fstream>
 #include <random>
+
+#include <sys/wait.h>
 
 namespace velmoor_test {
 
@@ -27,6 +31,17 @@ void TempDir::Write(const std::string& relative, const std::string& text) const 
     const auto file = path_ / relative;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
+}
+
+ProgramRun RunProgram(const std::string& program, const std::string& args, const std::string& prefix) {
+    const std::string command = prefix + program + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, "cannot start " + program};
+    std::string out;
+    std::array<char, 4096> buf{};
+    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
 EngineTest::EngineTest() {

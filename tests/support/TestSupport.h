@@ -27,6 +27,14 @@ private:
     std::filesystem::path path_;
 };
 
+// What a run of a program printed (stdout and stderr) and its exit status.
+struct ProgramRun {
+    int code;  // -1 when it did not exit normally
+    std::string output;
+};
+// Runs `program args` through the shell, `prefix` before it (e.g. "env -u DISPLAY ").
+ProgramRun RunProgram(const std::string& program, const std::string& args, const std::string& prefix = "");
+
 // One engine per test with the log captured (and kept off the console), the player
 // data under a temporary home, and content read from the repository.
 class EngineTest : public ::testing::Test {

@@ -17,12 +17,8 @@
 
 #include <gmock/gmock.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
-
-#include <sys/wait.h>
 
 using namespace platform;
 using render_test::Box;
@@ -306,19 +302,10 @@ TEST_F(DrawingTest, PaintingIntoARenderTextureAndErasingFogHoles) {
     EXPECT_GT(Luma(MeanAround(*shot, w * 0.52f, h * 0.02f, 1)), 0.9f) << "the hole's corner keeps the fog";
 }
 
-struct ProgramRun {
-    int code;
-    std::string output;
-};
+using velmoor_test::ProgramRun;
 
 ProgramRun RunVelmoor(const std::string& args, const std::string& prefix = "") {
-    const std::string command = prefix + VELMOOR_EXE + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    return velmoor_test::RunProgram(VELMOOR_EXE, args, prefix);
 }
 
 TEST(ProgramScreenshot, TheDemoSceneIsWrittenAfterItsFrames) {
