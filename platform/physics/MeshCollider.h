@@ -15,6 +15,8 @@ public:
     bool convex = false;
 
     ColliderShape shape() const override { return ColliderShape::Mesh; }
+    // The mesh it collides as: `sharedMesh`, else the object's MeshFilter mesh.
+    const Mesh* mesh() const;
 };
 
 }  // namespace platform

@@ -48,9 +48,7 @@ void AddCollider(NavGeometry& g, const Collider& c, const Mat4& toWorld) {
         }
         case ColliderShape::Mesh: {
             const auto& m = static_cast<const MeshCollider&>(c);
-            const Mesh* mesh = m.sharedMesh.get();
-            if (!mesh)
-                if (auto* filter = m.GetComponent<MeshFilter>()) mesh = filter->mesh.get();
+            const Mesh* mesh = m.mesh();
             if (mesh) g.AddMesh(*mesh, toWorld);
             break;
         }

@@ -1,4 +1,5 @@
 #include "platform/nav/detail/NavWorld.h"
+#include "platform/core/detail/SlotVector.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -41,16 +42,6 @@ float YawOf(const Transform& t) {
 
 float HorizontalDistance(const Vec3& a, const Vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
-}
-
-template <class Slot>
-void EraseSlot(std::vector<std::unique_ptr<Slot>>& slots, Slot* slot) {
-    const size_t i = slot->index;
-    if (i != slots.size() - 1) {
-        std::swap(slots[i], slots.back());
-        slots[i]->index = i;
-    }
-    slots.pop_back();
 }
 
 }  // namespace
@@ -101,7 +92,7 @@ void NavWorld::Add(NavMeshAgent* agent) {
 void NavWorld::Remove(NavMeshAgent* agent) {
     if (AgentSlot* s = agent->slot_) {
         agent->slot_ = nullptr;
-        EraseSlot(agents_, s);
+        detail::EraseSlot(agents_, s);
     }
 }
 
@@ -118,7 +109,7 @@ void NavWorld::Remove(NavMeshObstacle* obstacle) {
     if (ObstacleSlot* s = obstacle->slot_) {
         Uncarve(*s);
         obstacle->slot_ = nullptr;
-        EraseSlot(obstacles_, s);
+        detail::EraseSlot(obstacles_, s);
     }
 }
 

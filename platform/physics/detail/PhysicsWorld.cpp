@@ -1,4 +1,5 @@
 #include "platform/physics/detail/PhysicsWorld.h"
+#include "platform/core/detail/SlotVector.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -94,9 +95,7 @@ ShapeKey KeyOf(const Collider& c) {
         }
         case ColliderShape::Mesh: {
             const auto& m = static_cast<const MeshCollider&>(c);
-            const Mesh* mesh = m.sharedMesh.get();
-            if (!mesh)
-                if (auto* filter = m.GetComponent<MeshFilter>()) mesh = filter->mesh.get();
+            const Mesh* mesh = m.mesh();
             put({3});
             k.mesh = mesh;
             k.meshVersion = mesh ? mesh->version() : 0;
@@ -147,16 +146,6 @@ bool SamePose(const btTransform& a, const btTransform& b) {
     if ((a.getOrigin() - b.getOrigin()).length2() > kChildPoseTolerance * kChildPoseTolerance) return false;
     const btQuaternion qa = a.getRotation(), qb = b.getRotation();
     return std::fabs(std::fabs(qa.dot(qb)) - 1.0f) < kChildPoseTolerance;
-}
-
-template <class Slot>
-void EraseSlot(std::vector<std::unique_ptr<Slot>>& slots, Slot* slot) {
-    const size_t i = slot->index;
-    if (i != slots.size() - 1) {
-        std::swap(slots[i], slots.back());
-        slots[i]->index = i;
-    }
-    slots.pop_back();
 }
 
 template <class T>
@@ -249,7 +238,7 @@ void PhysicsWorld::Remove(Collider* c) {
     if (!s) return;
     Detach(*s);
     c->slot_ = nullptr;
-    EraseSlot(colliders_, s);
+    detail::EraseSlot(colliders_, s);
     structureDirty_ = true;
 }
 
@@ -285,7 +274,7 @@ void PhysicsWorld::Remove(Rigidbody* b) {
     s->solids.clear();
     RemoveBodyFromWorld(*s);
     b->slot_ = nullptr;
-    EraseSlot(bodies_, s);
+    detail::EraseSlot(bodies_, s);
     ownersDirty_ = structureDirty_ = true;
 }
 
@@ -304,7 +293,7 @@ void PhysicsWorld::Remove(Joint* j) {
     if (!s) return;
     Untie(*s);
     j->slot_ = nullptr;
-    EraseSlot(joints_, s);
+    detail::EraseSlot(joints_, s);
 }
 
 void PhysicsWorld::AdoptScenes() {
