@@ -29,12 +29,10 @@ void Behaviour::SetEnabled(bool on) {
     GameObject* go = gameObject();
     if (!go || !IsAwake() || !go->activeInHierarchy()) return;
     Engine& engine = Engine::Get();
-    if (on) {
-        engine.CallHook(this, "OnEnable", [this] { OnEnable(); });
-        engine.QueueStart(this);
-    } else {
-        engine.CallHook(this, "OnDisable", [this] { OnDisable(); });
-    }
+    if (on)
+        engine.ActivateBehaviour(this);
+    else
+        engine.DisableBehaviour(this);
 }
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine, std::string name) {

@@ -126,6 +126,9 @@ private:
     friend class Engine;
     friend class GameObject;
     bool enabled_ = true;
+    // OnEnable ran and OnDisable has not since; keeps the pair balanced when an
+    // object is switched on again while it is already waking.
+    bool enableCalled_ = false;
     bool started_ = false;
     bool startQueued_ = false;
     uint8_t hooks_ = kFixedUpdate | kUpdate | kLateUpdate;

@@ -171,10 +171,17 @@ void Engine::ActivateBehaviour(Behaviour* b) {
         b->awoken_ = true;
         CallHook(b, "Awake", [b] { b->Awake(); });
     }
-    if (b->enabled_ && !b->destroyed_ && b->gameObject()->activeInHierarchy()) {
+    if (b->enabled_ && !b->enableCalled_ && !b->destroyed_ && b->gameObject()->activeInHierarchy()) {
+        b->enableCalled_ = true;
         CallHook(b, "OnEnable", [b] { b->OnEnable(); });
         QueueStart(b);
     }
+}
+
+void Engine::DisableBehaviour(Behaviour* b) {
+    if (!b->enableCalled_) return;
+    b->enableCalled_ = false;
+    CallHook(b, "OnDisable", [b] { b->OnDisable(); });
 }
 
 void Engine::ActivateObject(GameObject* object) {
@@ -188,9 +195,7 @@ void Engine::ActivateObject(GameObject* object) {
 void Engine::DeactivateObject(GameObject* object) {
     const auto& comps = object->components();
     for (size_t i = 0; i < comps.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(comps[i].get());
-        if (!b) continue;
-        if (b->awoken_ && b->enabled_ && !b->destroyed_) CallHook(b, "OnDisable", [b] { b->OnDisable(); });
+        if (auto* b = dynamic_cast<Behaviour*>(comps[i].get()); b && !b->destroyed_) DisableBehaviour(b);
     }
     for (size_t i = 0; i < comps.size(); ++i)
         if (auto* b = dynamic_cast<Behaviour*>(comps[i].get())) routines_.StopAll(b);
@@ -249,12 +254,7 @@ void Engine::DestroyNow(GameObject* object) {
         for (size_t i = 0; i < comps.size(); ++i)
             if (auto* b = dynamic_cast<Behaviour*>(comps[i].get())) fn(b);
     };
-    for (GameObject* g : subtree) {
-        if (!g->live_ || !g->activeInHierarchy()) continue;
-        behavioursOf(g, [&](Behaviour* b) {
-            if (b->awoken_ && b->enabled_) CallHook(b, "OnDisable", [b] { b->OnDisable(); });
-        });
-    }
+    for (GameObject* g : subtree) behavioursOf(g, [&](Behaviour* b) { DisableBehaviour(b); });
     for (GameObject* g : subtree)
         behavioursOf(g, [&](Behaviour* b) {
             if (b->awoken_) CallHook(b, "OnDestroy", [b] { b->OnDestroy(); });
@@ -284,8 +284,7 @@ void Engine::DestroyComponentNow(Component* component) {
         return;
     }
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
-        if (b->awoken_ && b->enabled_ && go->activeInHierarchy() && go->live_)
-            CallHook(b, "OnDisable", [b] { b->OnDisable(); });
+        DisableBehaviour(b);
         if (b->awoken_) CallHook(b, "OnDestroy", [b] { b->OnDestroy(); });
         routines_.StopAll(b);
         CancelInvokes(b, {});

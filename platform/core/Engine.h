@@ -105,7 +105,10 @@ public:
     // Object lifecycle (used by GameObject, Behaviour and the scene loader).
     void OnComponentLive(Component* component);
     void RegisterComponent(Component* component);
+    // Awake on first activation, then OnEnable unless it already ran; OnDisable
+    // only after an OnEnable.
     void ActivateBehaviour(Behaviour* behaviour);
+    void DisableBehaviour(Behaviour* behaviour);
     void QueueStart(Behaviour* behaviour);
     void ScheduleDestroy(Object* object, float delay);
     void DestroyNow(GameObject* object);

@@ -46,6 +46,13 @@ public:
     }
 };
 
+// Adds a probe to its own object while it wakes, as managers that build their
+// helpers in Awake do.
+class Builder : public Behaviour {
+public:
+    void Awake() override;
+};
+
 class LifecycleTest : public velmoor_test::EngineTest {
 protected:
     LifecycleTest() { journal = &calls; }
@@ -117,6 +124,29 @@ TEST_F(LifecycleTest, ADisabledBehaviourWakesButIsSkippedUntilEnabled) {
     p->SetEnabled(true);
     Frames(1, 0.01);
     EXPECT_THAT(calls, ElementsAre("p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"));
+}
+
+void Builder::Awake() {
+    nextProbeName = "built";
+    gameObject()->AddComponent<Probe>();
+}
+
+// A behaviour added, or an object switched on, while its object wakes hears
+// Awake and OnEnable once, not again when the waking reaches it.
+TEST_F(LifecycleTest, ComponentsAndObjectsWokenByAnAwakeAreEnabledOnce) {
+    GameObject* go = GameObject::Create("A");
+    go->AddComponent<Builder>();
+    EXPECT_THAT(calls, ElementsAre("built.Awake", "built.OnEnable"));
+    calls.clear();
+
+    GameObject* parent = GameObject::Create("Parent");
+    parent->SetActive(false);
+    GameObject::Create("Child", parent->transform())->AddComponent<Builder>();
+    parent->SetActive(true);
+    EXPECT_THAT(calls, ElementsAre("built.Awake", "built.OnEnable"));
+    calls.clear();
+    parent->SetActive(false);
+    EXPECT_THAT(calls, ElementsAre("built.OnDisable"));
 }
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndRefsThenReadNone) {
