@@ -23,8 +23,11 @@ void OrvHud::OnDestroy() {
 }
 
 void OrvHud::Update() {
-    if (InteractionManagerScript* manager = InteractionManagerScript::Instance())
-        if (OrvHUDData* data = manager->GetHUDData()) myHUDData = data;
+    // Taken anew every frame: the manager's record dies with the manager, and the
+    // HUD falls back to its own (empty) one rather than keep a pointer into it.
+    InteractionManagerScript* manager = InteractionManagerScript::Instance();
+    OrvHUDData* data = manager ? manager->GetHUDData() : nullptr;
+    myHUDData = data ? data : &ownData_;
     updateHUD();
 }
 

@@ -15,7 +15,8 @@ public:
     static OrvHud* Instance() { return instance; }
 
     bool initialized = false;
-    // The manager's record from the first frame on; the HUD's own until then.
+    // The manager's record, taken every frame; the HUD's own while there is no
+    // manager. Never keep it past the frame.
     OrvHUDData* myHUDData = &ownData_;
 
     void Awake() override;

@@ -6,6 +6,7 @@
 #include "interaction/InteractablePickupScript.h"
 #include "platform/core/Time.h"
 #include "player/ControlPlayer.h"
+#include "ui/DefaultHUD.h"
 
 #include <gmock/gmock.h>
 
@@ -118,6 +119,23 @@ TEST_F(StatesTest, DebugDataNamesWhatIsAimedAtAndHeld) {
     Frame();
     EXPECT_THAT(manager->FetchCurrentInteractionDebugData(),
                 ::testing::ElementsAre("Vase", "PICKUP", "", "PUT_BACK", "Cup", "PICKUP"));
+}
+
+// The HUD draws from the manager's record, which dies with the manager: once the
+// interaction core is gone the HUD must go back to its own record, not read freed
+// memory.
+TEST_F(StatesTest, TheHudLetsGoOfTheRecordWhenTheManagerGoes) {
+    auto* hud = GameObject::Create("HUD")->AddComponent<DefaultHUD>();
+    Make<InteractablePickupScript>("Vase", 1.0f);
+    Frames(2);
+    const OrvHUDData* managersRecord = manager->GetHUDData();
+    ASSERT_EQ(hud->myHUDData, managersRecord);
+    ASSERT_EQ(hud->myHUDData->lookedAtType, eInteractionType::PICKUP);
+    Destroy(core);
+    Frames(2);
+    ASSERT_EQ(InteractionManagerScript::Instance(), nullptr);
+    EXPECT_NE(hud->myHUDData, managersRecord);
+    EXPECT_EQ(hud->myHUDData->lookedAtType, eInteractionType::NULL_TYPE);
 }
 
 // A manager on its own: every missing partner is reported and play goes on.
