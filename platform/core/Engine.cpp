@@ -348,6 +348,11 @@ bool Engine::HasInvoke(const Behaviour* owner, std::string_view operation) const
 }
 
 void Engine::InstallScene(std::unique_ptr<Scene> scene, LoadSceneMode mode) {
+    struct Installing {
+        int& depth;
+        explicit Installing(int& d) : depth(++d) {}
+        ~Installing() { --depth; }
+    } installing(installDepth_);
     if (mode == LoadSceneMode::Single) {
         while (scenes_.size() > 1) {
             Scene& old = *scenes_.back();

@@ -78,6 +78,9 @@ public:
     // Runs frames of `frameTime` until `seconds` of real (frame clock) time passed.
     void RunSeconds(double seconds, double frameTime = 1.0 / 60.0);
     bool inFrame() const { return inFrame_; }
+    // False inside a frame, a lifecycle hook or a scene install: replacing the scenes
+    // then would free objects that callers up the stack still use.
+    bool CanReplaceScenes() const { return !inFrame_ && hookDepth_ == 0 && installDepth_ == 0; }
 
     TimeState& time() { return time_; }
     RoutineScheduler& routines() { return routines_; }
@@ -188,7 +191,8 @@ private:
     int nextHandlerToken_ = 1;
 
     uint64_t creationSerial_ = 0;
-    int hookDepth_ = 0;  // lifecycle hooks running right now
+    int hookDepth_ = 0;     // lifecycle hooks running right now
+    int installDepth_ = 0;  // scene installs running right now
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool shuttingDown_ = false;

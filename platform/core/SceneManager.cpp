@@ -93,7 +93,7 @@ private:
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     Engine& engine = Engine::Get();
-    if (!engine.inFrame()) {
+    if (engine.CanReplaceScenes()) {
         LoadSceneNow(name, mode);
         return;
     }
@@ -102,7 +102,8 @@ void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
 
 std::string SceneManager::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
     Engine& engine = Engine::Get();
-    if (engine.inFrame()) return Failed(name, "a scene cannot be replaced in the middle of a frame; use LoadScene");
+    if (!engine.CanReplaceScenes())
+        return Failed(name, "a scene cannot be replaced in the middle of a frame or while objects wake; use LoadScene");
     std::unique_ptr<Scene> scene;
     try {
         scene = BuildFromFile(std::string(name));

@@ -2,7 +2,8 @@
 // Loading scenes by name from content/scenes/<name>.json.
 //
 // LoadScene replaces the loaded scenes (the persistent one stays); called during a
-// frame it takes effect after that frame's destruction step, otherwise at once.
+// frame it takes effect after that frame's destruction step; called from a hook or
+// a scene-loaded handler outside the frame loop, after the next frame; otherwise at once.
 // LoadSceneAsync builds the new scene over the following frames with progress
 // 0..0.9 and holds it at 0.9 until allowSceneActivation is set; then it replaces
 // the old one and progress reaches 1. A bad scene file is reported and nothing of

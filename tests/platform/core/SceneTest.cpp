@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 
@@ -12,6 +13,19 @@
 #include <thread>
 
 using namespace platform;
+
+namespace {
+
+// Asks for another scene while it wakes, as a splash screen that moves straight on.
+class MovesOn : public Behaviour {
+public:
+    std::string next;
+    void Awake() override { SceneManager::LoadScene(next); }
+};
+
+}  // namespace
+
+VELMOOR_COMPONENT(MovesOn, Behaviour) { type.Field("next", &MovesOn::next); }
 
 namespace {
 
@@ -111,6 +125,25 @@ TEST_F(SceneTest, AMissingOrBrokenSceneLeavesTheOldOneInPlace) {
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "One");
     EXPECT_NE(GameObject::Find("InOne"), nullptr);
     EXPECT_EQ(GameObject::Find("A"), nullptr);
+}
+
+TEST_F(SceneTest, ASceneAskedForWhileAnotherWakesLoadsAfterTheNextFrame) {
+    content->Write("scenes/Splash.json",
+                   R"({"objects": [{"name": "Splash", "components": [{"type": "MovesOn", "fields": {"next": "One"}}]}]})");
+    ASSERT_EQ(SceneManager::LoadSceneNow("Splash"), "");
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Splash");
+    EXPECT_NE(GameObject::Find("Splash"), nullptr);
+    Frames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "One");
+    EXPECT_NE(GameObject::Find("InOne"), nullptr);
+
+    SceneManager::AddSceneLoaded([](Scene& s, LoadSceneMode) {
+        if (s.name() == "One") SceneManager::LoadScene("Two");
+    });
+    ASSERT_EQ(SceneManager::LoadSceneNow("One"), "");
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "One");
+    Frames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Two");
 }
 
 }  // namespace
