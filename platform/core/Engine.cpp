@@ -35,8 +35,7 @@ Engine::Engine() : input_(std::make_unique<Input>()) {
 
 Engine::~Engine() {
     shuttingDown_ = true;
-    for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it)
-        for (GameObject* root : (*it)->GetRootGameObjects()) DestroyNow(root);
+    for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) DestroyEverythingIn(**it);
     scenes_.clear();
     asyncLoads_.clear();
     while (!systems_.empty()) systems_.pop_back();
@@ -241,7 +240,23 @@ void Engine::RunDestruction() {
     }
 }
 
-void Engine::DestroyNow(GameObject* object) {
+void Engine::DestroyEverythingIn(Scene& scene) {
+    // OnDestroy may create objects in the scene that is going; they go with it. A
+    // few rounds settle any sane case; what is still being made after that is
+    // dropped without its hooks, so nothing outlives its scene.
+    constexpr int kRounds = 8;
+    for (int round = 0; round <= kRounds && scene.objectCount() > 0; ++round) {
+        const bool callHooks = round < kRounds;
+        if (!callHooks)
+            Debug::LogWarning("Scene '" + scene.name() + "': objects kept creating objects while it was unloaded; " +
+                              std::to_string(scene.objectCount()) + " are dropped without OnDestroy.");
+        std::vector<Ref<GameObject>> roots;
+        for (GameObject* root : scene.GetRootGameObjects()) roots.emplace_back(root);
+        for (const Ref<GameObject>& root : roots) DestroyNow(root.get(), callHooks);
+    }
+}
+
+void Engine::DestroyNow(GameObject* object, bool callHooks) {
     if (!object || object->destroyed_) return;
     std::vector<GameObject*> subtree;
     object->VisitTree(true, [&](const GameObject& g) {
@@ -254,11 +269,13 @@ void Engine::DestroyNow(GameObject* object) {
         for (size_t i = 0; i < comps.size(); ++i)
             if (auto* b = dynamic_cast<Behaviour*>(comps[i].get())) fn(b);
     };
-    for (GameObject* g : subtree) behavioursOf(g, [&](Behaviour* b) { DisableBehaviour(b); });
-    for (GameObject* g : subtree)
-        behavioursOf(g, [&](Behaviour* b) {
-            if (b->awoken_) CallHook(b, "OnDestroy", [b] { b->OnDestroy(); });
-        });
+    if (callHooks) {
+        for (GameObject* g : subtree) behavioursOf(g, [&](Behaviour* b) { DisableBehaviour(b); });
+        for (GameObject* g : subtree)
+            behavioursOf(g, [&](Behaviour* b) {
+                if (b->awoken_) CallHook(b, "OnDestroy", [b] { b->OnDestroy(); });
+            });
+    }
     for (GameObject* g : subtree) {
         for (const auto& c : g->components()) c->destroyed_ = true;
         behavioursOf(g, [&](Behaviour* b) {
@@ -357,7 +374,7 @@ void Engine::InstallScene(std::unique_ptr<Scene> scene, LoadSceneMode mode) {
         while (scenes_.size() > 1) {
             Scene& old = *scenes_.back();
             for (auto& s : systems_) s->SceneUnloading(old);
-            for (GameObject* root : old.GetRootGameObjects()) DestroyNow(root);
+            DestroyEverythingIn(old);
             scenes_.pop_back();
         }
         time_.levelLoadTime = time_.time;

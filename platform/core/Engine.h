@@ -114,7 +114,7 @@ public:
     void DisableBehaviour(Behaviour* behaviour);
     void QueueStart(Behaviour* behaviour);
     void ScheduleDestroy(Object* object, float delay);
-    void DestroyNow(GameObject* object);
+    void DestroyNow(GameObject* object, bool callHooks = true);
     void DestroyComponentNow(Component* component);
 
     // Invokes.
@@ -164,6 +164,7 @@ private:
     void RunHook(std::vector<Behaviour*>& list, uint8_t mask, Hook hook);
     void RunInvokes();
     void RunDestruction();
+    void DestroyEverythingIn(Scene& scene);
     void CompactLists();
 
     TimeState time_;

@@ -23,9 +23,21 @@ public:
     void Awake() override { SceneManager::LoadScene(next); }
 };
 
+// Leaves something behind when it goes, as a dying object that drops a pickup.
+class Ticker : public Behaviour {
+public:
+    int ticks = 0;
+    void Update() override { ++ticks; }
+};
+class LeavesADrop : public Behaviour {
+public:
+    void OnDestroy() override { GameObject::Create("Drop")->AddComponent<Ticker>(); }
+};
+
 }  // namespace
 
 VELMOOR_COMPONENT(MovesOn, Behaviour) { type.Field("next", &MovesOn::next); }
+VELMOOR_COMPONENT(LeavesADrop, Behaviour) {}
 
 namespace {
 
@@ -144,6 +156,15 @@ TEST_F(SceneTest, ASceneAskedForWhileAnotherWakesLoadsAfterTheNextFrame) {
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "One");
     Frames(1);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Two");
+}
+
+TEST_F(SceneTest, WhatAnObjectLeavesBehindAsItsSceneGoesGoesWithTheScene) {
+    content->Write("scenes/Dropper.json", R"({"objects": [{"name": "Dropper", "components": [{"type": "LeavesADrop"}]}]})");
+    ASSERT_EQ(SceneManager::LoadSceneNow("Dropper"), "");
+    ASSERT_EQ(SceneManager::LoadSceneNow("One"), "");
+    EXPECT_EQ(GameObject::Find("Drop"), nullptr);
+    Frames(2);
+    EXPECT_NE(GameObject::Find("InOne"), nullptr);
 }
 
 }  // namespace
