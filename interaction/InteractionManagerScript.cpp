@@ -674,7 +674,6 @@ void InteractionManagerScript::Depositar() {
     }
     SetLayerOfAllParts(held->gameObject(), Layer("PickupObjects"));
     EmptyHand();
-    currentPutbackObject.reset();
     updateObjectHighlights();
 }
 

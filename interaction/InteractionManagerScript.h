@@ -156,7 +156,12 @@ private:
     void CheckDockMoveCompleted();
     void TakeCurrentInteractable(BaseInteraccion* interactable);
     void ClearCurrentInteractable();
-    void EmptyHand() { currentHeldObject.reset(); }
+    // The put-back target goes with the held object: it is a spot that takes what
+    // is in the hand, and nothing is.
+    void EmptyHand() {
+        currentHeldObject.reset();
+        currentPutbackObject.reset();
+    }
     // Throws the held object when there is room; false when it stays in the hand.
     bool ThrowHeldObject();
     // Sends an item that left the inventory back into it, so a refused hand-over

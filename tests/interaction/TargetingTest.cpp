@@ -94,6 +94,31 @@ TEST_F(TargetingTest, APutBackTargetStaysWhileAnInteractableIsInReach) {
     EXPECT_EQ(hud().lookedAtType, eInteractionType::NULL_TYPE);
 }
 
+// The put-back target belongs to what is in the hand: once the hand empties it
+// goes, even while an interactable keeps the ray from looking for spots. Else the
+// next thing taken would be put back on a spot that does not take it.
+TEST_F(TargetingTest, APutBackTargetGoesWhenTheHandEmpties) {
+    Make<InteractablePickupScript>("Vase", 1.5f, [](auto& p) { p.autoGeneratePutBackObject = true; });
+    Frame();
+    Press("Interact");
+    Frame();
+    ASSERT_TRUE(manager->currentPutbackObject);
+    auto* lamp = Make<InteractableStaticScript>("Lamp", 0.9f);
+    Frame();
+    ASSERT_EQ(manager->currentInteractableObject, lamp->gameObject());
+    manager->DropHeldObject();
+    Frame();
+    EXPECT_EQ(manager->currentPutbackObject, nullptr);
+    EXPECT_EQ(hud().lookedAtType, eInteractionType::STATIC) << "the lamp, not a spot, is looked at";
+
+    GameObject* cup = Thing("Cup", -3.0f);
+    Wake<InteractablePickupScript>(cup);
+    Hold(cup);
+    Press("Interact");
+    EXPECT_EQ(manager->currentHeldObject, cup) << "the cup is not put on the vase's spot";
+    EXPECT_EQ(cup->transform()->parent(), pickupAnchor);
+}
+
 TEST_F(TargetingTest, APutBackSpotTakesAnyPickupWithItsNameKey) {
     auto* vase =
         Make<InteractablePickupScript>("Vase (1)", 1.5f, [](auto& p) { p.autoGeneratePutBackObject = true; });
