@@ -270,7 +270,9 @@ void ControlPlayer::Update() {
         } else if (input->GetButton(eInput::INPUT_CROUCH)) {
             isCrouching = true;
             ShowPicture(imgsentado);
-        } else if (isCrouching && HasHeadRoom()) {
+        } else if (isCrouching && HasHeadRoom(input->GetButtonUp(eInput::INPUT_CROUCH))) {
+            // Let go under a ceiling, the player stands as soon as there is room;
+            // only the let-go itself reports what is in the way.
             isCrouching = false;
             ShowPicture(imgdepie);
         }
@@ -312,12 +314,13 @@ void ControlPlayer::Update() {
     }
 }
 
-bool ControlPlayer::HasHeadRoom() const {
+bool ControlPlayer::HasHeadRoom(bool reportBlocked) const {
     const platform::Transform* eyes = misOjos ? misOjos.get() : transform();
     platform::RaycastHit hit;
     if (!platform::Physics::Raycast(eyes->position(), eyes->up(), hit, kHeadRoomProbe, ~IgnoreMe))
         return true;
-    Debug::Log("el boton funciona" + (hit.collider ? hit.collider->objectName() : std::string()));
+    if (reportBlocked)
+        Debug::Log("el boton funciona" + (hit.collider ? hit.collider->objectName() : std::string()));
     return false;
 }
 

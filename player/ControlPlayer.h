@@ -133,7 +133,8 @@ public:
 
 private:
     platform::Routine HookCrouchButton();
-    bool HasHeadRoom() const;
+    // Nothing within reach above the eyes; a blocked probe is logged when asked.
+    bool HasHeadRoom(bool reportBlocked = true) const;
     bool Grounded() const;
     float StepLength() const;
     // The horizontal move of a physics step, with gravity or ground sticking.

@@ -160,6 +160,26 @@ TEST_F(ControlPlayerTest, TheHudsCrouchButtonIsTakenSixTenthsOfASecondAfterTheFi
     EXPECT_TRUE(input->GetButton(orvane::eInput::INPUT_CROUCH));
 }
 
+TEST_F(ControlPlayerTest, WithoutTheToggleCrouchIsHeldAndLettingGoStandsOnceThereIsHeadRoom) {
+    control->crouchAsToggle = false;
+    engine->input().SetButton("Crouch", true);
+    Frames(2);
+    EXPECT_TRUE(control->isSit());
+    Seconds(1.0);
+    EXPECT_TRUE(control->isSit());
+    Box("LowCeiling", {5, 1.1f + 0.5f, 0}, {3, 1, 3}, "Cemento");
+    PlaceOnFloor(5, 0);
+    engine->input().SetButton("Crouch", false);
+    Seconds(1.0);
+    EXPECT_TRUE(control->isSit());  // let go under the ceiling: still down
+    // The blocked probe is reported once, not on every frame spent under the ceiling.
+    EXPECT_EQ(log.Count("el boton funcionaLowCeiling"), 1);
+    PlaceOnFloor(0, 0);
+    EXPECT_FALSE(control->isSit());  // out from under it, up without another press
+    Seconds(2.0);
+    EXPECT_NEAR(body->height, kStandingHeight, 1e-3f);
+}
+
 TEST_F(ControlPlayerTest, CrouchingDisabledStandsThePlayerUp) {
     control->isCrouching = true;
     control->disableCrouch();
