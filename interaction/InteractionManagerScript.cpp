@@ -625,7 +625,8 @@ void InteractionManagerScript::attemptActivation(GameObject* objectToActivate) {
             A->failToActivate();
             return;
         }
-        if (A->removeOnUse)
+        // A requirement of no items passes even without an inventory.
+        if (A->removeOnUse && inventoryManager)
             inventoryManager->destroyInventoryItemsOfType(A->requiredItemType, A->requiredInventoryQuantity);
         A->activate();
     };

@@ -4,6 +4,7 @@
 #include "StandIns.h"
 #include "game_flow/StoredKeys.h"
 #include "interaction/InteractablePickupScript.h"
+#include "interaction/OrvInteraccionActivar.h"
 #include "platform/core/Time.h"
 #include "player/ControlPlayer.h"
 #include "ui/DefaultHUD.h"
@@ -166,6 +167,16 @@ TEST_F(LonelyManager, ReportsEveryMissingPartner) {
     alone->UnDockPlayer(true);
     alone->BeginCutscene(false);
     EXPECT_EQ(alone->currentInteractionState, State::SUSPENDED);
+
+    // An activatable that asks for no items from the inventory, and uses them up.
+    GameObject* lever = GameObject::Create("Lever");
+    auto* activatable = lever->AddComponent<OrvInteraccionActivar>();
+    activatable->requiereObjetoInventario = true;
+    activatable->requiredToBeInHand = eInventoryRequirementMode::IN_INVENTORY;
+    activatable->requiredInventoryQuantity = 0;
+    activatable->removeOnUse = true;
+    alone->attemptActivation(lever);
+    EXPECT_TRUE(activatable->eventHasFiredOnce);
 }
 
 }  // namespace
