@@ -1,11 +1,11 @@
 #include "platform/physics/detail/PhysicsWorld.h"
-#include "platform/core/detail/SlotVector.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/core/detail/SlotVector.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -773,8 +773,16 @@ void PhysicsWorld::CollectContacts() {
                 c.b = zeroFirst ? s1->collider : s0->collider;
                 c.trigger = trigger;
             }
+            // A collider switched between trigger and solid while touching: the old
+            // kind of contact ends here and the new one begins, so each enter keeps
+            // its exit (a thrown object still lands on what it was held against).
+            const bool kindChanged = c.trigger != trigger;
+            if (kindChanged) {
+                switchedKind_.push_back({c.a, c.b, c.trigger});
+                c.trigger = trigger;
+            }
             if (c.step != stepCount_) {
-                if (!inserted) c.fresh = false;
+                c.fresh = inserted || kindChanged;
                 c.step = stepCount_;
                 c.points.clear();
                 const Vec3 v0 = i0->kind == ObjectKind::Body ? i0->body->stepStartVelocity : Vec3(0.0f);
@@ -801,6 +809,13 @@ void PhysicsWorld::DeliverContacts() {
         Vec3 relativeVelocity;
     };
     std::vector<Event> events;
+    for (const SwitchedContact& ended : switchedKind_) {
+        const Collider* a = ended.a.get();
+        const Collider* b = ended.b.get();
+        if (a && b && a->slot_ && b->slot_)
+            events.push_back({Phase::Exit, ended.a, ended.b, ended.trigger, {}, Vec3(0.0f)});
+    }
+    switchedKind_.clear();
     for (auto it = contacts_.begin(); it != contacts_.end();) {
         Contact& c = it->second;
         Collider* a = c.a.get();

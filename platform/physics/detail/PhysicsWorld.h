@@ -228,6 +228,12 @@ private:
         Vec3 relativeVelocity{0.0f};       // b minus a
     };
     std::map<std::pair<uint64_t, uint64_t>, Contact> contacts_;
+    // Pairs whose contact changed kind this step: their exit of the old kind is due.
+    struct SwitchedContact {
+        Ref<Collider> a, b;
+        bool trigger = false;
+    };
+    std::vector<SwitchedContact> switchedKind_;
     uint64_t stepCount_ = 0;
     int balancedLeaves_ = 0;  // fixed objects when their tree was last rebuilt
 };

@@ -31,6 +31,17 @@ private:
     }
 };
 
+// Also writes "<own object> touch / untouch <other object>" for solid contacts.
+class ContactAndTriggerProbe : public TriggerProbe {
+public:
+    void OnCollisionEnter(const Collision& c) override {
+        journal->push_back(objectName() + " touch " + c.collider->objectName());
+    }
+    void OnCollisionExit(const Collision& c) override {
+        journal->push_back(objectName() + " untouch " + c.collider->objectName());
+    }
+};
+
 class TriggerTest : public velmoor_test::PhysicsTest {
 protected:
     TriggerTest() { journal = &events; }
@@ -153,6 +164,35 @@ TEST_F(TriggerTest, SwitchingAColliderOffInsideGivesNoExitAndOnAgainEntersAgain)
     box->SetEnabled(true);
     Steps(2);
     EXPECT_EQ(Count("Volume enter Crate"), 2);
+}
+
+// Switching a collider between trigger and solid while it overlaps something ends
+// the old kind of contact and starts the new one, so enters and exits stay paired
+// and a thrown object still reports landing on what it was held against.
+TEST_F(TriggerTest, AColliderSwitchedBetweenTriggerAndSolidEndsOneContactAndStartsTheOther) {
+    Floor();
+    GameObject* cup = GameObject::Create("Cup");
+    cup->transform()->SetPosition({0, 0.24f, 0});  // a centimetre into the floor
+    auto* box = cup->AddComponent<BoxCollider>();
+    box->size = Vec3(0.5f);
+    box->isTrigger = true;
+    auto* body = cup->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    cup->AddComponent<ContactAndTriggerProbe>();
+    Steps(2);
+    ASSERT_THAT(Without("stay"), ElementsAre("Cup enter Floor"));
+
+    box->isTrigger = false;
+    body->isKinematic = false;
+    Steps(3);
+    EXPECT_THAT(Without("stay"), ElementsAre("Cup enter Floor", "Cup exit Floor", "Cup touch Floor"));
+
+    box->isTrigger = true;
+    body->isKinematic = true;
+    cup->transform()->SetPosition({0, 0.24f, 0});
+    Steps(3);
+    EXPECT_THAT(Without("stay"), ElementsAre("Cup enter Floor", "Cup exit Floor", "Cup touch Floor",
+                                             "Cup untouch Floor", "Cup enter Floor"));
 }
 
 }  // namespace
