@@ -74,6 +74,15 @@ TEST_F(SoundManagerTest, OneTauntPerSixSecondsOfGameTimeAndDroppedOnesAreNotQueu
     EXPECT_EQ(Plays("rugido"), 2);
 }
 
+TEST_F(SoundManagerTest, ATauntWithNoPlaceSoundsNothingAndLeavesTheLimitOpen) {
+    manager->SoundTaunt("rugido", nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "SoundManager:: 'rugido' asked for at no position; give the call an object."));
+    EXPECT_TRUE(manager->canTaunt);
+    manager->SoundTaunt("rugido", enemy);
+    EXPECT_EQ(Plays("rugido"), 1);
+}
+
 TEST_F(SoundManagerTest, TheTauntLimitStandsStillWhilePaused) {
     manager->SoundTaunt("rugido", enemy);
     Time::SetTimeScale(0.0f);

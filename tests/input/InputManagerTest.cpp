@@ -111,7 +111,8 @@ TEST_F(InputManagerTest, LookAxesFollowTheDragPadTimesTheStoredSensitivity) {
     // No stored sensitivity: looking does nothing.
     EXPECT_FLOAT_EQ(manager->GetAxis(eInput::INPUT_MOUSELOOKX), 0.0f);
     EXPECT_FLOAT_EQ(manager->GetAxis(eInput::INPUT_HORIZONTAL), -1.0f);
-    EXPECT_FLOAT_EQ(manager->GetAxis(eInput::INPUT_LOOKX), 0.0f);
+    EXPECT_FLOAT_EQ(manager->GetAxis(eInput::INPUT_LOOKX), 0.0f);  // an axis never written, asked without error
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
     StoredKeys::looksensitivity.Write(2.0f);
     Destroy(manager->gameObject());
     manager = SceneFile::InstantiateTemplate("InputManager", nullptr, nullptr, nullptr)->GetComponent<InputManager>();

@@ -160,6 +160,16 @@ TEST_F(ControlPlayerTest, TheHudsCrouchButtonIsTakenSixTenthsOfASecondAfterTheFi
     EXPECT_TRUE(input->GetButton(orvane::eInput::INPUT_CROUCH));
 }
 
+TEST_F(ControlPlayerTest, AHudWithoutACrouchButtonIsReported) {
+    const char* hudType = TypeRegistry::Instance().Find("DefaultHUD") ? "DefaultHUD" : "OrvHud";
+    GameObject::Create("HUD")->AddComponent(hudType);
+    Destroy(player);
+    player = SceneFile::InstantiateTemplate("Player", nullptr, nullptr, nullptr);
+    Seconds(0.7);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "ControlPlayer:: the HUD 'HUD' has no child \"Crouch\" with a "
+                                                "Button; the crouch button does nothing."));
+}
+
 TEST_F(ControlPlayerTest, WithoutTheToggleCrouchIsHeldAndLettingGoStandsOnceThereIsHeadRoom) {
     control->crouchAsToggle = false;
     engine->input().SetButton("Crouch", true);
