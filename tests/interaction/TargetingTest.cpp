@@ -9,6 +9,7 @@
 #include "interaction/OrvInteraccionActivar.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/Physics.h"
+#include "platform/services/Localization.h"
 
 #include <gmock/gmock.h>
 
@@ -171,6 +172,53 @@ TEST_F(TargetingTest, TheRecordKeepsKindFieldsUntilNothingIsLookedAt) {
     EXPECT_FALSE(hud().lookedAtDockOccupied);
 }
 
+// The held half of the record, and the put-back label: an item's translated name,
+// kept while a plain pickup is held and cleared when the hand empties; a pickup's
+// translated put-back term.
+TEST_F(TargetingTest, TheRecordDescribesWhatIsHeld) {
+    Localization::SetLanguage("es");
+    auto* key = Make<InteractableInventoryItemScript>("Key", 1.0f, [](auto& i) {
+        i.autoGeneratePutBackObject = true;
+        i.itemName = "Open";
+        i.interactionString = "Close";
+    });
+    Frame();
+    Hold(key->gameObject());
+    Frame();
+    EXPECT_EQ(hud().heldType, eInteractionType::INVENTORY);
+    EXPECT_EQ(hud().heldObjectInteractionString, "Cerrar");
+    EXPECT_TRUE(hud().heldObjectinteractionsAllowedWhenHoldingObject);
+    EXPECT_EQ(hud().heldObjectInventoryItemName, "Abrir");
+    EXPECT_EQ(hud().lookedAtType, eInteractionType::PUT_BACK);
+    EXPECT_EQ(hud().lookedAtPickupPutbackString, "Abrir") << "an item's spot offers its name";
+
+    manager->DropHeldObject();
+    GameObject* cup = Thing("Cup", -3.0f);
+    Wake<InteractablePickupScript>(cup);
+    Hold(cup);
+    Frame();
+    EXPECT_EQ(hud().heldType, eInteractionType::PICKUP);
+    EXPECT_EQ(hud().heldObjectInventoryItemName, "Abrir") << "written only while an item is held";
+    EXPECT_EQ(hud().lookedAtType, eInteractionType::NULL_TYPE) << "the key's spot does not take the cup";
+    EXPECT_EQ(hud().lookedAtPickupPutbackString, "");
+    manager->DropHeldObject();
+    Frame();
+    EXPECT_EQ(hud().heldType, eInteractionType::NULL_TYPE);
+    EXPECT_EQ(hud().heldObjectInteractionString, "");
+    EXPECT_FALSE(hud().heldObjectinteractionsAllowedWhenHoldingObject);
+    EXPECT_EQ(hud().heldObjectInventoryItemName, "");
+
+    Destroy(GameObject::Find("KeyPutBackObject"));
+    auto* vase =
+        Make<InteractablePickupScript>("Vase", 1.0f, [](auto& p) { p.autoGeneratePutBackObject = true; });
+    Frame();
+    Hold(vase->gameObject());
+    Frame();
+    EXPECT_EQ(hud().lookedAtType, eInteractionType::PUT_BACK);
+    EXPECT_EQ(hud().lookedAtPickupPutbackString, "Devolver") << "a pickup's put-back term, translated";
+    Localization::SetLanguage("en");
+}
+
 TEST_F(TargetingTest, TheActivatableFieldOutlivesLookingAway) {
     Make<OrvInteraccionActivar>("Lever", 1.0f);  // allows use while holding
     Frame();
@@ -275,10 +323,15 @@ INSTANTIATE_TEST_SUITE_P(
                       HighlightRow{"PickupDockOccupied", T::PICKUP, T::DOCK, true, false, kNone},
                       HighlightRow{"PickupStatic", T::PICKUP, T::STATIC, false, false, kNone},
                       HighlightRow{"PickupPickup", T::PICKUP, T::PICKUP, false, false, kNone},
+                      HighlightRow{"PickupDrop", T::PICKUP, T::DROP, false, false, kBadDrop},
+                      HighlightRow{"InventoryActivateAllowed", T::INVENTORY, T::ACTIVATE, false, true,
+                                   kNone},
                       HighlightRow{"InventoryActivateForbidden", T::INVENTORY, T::ACTIVATE, true, false,
                                    kNone},
                       HighlightRow{"InventoryInventory", T::INVENTORY, T::INVENTORY, false, true, kNone},
                       HighlightRow{"InventoryPickup", T::INVENTORY, T::PICKUP, false, false, kNone},
+                      HighlightRow{"InventoryStatic", T::INVENTORY, T::STATIC, false, false, kNone},
+                      HighlightRow{"InventoryDockOccupied", T::INVENTORY, T::DOCK, true, false, kNone},
                       HighlightRow{"InventoryThrow", T::INVENTORY, T::THROW, false, false, kBadThrow},
                       HighlightRow{"UnsupportedHand", T::STATIC, T::PICKUP, false, false, kBadHand}),
     [](const auto& info) { return std::string(info.param.name); });
