@@ -108,7 +108,7 @@ public:
     }
 
     void Defer(const Json& ref, std::function<std::string(GameObject*)> apply) override {
-        pending_.push_back({ref, scope_, std::move(apply), Where()});
+        pending_.push_back({ref, scope_, std::move(apply), Where(), fieldOwner_, fieldName_});
     }
 
     Object* External(const std::string& key) const override {
@@ -127,6 +127,10 @@ private:
         Scope* scope;
         std::function<std::string(GameObject*)> apply;
         std::string where;
+        // The field whose value holds the slot `apply` writes (none for references
+        // found while resolving others).
+        const Object* owner;
+        std::string field;
     };
 
     GameObject* BuildInstance(const Json& spec, Transform* parent) {
@@ -192,7 +196,7 @@ private:
                     Component* c = target->GetComponent(typeName);
                     component = typeName;
                     if (!c) Fail("the object has no " + typeName + " component to override");
-                    ReadFields(*c, *c->type(), fields);
+                    ReadFields(*c, *c->type(), fields, true);
                     component.clear();
                 }
             }
@@ -276,11 +280,21 @@ private:
         field.clear();
     }
 
-    void ReadFields(Object& target, const TypeInfo& type, const Json& fields) {
+    // `overriding`: the fields were set before (an instance overriding its template).
+    // The new value replaces the old whole, so references still waiting from the old
+    // one are dropped: they would write into slots that are gone.
+    void ReadFields(Object& target, const TypeInfo& type, const Json& fields, bool overriding = false) {
         if (!fields.is_object()) Fail("an object of field values", fields);
         for (const auto& [name, value] : fields.items()) {
             field = name;
-            if (!ReadObjectField(target, type, name, value, *this)) Fail(type.name + " has no field '" + name + "'");
+            if (overriding)
+                std::erase_if(pending_, [&](const Pending& p) { return p.owner == &target && p.field == name; });
+            fieldOwner_ = &target;
+            fieldName_ = name;
+            const bool known = ReadObjectField(target, type, name, value, *this);
+            fieldOwner_ = nullptr;
+            fieldName_.clear();
+            if (!known) Fail(type.name + " has no field '" + name + "'");
         }
         field.clear();
     }
@@ -344,6 +358,8 @@ private:
     std::vector<std::unique_ptr<Scope>> scopes_;
     Scope* scope_;
     std::vector<Pending> pending_;
+    const Object* fieldOwner_ = nullptr;  // the field being read, for Defer
+    std::string fieldName_;
     std::vector<std::string> templateStack_;
 };
 

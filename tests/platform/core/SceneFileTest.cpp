@@ -145,6 +145,28 @@ TEST_F(SceneFileTest, TemplateInstancesTakeOverridesAndKeepTheirOwnReferences) {
     EXPECT_FLOAT_EQ(front->transform()->position().x, 5.0f);
 }
 
+// An instance's value replaces the template's whole, references included: a
+// reference cleared or a list of calls rewritten by an override stays so.
+TEST_F(SceneFileTest, OverridesReplaceTheTemplatesReferencesAndLists) {
+    content->Write("templates/Bell.json", R"({
+        "name": "Bell",
+        "components": [{"type": "Door", "fields": {"partner": "clapper", "onOpen": [{"target": "clapper", "call": "Open"}]}}],
+        "children": [{"name": "Clapper", "id": "clapper", "components": [{"type": "Door"}]}]
+    })");
+    ASSERT_EQ(Load(R"([
+        {"template": "Bell", "id": "quiet", "name": "Quiet",
+         "overrides": {"": {"components": {"Door": {"partner": null,
+                                                    "onOpen": [{}, {}, {"target": "quiet", "call": "Open"}]}}}}}
+    ])"), "");
+    Door* quiet = DoorOn("Quiet");
+    Door* clapper = quiet->transform()->Find("Clapper")->gameObject()->GetComponent<Door>();
+    EXPECT_EQ(quiet->partner.get(), nullptr);
+    ASSERT_EQ(quiet->onOpen.calls.size(), 3u);
+    quiet->onOpen.Invoke();
+    EXPECT_EQ(quiet->opened, 1);
+    EXPECT_EQ(clapper->opened, 0);
+}
+
 TEST_F(SceneFileTest, InstantiatedCopiesAndTemplatesAreAwakeAndNamedAsTheirSource) {
     ASSERT_EQ(Load(R"([{"name": "Spawner", "components": [{"type": "Door", "fields": {"spawn": "DoorT"}}]}])"), "");
     GameObject* made = DoorOn("Spawner")->spawn.Instantiate(Vec3(0, 0, 3), Rotation::identity());
