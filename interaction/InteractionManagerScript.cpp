@@ -84,6 +84,18 @@ int Layer(const char* name) {
     return platform::LayerMask::NameToLayer(name);
 }
 
+// Held and stored objects ride with the camera rig: kinematic, passing through
+// everything, parented at their anchor, the object itself on "ExamineObjects".
+void TuckAt(GameObject* go, platform::Transform* anchor) {
+    SetKinematic(go, true);
+    SetCollidersTrigger(go, true);
+    if (anchor) {
+        go->transform()->SetPosition(anchor->position());
+        go->transform()->SetParent(anchor);
+    }
+    go->SetLayer(Layer("ExamineObjects"));
+}
+
 // The hint line of the game controller, when the level has one.
 void ShowHint(const std::string& term) {
     registered::Call(registered::Find("GameGestor"), "SacaTexto", platform::Value(term));
@@ -584,14 +596,8 @@ void InteractionManagerScript::DoInteractAction() {
 
 void InteractionManagerScript::moveObjectToPlayersHand(GameObject* go) {
     if (!go) return;
-    SetKinematic(go, true);
-    SetCollidersTrigger(go, true);
-    if (platform::Transform* anchor = interactionObjectPickupLocation.get()) {
-        go->transform()->SetPosition(anchor->position());
-        go->transform()->SetParent(anchor);
-    }
+    TuckAt(go, interactionObjectPickupLocation.get());
     currentHeldObject = go;
-    go->SetLayer(Layer("ExamineObjects"));
     auto* item = go->GetComponent<InteractableInventoryItemScript>();
     if (item && item->directoInventario && putObjectIntoInventory(item)) EmptyHand();
 }
@@ -764,13 +770,7 @@ bool InteractionManagerScript::putObjectIntoInventory(InteractableInventoryItemS
         platform::Destroy(go);
         return true;
     }
-    SetKinematic(go, true);
-    SetCollidersTrigger(go, true);
-    if (platform::Transform* anchor = interactionInventoryLocation.get()) {
-        go->transform()->SetPosition(anchor->position());
-        go->transform()->SetParent(anchor);
-    }
-    go->SetLayer(Layer("ExamineObjects"));
+    TuckAt(go, interactionInventoryLocation.get());
     go->SetActive(false);
     return true;
 }
