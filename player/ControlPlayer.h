@@ -137,7 +137,7 @@ private:
     bool HasHeadRoom(bool reportBlocked = true) const;
     bool Grounded() const;
     float StepLength() const;
-    // The horizontal move of a physics step, with gravity or ground sticking.
+    // The vertical part of a physics step's move: ground sticking, or gravity while airborne.
     void ApplyVertical(float step);
     void ProgressStepCycle(float speed, float step);
     void PlayFootStepAudio();

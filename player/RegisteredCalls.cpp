@@ -88,16 +88,14 @@ bool GetBool(const Component* target, std::string_view field, bool absent) {
 }
 
 bool SetBool(Component* target, std::string_view field, bool value) {
-    const FoundField f = FindField(target, field);
-    if (!f.field) return false;
+    if (!target || target->IsDestroying() || !target->type()) return false;
     ValueOnly ctx;
     try {
-        f.field->read(f.owner, Json(value), ctx);
+        return platform::ReadObjectField(*target, *target->type(), field, Json(value), ctx);
     } catch (const platform::DataError& e) {
         platform::Debug::LogError(std::string("RegisteredCalls:: ") + e.what());
         return false;
     }
-    return true;
 }
 
 Object* GetRef(const Component* target, std::string_view field) {

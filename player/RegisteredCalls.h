@@ -1,9 +1,10 @@
 #pragma once
 // Reaching components of other subsystems by their registered names: the type, a
-// field or an operation. The player uses it for the few managers it calls that
-// may be missing from a scene (the level loader's flashlight flags, the rewards
-// service, the touch HUD's buttons, the pressure panel, the camera shake): a
-// missing component, field or operation reads as absent and the call is skipped.
+// field or an operation. Game code uses it for the managers it calls that may be
+// missing from a scene (the level loader's flashlight flags, the rewards service,
+// the touch HUD's buttons, the pressure panel, the camera shake, the enemy
+// director's flags): a missing component, field or operation reads as absent and
+// the call is skipped.
 
 #include "platform/core/Reflection.h"
 
