@@ -88,7 +88,10 @@ void FieldCodec<EventList>::Read(const Json& j, EventList& v, LoadContext& ctx) 
         if (entry.is_null() || (entry.is_object() && entry.empty())) continue;
         if (!entry.is_object()) ctx.Fail("a call {\"target\": ..., \"call\": ...}", entry);
         const Json target = entry.value("target", Json());
-        const std::string call = entry.contains("call") && entry["call"].is_string() ? entry["call"].get<std::string>() : "";
+        if (entry.contains("call") && !entry["call"].is_string()) ctx.Fail("the name of an operation", entry["call"]);
+        if (entry.contains("component") && !entry["component"].is_string())
+            ctx.Fail("a component type name", entry["component"]);
+        const std::string call = entry.value("call", "");
         if (target.is_null() || call.empty()) continue;
         const std::string component = entry.value("component", "");
         const Json arg = entry.value("arg", Json());

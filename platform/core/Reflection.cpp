@@ -224,12 +224,13 @@ void ReadObjectRef(const Json& j, LoadContext& ctx, std::function<std::string(Ob
     else
         ctx.Fail(std::string(expected) + " (null, \"id\" or {\"ref\": \"id/Child\"})", j);
     if (!ref.is_string()) ctx.Fail("a reference string", ref);
-    const std::string key = ref.get<std::string>();
-    if (key.rfind("$ext:", 0) == 0) {
-        Object* target = ctx.External(key);
-        if (target) assign(target);
-        return;
-    }
+    // A reference out of an object tree being copied; anywhere else such a key is
+    // an ordinary name, which then names no object.
+    if (const std::string key = ref.get<std::string>(); key.rfind("$ext:", 0) == 0)
+        if (Object* target = ctx.External(key)) {
+            assign(target);
+            return;
+        }
     ctx.Defer(ref, [assign](GameObject* go) { return assign(go); });
 }
 

@@ -138,7 +138,8 @@ public:
     // Resolves a reference string ("id" or "id/Child/Path") later; `apply` gets the
     // object and returns an error text ("" when fine) such as a missing component.
     virtual void Defer(const Json& ref, std::function<std::string(GameObject*)> apply) = 0;
-    // Resolves an "$ext:N" reference written by SaveContext while copying.
+    // The target of an "$ext:N" reference written by SaveContext while copying;
+    // nullptr when `key` is not one.
     virtual Object* External(const std::string& key) const;
 
 private:

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -112,7 +113,11 @@ public:
     }
 
     Object* External(const std::string& key) const override {
-        const size_t index = std::stoul(key.substr(5));
+        size_t index = 0;
+        const char* digits = key.data() + 5;
+        const char* end = key.data() + key.size();
+        const auto [stop, ec] = std::from_chars(digits, end, index);
+        if (ec != std::errc() || stop != end || digits == end) return nullptr;
         return index < externals.size() ? externals[index].get() : nullptr;
     }
 
@@ -433,7 +438,7 @@ GameObject* BuildLive(Scene& scene, const std::string& file, const Json& spec, T
     try {
         root = builder.BuildObject(spec, parent);
         builder.Finish();
-    } catch (const DataError& e) {
+    } catch (const std::exception& e) {
         builder.Rollback();
         Debug::LogError(std::string(caller) + ":: " + e.what());
         return nullptr;

@@ -225,6 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "template 'DoorT' has no child 'Hinge/Nope'"},
         BadFile{"EventOperation", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"onOpen": [{"target": "Good", "call": "Fly"}]}}]}])",
                 "field 'onOpen[0]': expected an object with an operation 'Fly'"},
+        BadFile{"EventComponentName", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"onOpen": [{"target": "Good", "component": 5, "call": "Open"}]}}]}])",
+                "field 'onOpen[0]': expected a component type name, got an integer 5"},
+        BadFile{"EventCallName", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"onOpen": [{"target": "Good", "call": true}]}}]}])",
+                "field 'onOpen[0]': expected the name of an operation, got a bool true"},
+        BadFile{"CopyOnlyReference", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"partner": "$ext:x"}}]}])",
+                "field 'partner': reference '$ext:x' names no object"},
         BadFile{"NotJson", R"([{"name": "Good"},])", "S.json:1:"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -235,6 +241,8 @@ TEST_F(SceneFileTest, ATemplateThatIncludesItselfIsRefused) {
 
 TEST_F(SceneFileTest, ABadTemplateAtRunTimeLeavesNothingBehind) {
     content->Write("templates/Bad.json", R"({"name": "Bad", "children": [{"name": "Kid", "components": [{"type": "Nope"}]}]})");
+    content->Write("templates/BadEvent.json", R"({"name": "BadEvent", "children": [{"name": "Kid", "components": [
+        {"type": "Door", "fields": {"onOpen": [{"target": "Kid", "component": ["Door"], "call": "Open"}]}}]}]})");
     ASSERT_EQ(Load(R"([{"name": "Root"}])"), "");
     GameObject* root = GameObject::Find("Root");
     const size_t before = SceneManager::GetActiveScene()->objectCount();
@@ -242,6 +250,10 @@ TEST_F(SceneFileTest, ABadTemplateAtRunTimeLeavesNothingBehind) {
     EXPECT_EQ(SceneManager::GetActiveScene()->objectCount(), before);
     EXPECT_EQ(root->transform()->childCount(), 0);
     EXPECT_THAT(log.Messages(LogLevel::Error).back(), HasSubstr("Bad.json: object 'Bad/Kid', component 'Nope'"));
+    EXPECT_EQ(SceneFile::InstantiateTemplate("BadEvent", root->transform(), nullptr, nullptr), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->objectCount(), before);
+    EXPECT_THAT(log.Messages(LogLevel::Error).back(),
+                HasSubstr("BadEvent.json: object 'BadEvent/Kid', component 'Door', field 'onOpen[0]'"));
 }
 
 }  // namespace
