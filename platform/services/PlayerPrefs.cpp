@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <variant>
 
@@ -40,6 +42,31 @@ void MoveAside(const std::string& path, const std::string& reason) {
                         ") and could not be moved aside; play starts from the defaults.");
 }
 
+// JSON has no NaN or infinities, so those floats are kept as these words.
+constexpr const char* kNotANumber = "NaN";
+constexpr const char* kInfinity = "Infinity";
+constexpr const char* kMinusInfinity = "-Infinity";
+
+nlohmann::json FloatToJson(float f) {
+    if (std::isnan(f)) return kNotANumber;
+    if (std::isinf(f)) return f > 0 ? kInfinity : kMinusInfinity;
+    return f;
+}
+
+bool FloatFromJson(const nlohmann::json& v, float& out) {
+    if (v.is_number()) {
+        out = v.get<float>();
+        return true;
+    }
+    if (!v.is_string()) return false;
+    const std::string word = v.get<std::string>();
+    if (word == kNotANumber) out = std::numeric_limits<float>::quiet_NaN();
+    else if (word == kInfinity) out = std::numeric_limits<float>::infinity();
+    else if (word == kMinusInfinity) out = -std::numeric_limits<float>::infinity();
+    else return false;
+    return true;
+}
+
 void Parse(const std::string& text, std::map<std::string, Stored, std::less<>>& out) {
     const nlohmann::json doc = nlohmann::json::parse(text);
     if (!doc.is_object() || !doc.contains("keys") || !doc["keys"].is_object())
@@ -49,10 +76,11 @@ void Parse(const std::string& text, std::map<std::string, Stored, std::less<>>& 
             throw std::runtime_error("key \"" + key + "\" has no type and value");
         const std::string type = entry["type"].get<std::string>();
         const auto& v = entry["value"];
+        float f = 0.0f;
         if (type == "int" && v.is_number_integer())
             out[key] = v.get<int>();
-        else if (type == "float" && v.is_number())
-            out[key] = v.get<float>();
+        else if (type == "float" && FloatFromJson(v, f))
+            out[key] = f;
         else if (type == "string" && v.is_string())
             out[key] = v.get<std::string>();
         else
@@ -148,7 +176,7 @@ void PlayerPrefs::Save() {
         if (const int* i = std::get_if<int>(&value))
             keys[key] = {{"type", "int"}, {"value", *i}};
         else if (const float* f = std::get_if<float>(&value))
-            keys[key] = {{"type", "float"}, {"value", *f}};
+            keys[key] = {{"type", "float"}, {"value", FloatToJson(*f)}};
         else
             keys[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
     }

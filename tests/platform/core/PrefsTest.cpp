@@ -10,8 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <limits>
 #include <thread>
 
 #include <sys/wait.h>
@@ -50,6 +52,22 @@ TEST_F(PrefsTest, SavedKeysComeBackAfterAReload) {
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("looksensitivity"), 0.1f);
     EXPECT_EQ(PlayerPrefs::GetString("player"), "día 1");
     EXPECT_TRUE(std::filesystem::exists(home.path() / "config/prefs.json"));
+}
+
+// A float that went wrong (a division by zero in a setting) must not cost the
+// player every other key when the file is read back.
+TEST_F(PrefsTest, FloatsThatAreNotNumbersSurviveASaveWithTheOtherKeys) {
+    PlayerPrefs::SetInt("nivel", 3);
+    PlayerPrefs::SetFloat("nan", std::nanf(""));
+    PlayerPrefs::SetFloat("up", std::numeric_limits<float>::infinity());
+    PlayerPrefs::SetFloat("down", -std::numeric_limits<float>::infinity());
+    PlayerPrefs::Save();
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("nivel"), 3);
+    EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("nan")));
+    EXPECT_EQ(PlayerPrefs::GetFloat("up"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(PlayerPrefs::GetFloat("down"), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
 }
 
 TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndPlayStartsFromDefaults) {
