@@ -9,7 +9,8 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && args[0].rfind("--", 0) != 0) {
+    // A first word that is not an option ("-h", "--headless") names a command.
+    if (!args.empty() && args[0].rfind('-', 0) != 0) {
         const platform::Subcommand* command = platform::Subcommand::Find(args[0]);
         if (!command) {
             std::fprintf(stderr, "velmoor: unknown command '%s' (try --help)\n", args[0].c_str());

@@ -48,6 +48,17 @@ TEST_F(ProgramTest, BadArgumentsAndFilesExitWithAMessage) {
     EXPECT_THAT(r.output, HasSubstr("unknown command 'no-such-command'"));
 }
 
+TEST_F(ProgramTest, HelpAndVersionPrintAndExitCleanly) {
+    for (const char* flag : {"--help", "-h"}) {
+        const Result r = RunVelmoor(flag);
+        EXPECT_EQ(r.code, 0) << flag << ": " << r.output;
+        EXPECT_THAT(r.output, HasSubstr("usage: velmoor")) << flag;
+    }
+    const Result r = RunVelmoor("--version");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_THAT(r.output, HasSubstr("velmoor 0.1.0"));
+}
+
 TEST_F(ProgramTest, AScriptCanEndTheRun) {
     dir.Write("quit.txt", "frame 3 quit\n");
     const Result r = RunVelmoor("--headless --input " + dir.str() + "/quit.txt" + Home());
