@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -40,7 +41,7 @@ std::vector<std::string> Tokens(const std::string& line, const std::string& wher
 double Number(const std::string& s, const std::string& where, const char* what) {
     double v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size())
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v))
         throw std::runtime_error(where + ": " + what + " must be a number, not '" + s + "'");
     return v;
 }
@@ -130,6 +131,8 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
             e.position = {Number(t[at], where, "x"), Number(t[at + 1], where, "y")};
             at += 2;
             if (at < t.size()) e.id = Integer(t[at++], where, "the finger");
+            // Negative pointer ids are the mouse buttons'.
+            if (e.id < 0) throw std::runtime_error(where + ": fingers count from 0");
         } else if (action == "quit") {
             e.kind = ScriptedInput::Kind::Quit;
         } else {

@@ -97,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(Table, InputScriptErrors, ::testing::Values(
     BadScript{"MissingValue", "frame 1 axis Horizontal", "usage: axis NAME VALUE"},
     BadScript{"OpenQuote", "frame 1 press \"Put In", "a quoted name is not closed"},
     BadScript{"TrailingWord", "frame 1 press Jump now", "unexpected 'now'"},
-    BadScript{"MouseButton", "frame 1 mouse down 5", "mouse buttons are 0, 1 and 2"}),
+    BadScript{"MouseButton", "frame 1 mouse down 5", "mouse buttons are 0, 1 and 2"},
+    BadScript{"NegativeFinger", "frame 1 touch down 10 20 -1", "fingers count from 0"},
+    BadScript{"TimeNotANumber", "nans press Jump", "the time must be a number, not 'nan'"},
+    BadScript{"EndlessAxis", "frame 1 axis Horizontal inf", "the axis value must be a number, not 'inf'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
