@@ -36,7 +36,7 @@ const std::set<std::string>& OverrideKeys() {
     return keys;
 }
 
-// Parsed templates, kept for the run: templates are read-only content.
+// Parsed templates by file, kept for the run: templates are read-only content.
 std::unordered_map<std::string, Json>& TemplateCache() {
     static std::unordered_map<std::string, Json> cache;
     return cache;
@@ -332,10 +332,10 @@ private:
 
     const Json& LoadTemplate(const std::string& name) {
         auto& cache = TemplateCache();
-        if (auto it = cache.find(name); it != cache.end()) return it->second;
         const std::string path = SceneFile::TemplatePath(name);
+        if (auto it = cache.find(path); it != cache.end()) return it->second;
         if (!std::filesystem::exists(path)) Fail("a template named '" + name + "' (" + path + " does not exist)");
-        return cache.emplace(name, Content::ReadJson(path)).first->second;
+        return cache.emplace(path, Content::ReadJson(path)).first->second;
     }
 
     std::string ReadName(const Json& spec, const std::string& fallback) {

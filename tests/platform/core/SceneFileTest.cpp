@@ -184,6 +184,18 @@ TEST_F(SceneFileTest, InstantiatedCopiesAndTemplatesAreAwakeAndNamedAsTheirSourc
     EXPECT_FLOAT_EQ(copy->transform()->position().z, 3.0f);
 }
 
+TEST_F(SceneFileTest, ATemplateIsReadFromTheContentFolderInUse) {
+    content->Write("templates/Crate.json", R"({"name": "Crate", "children": [{"name": "Old"}]})");
+    GameObject* first = SceneFile::InstantiateTemplate("Crate", nullptr, nullptr, nullptr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->transform()->Find("Old"), nullptr);
+    UseTempContent();
+    content->Write("templates/Crate.json", R"({"name": "Crate", "children": [{"name": "New"}]})");
+    GameObject* second = SceneFile::InstantiateTemplate("Crate", nullptr, nullptr, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->transform()->Find("New"), nullptr);
+}
+
 struct BadFile {
     const char* name;
     const char* objects;
