@@ -400,6 +400,24 @@ TEST_F(ActionsTest, HoldingAStoredItemPutsAHeldItemBack) {
     EXPECT_EQ(inventory->inventoryQuantity(eInventoryItems::Screew), 1);
 }
 
+// A hand holding a kind that cannot be swapped out refuses the stored item, which
+// goes back into the inventory rather than be lost.
+TEST_F(ActionsTest, AnItemTakenOutIntoAnUnsupportedHandGoesBackToTheInventory) {
+    auto* key = Item("Key", -3.0f, eInventoryItems::KeyRed);
+    Store(key);
+    GameObject* sign = Thing("Sign", -3.0f);
+    Wake<InteractableStaticScript>(sign);
+    Hold(sign);
+    inventory->holdItemFromInventory(InventoryManagerScript::IdentityOf(key));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "QelInteractionManagerScript.holdObjectFromInventory():: Asked to hold "
+                             "unsupported type 'STATIC' object. Nothing will be held."));
+    EXPECT_EQ(manager->currentHeldObject, sign);
+    EXPECT_EQ(inventory->inventoryQuantity(eInventoryItems::KeyRed), 1);
+    ASSERT_EQ(inventory->inventoryItems.size(), 1u);
+    ExpectStored(key);
+}
+
 // Taking an item out while the throw of what is in the hand is refused sends the
 // item back: it had already left the inventory, and nothing may be lost.
 TEST_F(ActionsTest, AnItemTakenOutWhenThereIsNoRoomToThrowGoesBackToTheInventory) {

@@ -130,6 +130,49 @@ TEST_F(InventoryTest, ConsumingRunsTheItemsConsumerThatThenRemovesIt) {
     EXPECT_FALSE(alive);
 }
 
+TEST_F(InventoryTest, AnItemIsConsumedOnceAndOnlyWithAConsumer) {
+    GameObject* milk = Thing("Milk", -3.0f);
+    auto* consumer = milk->AddComponent<InventoryConsumer>();
+    auto* item = Wake<InteractableInventoryItemScript>(milk, [](auto& i) { i.canBeConsumed = true; });
+    auto* pill =
+        Make<InteractableInventoryItemScript>("Pill", -3.0f, [](auto& i) { i.canBeConsumed = true; });
+    Frame();
+    ASSERT_EQ(item->myConsumer, consumer);
+    item->consumeInventoryItem();
+    EXPECT_TRUE(consumer->ConsumptionStarted());
+    consumer->consumptionStarted = false;
+    item->consumeInventoryItem();
+    EXPECT_FALSE(consumer->ConsumptionStarted()) << "consumed once only";
+    log.Clear();
+    pill->consumeInventoryItem();
+    EXPECT_THAT(log.Messages(LogLevel::Error), ::testing::ElementsAre(::testing::HasSubstr("'Pill'")));
+    EXPECT_FALSE(pill->hasBeenConsumed);
+}
+
+// With no interaction manager to hand it to, an item stays where it is.
+TEST_F(InventoryTest, WithoutAnInteractionManagerNothingLeavesTheInventory) {
+    auto* key = Stored("Key", eInventoryItems::KeyRed);
+    Destroy(manager);
+    Frame();
+    ASSERT_EQ(InteractionManagerScript::Instance(), nullptr);
+    log.Clear();
+    EXPECT_EQ(inventory->holdItemFromInventory(Id(key)), -1);
+    EXPECT_EQ(inventory->dropItemFromInventory(Id(key)), -1);
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 2u);
+    EXPECT_EQ(inventory->inventoryQuantity(eInventoryItems::KeyRed), 1);
+    ASSERT_EQ(inventory->inventoryItems.size(), 1u);
+    EXPECT_FALSE(key->gameObject()->activeSelf());
+}
+
+// A type outside the table (a bad scene value) is counted, in the first slot,
+// rather than written past the counts.
+TEST_F(InventoryTest, AnUnknownItemTypeCountsInTheFirstSlot) {
+    Stored("Odd", static_cast<eInventoryItems>(42));
+    EXPECT_EQ(inventory->inventoryQuantity(static_cast<eInventoryItems>(42)), 1);
+    EXPECT_EQ(inventory->inventoryQuantity(eInventoryItems::Blocked), 1);
+    EXPECT_EQ(inventory->inventoryQuantity(static_cast<eInventoryItems>(-1)), 1);
+}
+
 TEST_F(InventoryTest, AnItemWithoutAConsumerIsDestroyedInstead) {
     Ref<GameObject> key = Stored("Key", eInventoryItems::KeyRed)->gameObject();
     inventory->consumeItemFromInventory(static_cast<int>(key->instanceId()));

@@ -3,9 +3,11 @@
 #include "InteractionWorld.h"
 #include "StandIns.h"
 #include "game_flow/StoredKeys.h"
+#include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractablePickupScript.h"
 #include "interaction/OrvInteraccionActivar.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
 #include "player/ControlPlayer.h"
 #include "ui/DefaultHUD.h"
 
@@ -167,6 +169,18 @@ TEST_F(LonelyManager, ReportsEveryMissingPartner) {
     alone->UnDockPlayer(true);
     alone->BeginCutscene(false);
     EXPECT_EQ(alone->currentInteractionState, State::SUSPENDED);
+
+    // Storing with no inventory keeps the item in the hand.
+    GameObject* battery = GameObject::Create("Battery");
+    battery->AddComponent<Rigidbody>();
+    auto* item = battery->AddComponent<InteractableInventoryItemScript>();
+    item->directoInventario = true;
+    alone->moveObjectToPlayersHand(battery);
+    EXPECT_EQ(alone->currentHeldObject, battery);
+    EXPECT_TRUE(battery->activeSelf());
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "QelInteractionManagerScript:: Cannot store 'Battery': no "
+                             "inventory manager."));
 
     // An activatable that asks for no items from the inventory, and uses them up.
     GameObject* lever = GameObject::Create("Lever");
