@@ -7,7 +7,9 @@
 // resizes it about its centre at once (crouching).
 //
 // During Move the behaviours of its object get OnControllerColliderHit once per
-// collider touched, after the body has reached its new place.
+// collider touched, after the body has reached its new place. A hit's move
+// direction is that of the part of the move that met the collider: a body walking
+// while pressed to the ground meets the floor going down and a wall going sideways.
 
 #include "platform/physics/Collider.h"
 
@@ -38,7 +40,7 @@ struct ControllerColliderHit {
     GameObject* gameObject = nullptr;  // the collider's object
     Vec3 point{0.0f};
     Vec3 normal{0.0f};         // of the touched surface, towards the controller
-    Vec3 moveDirection{0.0f};  // unit direction of the Move that touched it
+    Vec3 moveDirection{0.0f};  // unit direction of the part of the Move that touched it
     float moveLength = 0.0f;   // how far that Move went
 };
 

@@ -128,7 +128,7 @@ SweepHit CapsuleMover::Sweep(const Vec3& from, const Vec3& to) const {
     return best;
 }
 
-void CapsuleMover::Record(Pass& pass, const SweepHit& hit) const {
+void CapsuleMover::Record(Pass& pass, const SweepHit& hit, const Vec3& direction) const {
     const Vec3& n = hit.normal;
     if (n.y > kSideNormalY)
         pass.flags = pass.flags | CollisionFlags::Below;
@@ -136,7 +136,7 @@ void CapsuleMover::Record(Pass& pass, const SweepHit& hit) const {
         pass.flags = pass.flags | CollisionFlags::Above;
     else
         pass.flags = pass.flags | CollisionFlags::Sides;
-    if (hit.collider) pass.touches.push_back({hit.collider->collider, hit.point, n});
+    if (hit.collider) pass.touches.push_back({hit.collider->collider, hit.point, n, direction});
 }
 
 bool CapsuleMover::Straight(Pass& pass, const Vec3& motion, SweepHit* hitOut) const {
@@ -148,7 +148,7 @@ bool CapsuleMover::Straight(Pass& pass, const Vec3& motion, SweepHit* hitOut) co
         return false;
     }
     pass.centre += motion * (std::max(0.0f, hit.fraction * length - kBackoff) / length);
-    Record(pass, hit);
+    Record(pass, hit, motion / length);
     if (hitOut) *hitOut = hit;
     return true;
 }
@@ -212,7 +212,6 @@ CollisionFlags CapsuleMover::Move(const Vec3& motion, Vec3& velocity) {
         velocity = Vec3(0.0f);
         return controller_.collisionFlags();
     }
-    moveDirection_ = motion / length;
 
     const Vec3 start = FromBt(self_.object->getWorldTransform().getOrigin());
     const float step = std::max(0.0f, controller_.stepOffset);
@@ -277,7 +276,7 @@ void CapsuleMover::ReportHits() {
         hit.gameObject = other->gameObject();
         hit.point = touch.point;
         hit.normal = touch.normal;
-        hit.moveDirection = moveDirection_;
+        hit.moveDirection = touch.direction;
         hit.moveLength = moveLength_;
         if (go->destroyed() || !go->activeInHierarchy()) return;
         for (size_t i = 0; i < go->components().size(); ++i) {

@@ -32,6 +32,7 @@ private:
         Ref<Collider> collider;
         Vec3 point{0.0f};
         Vec3 normal{0.0f};
+        Vec3 direction{0.0f};  // of the sweep that met it, unit length
     };
     struct Pass {
         Vec3 centre{0.0f};
@@ -44,7 +45,7 @@ private:
     void Slide(Pass& pass, const Vec3& motion) const;
     // A straight sweep; returns whether it hit, and where it stopped in `pass`.
     bool Straight(Pass& pass, const Vec3& motion, SweepHit* hitOut = nullptr) const;
-    void Record(Pass& pass, const SweepHit& hit) const;
+    void Record(Pass& pass, const SweepHit& hit, const Vec3& direction) const;
     bool Walkable(const Vec3& normal) const;
     // Whether the capsule can stand where a downward sweep set it.
     bool StandsOn(const SweepHit& hit) const;
@@ -59,7 +60,6 @@ private:
     float minWalkableY_ = 0.7f;
     std::vector<btCollisionObject*> candidates_;
     std::vector<Touch> touches_;
-    Vec3 moveDirection_{0.0f};
     float moveLength_ = 0.0f;
 };
 

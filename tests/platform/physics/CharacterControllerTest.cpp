@@ -15,7 +15,8 @@ namespace {
 
 class Walker : public Behaviour {
 public:
-    Vec3 speed{0.0f};  // horizontal, metres per second
+    Vec3 speed{0.0f};           // horizontal, metres per second
+    float groundSpeed = -2.0f;  // downwards while grounded, pressing the body to the floor
     float fallSpeed = 0.0f;
     std::vector<bool> grounded;  // after each step
     CollisionFlags seen = CollisionFlags::None;
@@ -24,7 +25,7 @@ public:
     void FixedUpdate() override {
         auto* body = GetComponent<CharacterController>();
         const float dt = Time::deltaTime();
-        fallSpeed = body->isGrounded() ? -2.0f : fallSpeed - 9.81f * dt;
+        fallSpeed = body->isGrounded() ? groundSpeed : fallSpeed - 9.81f * dt;
         seen = seen | body->Move((speed + Vec3(0, fallSpeed, 0)) * dt);
         grounded.push_back(body->isGrounded());
     }
@@ -180,6 +181,29 @@ TEST_F(CharacterControllerTest, ReportsEachTouchedColliderOncePerMoveWithTheMove
     EXPECT_NEAR(wallHit->normal.x, -1.0f, 1e-3f);
     EXPECT_NEAR(wallHit->point.x, 0.5f, 0.01f);
     EXPECT_EQ(wallHit->gameObject, wall->gameObject());
+}
+
+// Pressed hard to the ground, a walking body's move points mostly down; a wall met
+// while sliding along the floor still reports the way the body went into it.
+TEST_F(CharacterControllerTest, EachHitReportsTheDirectionOfThePartOfTheMoveThatMetIt) {
+    Walker* w = Player();
+    w->groundSpeed = -10.0f;
+    Steps(20);
+    BoxCollider* wall = Box("Wall", {1.0f, 1.5f, 0}, {1, 3, 4});  // its face at x = 0.5
+    w->hits.clear();
+    w->speed = {2.4f, 0, 0};
+    Steps(20);
+    int wallHits = 0;
+    for (const ControllerColliderHit& h : w->hits) {
+        if (h.collider == wall) {
+            ++wallHits;
+            EXPECT_NEAR(h.moveDirection.x, 1.0f, 1e-3f);
+            EXPECT_NEAR(h.moveDirection.y, 0.0f, 1e-3f);
+        } else {
+            EXPECT_LT(h.moveDirection.y, -0.9f) << "onto the floor";
+        }
+    }
+    EXPECT_GE(wallHits, 10);
 }
 
 }  // namespace
