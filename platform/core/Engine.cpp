@@ -209,9 +209,9 @@ void Engine::QueueStart(Behaviour* b) {
 void Engine::ScheduleDestroy(Object* object, float delay) {
     pendingDestroy_.push_back({Ref<Object>(object), time_.time + std::max(0.0f, delay)});
     // Outside the frame loop (tools, tests, set-up code) a destroy is immediate; from
-    // inside a lifecycle hook it waits for the end of the frame, so nobody up the call
-    // chain is left holding a freed object.
-    if (!inFrame_ && hookDepth_ == 0 && delay <= 0.0f) RunDestruction();
+    // inside a lifecycle hook or a routine it waits for the end of the frame, so nobody
+    // up the call chain is left holding a freed object.
+    if (!inFrame_ && hookDepth_ == 0 && !routines_.resuming() && delay <= 0.0f) RunDestruction();
 }
 
 void Engine::RunDestruction() {

@@ -78,9 +78,11 @@ public:
     // Runs frames of `frameTime` until `seconds` of real (frame clock) time passed.
     void RunSeconds(double seconds, double frameTime = 1.0 / 60.0);
     bool inFrame() const { return inFrame_; }
-    // False inside a frame, a lifecycle hook or a scene install: replacing the scenes
-    // then would free objects that callers up the stack still use.
-    bool CanReplaceScenes() const { return !inFrame_ && hookDepth_ == 0 && installDepth_ == 0; }
+    // False inside a frame, a lifecycle hook, a routine or a scene install: replacing
+    // the scenes then would free objects that callers up the stack still use.
+    bool CanReplaceScenes() const {
+        return !inFrame_ && hookDepth_ == 0 && !routines_.resuming() && installDepth_ == 0;
+    }
 
     TimeState& time() { return time_; }
     RoutineScheduler& routines() { return routines_; }

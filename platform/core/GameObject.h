@@ -152,7 +152,7 @@ T* Component::GetComponent() const {
 
 // Destroys an object, component or asset at the end of this frame (or after
 // `delay` seconds of scaled time). Destroying an object destroys its children.
-// Outside the frame loop and outside every lifecycle hook it takes effect at once.
+// Outside the frame loop, every lifecycle hook and every routine it takes effect at once.
 void Destroy(Object* object, float delay = 0.0f);
 // Moves a root object (with its children) to the scene that survives scene loads.
 void DontDestroyOnLoad(GameObject* object);

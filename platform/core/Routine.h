@@ -168,6 +168,8 @@ public:
     int CountFor(const Behaviour* owner) const;
     bool IsRunning(uint64_t id) const;
     size_t size() const { return routines_.size(); }
+    // A routine's body is running somewhere up the stack.
+    bool resuming() const { return passDepth_ > 0; }
 
     // Resume passes of the frame loop.
     void ResumeFixedStep();

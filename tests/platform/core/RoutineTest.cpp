@@ -68,6 +68,12 @@ public:
         co_await NextFrame{};
         marks.push_back("never");
     }
+    Routine DestroysItsObject() {
+        Destroy(gameObject());
+        marks.push_back("still here");  // the object goes at the end of the frame, not under our feet
+        co_await NextFrame{};
+        marks.push_back("never");
+    }
     void Ping() { ++pings; }
     void Update() override { marks.push_back("update"); }
 };
@@ -167,6 +173,16 @@ TEST_F(RoutineTest, ARoutineThatDeactivatesItsObjectRunsToItsNextWaitOnly) {
 TEST_F(RoutineTest, RoutinesDieWithTheirObject) {
     runner->StartCoroutine(runner->Forever());
     Destroy(runner->gameObject());
+    EXPECT_EQ(engine->routines().size(), 0u);
+}
+
+TEST_F(RoutineTest, ARoutineThatDestroysItsObjectOutsideTheFrameLoopFinishesItsStep) {
+    Ref<GameObject> object = runner->gameObject();
+    runner->StartCoroutine(runner->DestroysItsObject());
+    ASSERT_TRUE(object);
+    EXPECT_THAT(runner->marks, ElementsAre("still here"));
+    Frames(1);
+    EXPECT_FALSE(object);
     EXPECT_EQ(engine->routines().size(), 0u);
 }
 
