@@ -135,7 +135,9 @@ TEST_F(TestRoomTest, TheHudsControlsRunSwitchTheFlashlightSetTheLookSpeedAndFade
     EXPECT_TRUE(GameObject::Find("Flashlight") != nullptr);
     engine->RunSeconds(30.0, 0.05);
     EXPECT_NEAR(cam->imgFlash->fillAmount, 0.5f, 0.01f);
+    log.Clear();
     Press("Crouch");
+    EXPECT_EQ(log.Count("Crouch"), 1);  // one handler: the one the controller hooks up
     Frames(2);
     EXPECT_TRUE(control->isSit());
 
