@@ -27,12 +27,14 @@ OnScreenKeyboard& OnScreenKeyboard::Get() {
 OnScreenKeyboard* OnScreenKeyboard::Open(const std::string& text, KeyboardType, bool, bool, bool secure, bool,
                                          const std::string& textPlaceholder, int characterLimit) {
     OnScreenKeyboard& k = Get();
+    // `text` may be the keyboard's own (SetActive reopens with it): copy it first.
+    const std::string start = text;
     k.text_.clear();
     k.secure_ = secure;
     k.placeholder_ = textPlaceholder;
     k.characterLimit_ = characterLimit > 0 ? characterLimit : 0;
     k.status_ = Status::Visible;
-    k.Type(text);
+    k.Type(start);
     if (!k.textInput_ && WindowOpen()) {
         SDL_StartTextInput();
         k.textInput_ = true;

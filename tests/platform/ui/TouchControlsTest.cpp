@@ -119,6 +119,18 @@ TEST_F(TouchControlsTest, TheKeyboardTypesKeysAndKeepsTheTextHoweverItCloses) {
     EXPECT_EQ(kb->text(), "abc");  // a cancelled keyboard still hands over what was typed
     Tap(KeyCode::F);
     EXPECT_EQ(kb->text(), "abc");  // closed: keys are the game's again
+
+    // Shown again by code, it carries on with what was typed, under the same limit.
+    kb->SetActive(true);
+    EXPECT_TRUE(OnScreenKeyboard::visible());
+    EXPECT_EQ(kb->text(), "abc");
+    Tap(KeyCode::G);
+    EXPECT_EQ(kb->text(), "abc");
+    Tap(KeyCode::Backspace);
+    Tap(KeyCode::G);
+    kb->SetActive(false);
+    EXPECT_EQ(kb->status(), OnScreenKeyboard::Status::LostFocus);
+    EXPECT_EQ(kb->text(), "abg");
 }
 
 TEST_F(TouchControlsTest, TheOpenKeyboardDrawsItsEntryBoxOverEverything) {
