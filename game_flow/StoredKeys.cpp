@@ -6,19 +6,20 @@
 using platform::PlayerPrefs;
 
 namespace {
-const char* KindName(StoredKind k) {
+// "an int", "a float", "a string".
+const char* KindWithArticle(StoredKind k) {
     switch (k) {
-        case StoredKind::Int: return "int";
-        case StoredKind::Float: return "float";
-        case StoredKind::String: return "string";
+        case StoredKind::Int: return "an int";
+        case StoredKind::Float: return "a float";
+        case StoredKind::String: return "a string";
     }
-    return "?";
+    return "an unknown";
 }
 
 bool Check(const StoredKey& key, StoredKind asked) {
     if (key.kind == asked) return true;
-    platform::Debug::LogError("StoredKeys:: '" + std::string(key.name) + "' is a " + KindName(key.kind) +
-                              " key, not a " + KindName(asked) + " one.");
+    platform::Debug::LogError("StoredKeys:: '" + std::string(key.name) + "' is " + KindWithArticle(key.kind) +
+                              " key, not " + KindWithArticle(asked) + " one.");
     return false;
 }
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(StoredKeysTest, KindsAreFixedAndAMismatchIsReported) {
     EXPECT_EQ(StoredKeys::qtBatery.kind, StoredKind::Int);
     StoredKeys::looksensitivity.Write(5);  // an int into a float key
     EXPECT_FALSE(StoredKeys::looksensitivity.Exists());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "StoredKeys:: 'looksensitivity' is a float key, not a int one."));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "StoredKeys:: 'looksensitivity' is a float key, not an int one."));
 }
 
 TEST_F(StoredKeysTest, ValuesSurviveARestart) {
