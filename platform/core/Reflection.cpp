@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace platform {
@@ -160,16 +161,21 @@ float ReadFloat(const Json& j, LoadContext& ctx) {
 }
 
 int ReadInt(const Json& j, LoadContext& ctx) {
-    if (j.is_number_integer()) return j.get<int>();
-    if (j.is_number_float()) {
+    if (j.is_number()) {
+        // Through double, so 3.0 is 3 and a number past int's range is refused
+        // rather than wrapped.
         const double d = j.get<double>();
-        if (d == std::floor(d)) return static_cast<int>(d);
+        if (d == std::floor(d)) {
+            if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+                ctx.Fail("an integer from -2147483648 to 2147483647", j);
+            return static_cast<int>(d);
+        }
     }
     ctx.Fail("an integer", j);
 }
 
 int ReadEnum(std::type_index type, const Json& j, LoadContext& ctx) {
-    if (j.is_number_integer()) return j.get<int>();
+    if (j.is_number_integer()) return ReadInt(j, ctx);
     const auto* names = EnumNames::Find(type);
     if (j.is_string() && names) {
         for (const auto& [name, value] : *names)

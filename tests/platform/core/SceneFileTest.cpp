@@ -218,6 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{"WrongType", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"speed": "fast"}}]}])",
                 "object 'D', component 'Door', field 'speed': expected a number, got a string \"fast\""},
+        BadFile{"IntegerOutOfRange", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"code": 5000000000}}]}])",
+                "field 'code': expected an integer from -2147483648 to 2147483647, got an integer 5000000000"},
         BadFile{"UnknownField", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"sped": 1}}]}])",
                 "object 'D', component 'Door', field 'sped': Door has no field 'sped'"},
         BadFile{"UnknownComponent", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Dor"}]}])",
