@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -302,7 +303,7 @@ void FieldCodec<Color>::Read(const Json& j, Color& v, LoadContext& ctx) {
     if (j.is_string()) {
         const std::string s = j.get<std::string>();
         auto hex = [&](size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f; };
-        const bool digits = s.size() > 1 && std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(c); });
+        const bool digits = s.size() > 1 && std::all_of(s.begin() + 1, s.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
         if (s.size() >= 7 && s[0] == '#' && digits && (s.size() == 7 || s.size() == 9)) {
             v = Color(hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f);
             return;
