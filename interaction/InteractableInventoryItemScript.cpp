@@ -41,12 +41,9 @@ std::string InteractableInventoryItemScript::ItemDescription() const {
 
 void InteractableInventoryItemScript::restarPickup() {
     pickupPermitted = false;
-    StartCoroutine(AllowPickupLater(), "AllowPickupLater");
-}
-
-platform::Routine InteractableInventoryItemScript::AllowPickupLater() {
-    co_await platform::WaitForSeconds{kPickupPause};
-    pickupPermitted = true;
+    // A delayed call, not a routine: storing the item deactivates it, which would
+    // stop a routine and leave the item untakeable for good.
+    Invoke("CambiaPickup", kPickupPause);
 }
 
 void InteractableInventoryItemScript::consumeInventoryItem() {

@@ -52,10 +52,7 @@ public:
     void restarPickup();
     void consumeInventoryItem();
 
-    static constexpr float kPickupPause = 1.5f;  // seconds restarPickup forbids pickup
-
-private:
-    platform::Routine AllowPickupLater();
+    static constexpr float kPickupPause = 1.5f;  // seconds of game time restarPickup forbids pickup
 };
 
 }  // namespace orvane

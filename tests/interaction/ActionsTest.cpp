@@ -92,6 +92,19 @@ TEST_F(ActionsTest, AnItemThatMayNotBeTakenNowStaysPut) {
     EXPECT_EQ(manager->currentHeldObject, key->gameObject());
 }
 
+// The pause is 1.5 s of game time whatever happens to the item meanwhile: stored
+// (inactive) before it ends, it may still be taken once it comes out again.
+TEST_F(ActionsTest, AnItemStoredWhileItMayNotBeTakenMayBeTakenLater) {
+    auto* key = Item("Key", 1.0f, eInventoryItems::KeyRed);
+    key->restarPickup();
+    Frame();
+    Press("Put In Inventory");  // the button does not ask
+    ExpectStored(key);
+    Frames(120);
+    inventory->dropItemFromInventory(InventoryManagerScript::IdentityOf(key));
+    EXPECT_TRUE(key->pickupPermitted);
+}
+
 TEST_F(ActionsTest, InteractWhileHoldingAPickupSwapsItForTheOneAimedAt) {
     GameObject* cup = Thing("Cup", -3.0f);
     Wake<InteractablePickupScript>(cup);
