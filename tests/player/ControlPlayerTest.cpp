@@ -303,6 +303,33 @@ TEST_F(ControlPlayerTest, AKeyboardStepStartPlaysAFootstepAtOnce) {
     EXPECT_FALSE(control->movementStarted);
 }
 
+TEST_F(ControlPlayerTest, LandingBringsTheNextFootstepHalfAUnitAway) {
+    Seconds(1.0);  // more than a second into the level
+    player->transform()->SetPosition({0, 3, 0});
+    Seconds(0.1);
+    ASSERT_FALSE(body->isGrounded());
+    control->nextStepInCycle = 100.0f;
+    for (int i = 0; i < 120 && !body->isGrounded(); ++i) Frames(1);
+    ASSERT_TRUE(body->isGrounded());
+    EXPECT_FLOAT_EQ(control->nextStepInCycle, control->cumulativeStepCycleCount + 0.5f);
+    EXPECT_FLOAT_EQ(control->m_MoveDir.y, 0.0f);
+}
+
+TEST_F(ControlPlayerTest, TheQuickCrouchAndStandOperationsActAtOnce) {
+    control->SiqueSientas();
+    EXPECT_FLOAT_EQ(body->height, kStandingHeight / 2.2f);
+    EXPECT_FLOAT_EQ(control->StepCrouch, 0.15f);
+    EXPECT_TRUE(log.Contains("Mi altura es1.8"));
+    Frames(2);  // the virtual crouch press reaches the toggle
+    EXPECT_TRUE(control->isSit());
+    control->NoSientas();
+    control->EnPieRapid();
+    EXPECT_FALSE(control->isSit());
+    EXPECT_FLOAT_EQ(body->height, kStandingHeight);
+    EXPECT_FLOAT_EQ(control->StepCrouch, 0.65f);
+    EXPECT_EQ(feet->localPosition(), Vec3(0, 0.15f, 0));
+}
+
 TEST_F(ControlPlayerTest, LeavingEitherOfTwoOverlappingLadderVolumesStopsTheClimb) {
     Box("LadderA", {10, 2, 0}, {2, 4, 2}, "Escalera", true);
     Box("LadderB", {11.5f, 2, 0}, {2, 4, 2}, "Escalera", true);
