@@ -55,7 +55,8 @@ public:
     T* GetComponent() const;
 
     bool IsAwake() const { return awoken_; }
-    // Destroy() was called on it or its object; it is gone at the end of the frame.
+    // Set by the engine once its OnDestroy has run, just before it is freed;
+    // Destroy() itself only asks for destruction at the end of the frame.
     bool IsDestroying() const { return destroyed_; }
 
 protected:
@@ -66,9 +67,8 @@ private:
     friend class Engine;
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;
-    uint64_t creationSerial_ = 0;
     bool awoken_ = false;
-    bool destroyed_ = false;  // Destroy() called; gone at the end of the frame
+    bool destroyed_ = false;
 };
 
 class Behaviour : public Component {

@@ -34,7 +34,6 @@ Engine::Engine() : input_(std::make_unique<Input>()) {
 }
 
 Engine::~Engine() {
-    shuttingDown_ = true;
     for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) DestroyEverythingIn(**it);
     scenes_.clear();
     asyncLoads_.clear();
@@ -150,7 +149,6 @@ void Engine::ReportHookFailure(Behaviour* behaviour, const char* hook, const cha
 }
 
 void Engine::RegisterComponent(Component* component) {
-    component->creationSerial_ = ++creationSerial_;
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
         fixedUpdaters_.push_back(b);
         updaters_.push_back(b);

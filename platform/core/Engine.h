@@ -155,7 +155,6 @@ public:
     void ActivateObject(GameObject* object);
     void DeactivateObject(GameObject* object);
 
-    uint64_t NextCreationSerial() { return ++creationSerial_; }
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -193,12 +192,10 @@ private:
     std::vector<std::pair<int, SceneManager::SceneLoadedHandler>> sceneLoadedHandlers_;
     int nextHandlerToken_ = 1;
 
-    uint64_t creationSerial_ = 0;
     int hookDepth_ = 0;     // lifecycle hooks running right now
     int installDepth_ = 0;  // scene installs running right now
     bool inFrame_ = false;
     bool quitRequested_ = false;
-    bool shuttingDown_ = false;
 };
 
 }  // namespace platform
