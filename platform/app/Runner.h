@@ -11,8 +11,8 @@
 
 namespace platform {
 
-// A module's system factory; returns nullptr when the module has nothing to add
-// for this kind of run (no renderer headless, for example).
+// A module's system factory: adds the module's systems to the engine, or nothing
+// when the module has no part in this kind of run (no renderer headless, for example).
 using SystemFactory = std::function<void(Engine&, const RunOptions&)>;
 
 // Drives frames until the run ends; returns the process exit code.

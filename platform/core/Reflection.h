@@ -243,7 +243,7 @@ struct FieldCodec<Vec2i> {
     static Json Write(const Vec2i& v, SaveContext&) { return Json::array({v.x, v.y}); }
 };
 
-// Quaternions are written as Euler degrees [x, y, z]; four numbers are read as x, y, z, w.
+// Quaternions read as Euler degrees [x, y, z] or as [x, y, z, w], and are written as [x, y, z, w].
 template <>
 struct FieldCodec<Quat> {
     static void Read(const Json& j, Quat& v, LoadContext& ctx);

@@ -176,7 +176,7 @@ public:
     void ResumeFrame(int64_t frame, double scaledNow, double realNow);
     void ResumeEndOfFrame();
 
-    // The routine being resumed right now (for waits begun inside it).
+    // The running routine with that id, or nullptr.
     RoutineState* Find(uint64_t id) const;
 
 private:
