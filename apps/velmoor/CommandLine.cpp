@@ -54,11 +54,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     platform::RunOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](const char* what) -> const std::string* {
-            if (i + 1 >= args.size()) return nullptr;
-            (void)what;
-            return &args[++i];
-        };
+        // The word after the option, or nullptr at the end of the line.
+        auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
         auto missing = [&](const char* what) { return UsageError{"velmoor: " + a + " needs " + what}; };
         if (a == "--help" || a == "-h") return ShowHelp{};
         if (a == "--version") return ShowVersion{};
@@ -67,14 +64,17 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--frames" || a == "--width" || a == "--height") {
-            const std::string* v = value("n");
+            const std::string* v = value();
             int n = 0;
             if (!v) return missing("a whole number");
             if (!ParseNumber(*v, n) || n <= 0)
                 return UsageError{"velmoor: " + a + " needs a positive whole number, not '" + *v + "'"};
-            (a == "--frames" ? *&o.frames.emplace() : a == "--width" ? o.width : o.height) = n;
+            if (a == "--frames")
+                o.frames = n;
+            else
+                (a == "--width" ? o.width : o.height) = n;
         } else if (a == "--seconds" || a == "--frame-time") {
-            const std::string* v = value("s");
+            const std::string* v = value();
             double s = 0;
             if (!v) return missing("a number of seconds");
             if (!ParseNumber(*v, s) || !(s > 0) || s == std::numeric_limits<double>::infinity())
@@ -84,14 +84,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             else
                 o.frameTime = s;
         } else if (a == "--seed") {
-            const std::string* v = value("n");
+            const std::string* v = value();
             uint32_t n = 0;
             if (!v) return missing("a whole number");
             if (!ParseNumber(*v, n)) return UsageError{"velmoor: --seed needs a whole number 0-4294967295, not '" + *v + "'"};
             o.seed = n;
         } else if (a == "--scene" || a == "--log" || a == "--input" || a == "--home" || a == "--content" ||
                    a == "--screenshot") {
-            const std::string* v = value("x");
+            const std::string* v = value();
             if (!v || v->empty()) return missing(a == "--scene" ? "a scene name" : a == "--home" || a == "--content" ? "a folder" : "a file name");
             std::string& slot = a == "--scene" ? o.scene : a == "--log" ? o.logFile : a == "--input" ? o.inputFile
                               : a == "--home" ? o.home : a == "--content" ? o.content : o.screenshot;
