@@ -59,7 +59,7 @@ public:
         if (spec.contains("template")) return BuildInstance(spec, parent);
         const std::string name = ReadName(spec, "GameObject");
         const std::string savedPath = objectPath;
-        objectPath = objectPath.empty() ? name : objectPath + "/" + name;
+        objectPath = PathTo(savedPath, name);
         component.clear();
         field.clear();
         CheckKeys(spec, ObjectKeys(), "object");
@@ -69,13 +69,7 @@ public:
         if (parent) go->transform()->SetParent(parent, false);
         const bool scopeRoot = scope_->depth == 0;
         ++scope_->depth;
-        ApplyObjectProperties(*go, spec);
-        if (spec.contains("components")) {
-            const Json& comps = spec["components"];
-            if (!comps.is_array()) Fail("a list of components", comps);
-            for (const Json& c : comps) AddComponentFromSpec(*go, c);
-        }
-        if (spec.contains("children")) BuildChildren(*go, spec["children"]);
+        BuildParts(*go, spec);
         --scope_->depth;
         RegisterId(spec, *go, scopeRoot);
         if (spec.contains("active")) go->SetActive(ReadBool(spec["active"], "active"));
@@ -160,17 +154,11 @@ private:
         SetFile(savedFile);
         scope_ = outer;
 
-        objectPath = savedPath.empty() ? root->name() : savedPath + "/" + root->name();
+        objectPath = PathTo(savedPath, root->name());  // a bad new name is reported at the old one
         ++scope_->depth;
         if (spec.contains("name")) root->SetName(ReadName(spec, root->name()));
-        objectPath = savedPath.empty() ? root->name() : savedPath + "/" + root->name();
-        ApplyObjectProperties(*root, spec);
-        if (spec.contains("components")) {
-            const Json& comps = spec["components"];
-            if (!comps.is_array()) Fail("a list of components", comps);
-            for (const Json& c : comps) AddComponentFromSpec(*root, c);
-        }
-        if (spec.contains("children")) BuildChildren(*root, spec["children"]);
+        objectPath = PathTo(savedPath, root->name());
+        BuildParts(*root, spec);
         if (spec.contains("overrides")) ApplyOverrides(*root, spec["overrides"], name);
         --scope_->depth;
         RegisterId(spec, *root, scopeRoot);
@@ -189,7 +177,7 @@ private:
                 if (!t) Fail("template '" + templateName + "' has no child '" + path + "'");
                 target = t->gameObject();
             }
-            objectPath = path.empty() ? savedPath : savedPath + "/" + path;
+            objectPath = path.empty() ? savedPath : PathTo(savedPath, path);
             if (!ov.is_object()) Fail("an object of overrides", ov);
             CheckKeys(ov, OverrideKeys(), "override");
             if (ov.contains("name")) target->SetName(ReadName(ov, target->name()));
@@ -208,6 +196,22 @@ private:
             if (ov.contains("active")) target->SetActive(ReadBool(ov["active"], "active"));
         }
         objectPath = savedPath;
+    }
+
+    static std::string PathTo(const std::string& parentPath, const std::string& name) {
+        return parentPath.empty() ? name : parentPath + "/" + name;
+    }
+
+    // What an object and a template instance's root both take: properties,
+    // components and children.
+    void BuildParts(GameObject& go, const Json& spec) {
+        ApplyObjectProperties(go, spec);
+        if (spec.contains("components")) {
+            const Json& comps = spec["components"];
+            if (!comps.is_array()) Fail("a list of components", comps);
+            for (const Json& c : comps) AddComponentFromSpec(go, c);
+        }
+        if (spec.contains("children")) BuildChildren(go, spec["children"]);
     }
 
     void BuildChildren(GameObject& go, const Json& children) {
