@@ -18,6 +18,8 @@ struct Vector2IData {
 template <>
 struct std::hash<Vector2IData> {
     size_t operator()(const Vector2IData& p) const noexcept {
-        return static_cast<size_t>(static_cast<uint32_t>(p.x)) << 32 ^ static_cast<uint32_t>(p.y);
+        const uint64_t key = uint64_t{static_cast<uint32_t>(p.x)} << 32 | static_cast<uint32_t>(p.y);
+        // Folded, so that where size_t has 32 bits (phones) both coordinates still count.
+        return static_cast<size_t>(key ^ key >> 32);
     }
 };
