@@ -235,6 +235,13 @@ struct GlRenderBackend::Impl {
         const int w = std::max(1, t.width()), h = std::max(1, t.height());
         if (t.isRenderTarget) {
             if (slot->texture && slot->framebuffer && slot->width == w && slot->height == h) return slot;
+            // Made (or resized) on first use, perhaps as a picture in the middle of a
+            // view: what is being drawn must carry on into its own target.
+            GLint drawing = 0;
+            glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+            GLboolean depthWrites = GL_TRUE;
+            glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+            const bool scissor = glIsEnabled(GL_SCISSOR_TEST);
             slot->Release();
             glGenTextures(1, &slot->texture);
             glBindTexture(GL_TEXTURE_2D, slot->texture);
@@ -261,6 +268,9 @@ struct GlRenderBackend::Impl {
             glClearColor(0, 0, 0, 1);
             glDepthMask(GL_TRUE);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+            glDepthMask(depthWrites);
+            if (scissor) glEnable(GL_SCISSOR_TEST);
             slot->width = w;
             slot->height = h;
             return slot;

@@ -181,6 +181,35 @@ TEST_F(DrawingTest, RenderTexturesShowTheRightWayUpOnMaterialsAndInTheUi) {
     EXPECT_GT(MeanAround(*shot, 32, kHeight - 48).b, 0.8f) << "UI image, lower half";
 }
 
+// A render texture that no camera has drawn into yet is made on its first use as a
+// picture; making it must not leave the drawing pointed at it.
+TEST_F(DrawingTest, AFreshRenderTextureShowsBlackAndWhatIsDrawnAfterItStillReachesTheScreen) {
+    Camera* cam = MakeCamera("Main", Vec3(0));
+    Material* screen = ColoredMaterial("Unlit", Color::white());
+    screen->SetMainTexture(Texture::CreateRenderTarget("test/fresh-scene", 64, 64));
+    Box("Screen", Vec3(-1.5f, 0, 4), Vec3(1), screen);  // nearer: drawn first
+    Box("Red", Vec3(1.5f, 0, 6), Vec3(1), ColoredMaterial("Unlit", Color::red()));
+    Texture* freshUi = Texture::CreateRenderTarget("test/fresh-ui", 64, 64);
+    UiDrawSource::Set([freshUi](Vec2, UiDrawList& out) {
+        auto quad = [&](Vec4 r, Texture* texture, Color c) {
+            UiBatch& b = out.batches.emplace_back();
+            b.texture = texture;
+            const float x0 = r.x, y0 = r.y, x1 = r.x + r.z, y1 = r.y + r.w;
+            b.vertices = {{{x0, y0}, {0, 1}, c}, {{x0, y1}, {0, 0}, c}, {{x1, y1}, {1, 0}, c},
+                          {{x0, y0}, {0, 1}, c}, {{x1, y1}, {1, 0}, c}, {{x1, y0}, {1, 1}, c}};
+        };
+        quad({0, 0, 40, 40}, freshUi, Color::white());
+        quad({kWidth - 40.0f, 0, 40, 40}, nullptr, Color::green());
+    });
+    const auto shot = Shot();
+    const Vec3 screenAt = cam->WorldToScreenPoint(Vec3(-1.5f, 0, 3.5f));
+    const Vec3 redAt = cam->WorldToScreenPoint(Vec3(1.5f, 0, 5.5f));
+    EXPECT_LT(Luma(MeanAround(*shot, screenAt.x, screenAt.y)), 0.05f);
+    EXPECT_GT(MeanAround(*shot, redAt.x, redAt.y).r, 0.8f);
+    EXPECT_LT(Luma(MeanAround(*shot, 20, 20)), 0.05f);
+    EXPECT_GT(MeanAround(*shot, kWidth - 20.0f, 20).g, 0.8f);
+}
+
 TEST_F(DrawingTest, TheUiIsDrawnOverTheSceneWithItsClipRectangles) {
     Camera* cam = MakeCamera("Main", Vec3(0));
     cam->clearFlags = CameraClearFlags::SolidColor;
