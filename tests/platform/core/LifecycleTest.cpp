@@ -3,9 +3,11 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
+#include "platform/core/Time.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -166,6 +168,27 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndRefsThenReadNone) {
     EXPECT_THAT(calls, ::testing::Contains("v.LateUpdate"));
     EXPECT_THAT(calls, ::testing::Contains("c.LateUpdate"));
     EXPECT_EQ(calls.back(), "c.OnDestroy");
+}
+
+// A stalled frame (a long load, a debugger) moves game time on by the maximum
+// delta at most, and the fixed steps follow scaled time.
+TEST_F(LifecycleTest, ALongFrameMovesScaledTimeByTheMaximumDeltaAtMost) {
+    AddProbe(GameObject::Create("A"), "a");
+    auto fixedSteps = [&] {
+        const auto n = std::count(calls.begin(), calls.end(), "a.FixedUpdate");
+        calls.clear();
+        return n;
+    };
+    Frames(1, 1.0);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3.0f);
+    EXPECT_EQ(fixedSteps(), 16);  // 0.333 s of 0.02 s steps
+    Time::SetTimeScale(0.5f);
+    Frames(1, 0.1);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
+    EXPECT_EQ(fixedSteps(), 3);  // 0.32 s done, the clock at 0.383 s
+    EXPECT_NEAR(Time::time(), 1.0f / 3.0f + 0.05f, 1e-6f);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 1.1f, 1e-6f);
 }
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsForScaledTime) {
