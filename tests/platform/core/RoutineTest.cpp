@@ -230,6 +230,15 @@ TEST_F(RoutineTest, InvokesStopAtTimeScaleZeroAndDieWithTheBehaviour) {
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
 }
 
+TEST_F(RoutineTest, InvokesCarryOnWhileTheBehaviourIsDisabledOrItsObjectInactive) {
+    runner->InvokeRepeating("Ping", 0.0f, 0.1f);
+    runner->SetEnabled(false);
+    runner->gameObject()->SetActive(false);
+    Frames(30);  // 0.5 s: calls at 0, 0.1 ... 0.5
+    EXPECT_EQ(runner->pings, 6);
+    EXPECT_TRUE(runner->IsInvoking("Ping"));
+}
+
 TEST_F(RoutineTest, InvokingAnUnknownOperationIsReported) {
     runner->Invoke("Pong", 0.0f);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Trying to Invoke method: Runner.Pong couldn't be called."));

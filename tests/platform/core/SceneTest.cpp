@@ -125,6 +125,24 @@ TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_EQ(GameObject::Find("InOne"), nullptr);
 }
 
+TEST_F(SceneTest, AnAdditiveBackgroundLoadKeepsTheOldSceneAndReportsItsEndOnce) {
+    ASSERT_EQ(SceneManager::LoadSceneNow("One"), "");
+    auto op = SceneManager::LoadSceneAsync("Two", LoadSceneMode::Additive);
+    int completions = 0;
+    op->completed = [&](AsyncOperation& done) {
+        ++completions;
+        EXPECT_TRUE(done.isDone());
+        EXPECT_EQ(done.error(), "");
+    };
+    FramesUntil([&] { return op->isDone(); });
+    Frames(2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Two");
+    EXPECT_NE(SceneManager::GetSceneByName("One"), nullptr);
+    EXPECT_NE(GameObject::Find("InOne"), nullptr);
+    EXPECT_NE(GameObject::Find("Obj0"), nullptr);
+}
+
 TEST_F(SceneTest, AMissingOrBrokenSceneLeavesTheOldOneInPlace) {
     ASSERT_EQ(SceneManager::LoadSceneNow("One"), "");
     content->Write("scenes/Broken.json", R"({"objects": [{"name": "A"}, {"name": 3}]})");
