@@ -104,20 +104,6 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
     return nullptr;
 }
 
-void GameObject::SendMessage(std::string_view operation, bool requireReceiver) {
-    bool received = false;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (c->destroyed_ || !c->type()) continue;
-        if (const OperationInfo* op = c->type()->FindOperation(operation)) {
-            op->call(*c, Value{});
-            received = true;
-        }
-    }
-    if (!received && requireReceiver)
-        Debug::LogError("SendMessage " + std::string(operation) + " has no receiver on '" + name_ + "'!");
-}
-
 namespace {
 template <class Pred>
 GameObject* FindFirst(Pred pred) {

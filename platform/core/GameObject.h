@@ -91,10 +91,6 @@ public:
         return nullptr;
     }
 
-    // Calls a registered operation by name on every component that has it; with
-    // no receiver the call is logged when `requireReceiver` is set.
-    void SendMessage(std::string_view operation, bool requireReceiver = false);
-
     // Active objects in loaded scenes (the persistent scene included).
     static GameObject* Find(std::string_view name);
     static GameObject* FindWithTag(std::string_view tag);
