@@ -42,10 +42,20 @@ public:
     AsyncSceneLoad(std::string name, LoadSceneMode mode, std::shared_ptr<AsyncOperation> op)
         : name_(std::move(name)), mode_(mode), op_(std::move(op)) {
         const std::string file = SceneFile::ScenePath(name_);
+        if (!std::filesystem::exists(file)) {
+            missing_ = file + " does not exist";
+            return;
+        }
         parse_ = std::async(std::launch::async, [file] { return Content::ReadJson(file); });
     }
 
     bool Step() override {
+        // Even a scene that is not there fails on a later frame, so a completion call
+        // set up after asking still hears of it.
+        if (!missing_.empty()) {
+            Complete(Failed(name_, missing_));
+            return true;
+        }
         try {
             if (!build_) {
                 if (parse_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
@@ -84,6 +94,7 @@ private:
     std::string name_;
     LoadSceneMode mode_;
     std::shared_ptr<AsyncOperation> op_;
+    std::string missing_;  // why the file cannot be read, when it is not there
     std::future<Json> parse_;
     std::unique_ptr<IncrementalSceneBuild> build_;
     std::unique_ptr<Scene> scene_;
@@ -116,10 +127,6 @@ std::string SceneManager::LoadSceneNow(std::string_view name, LoadSceneMode mode
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
-    if (!Exists(name)) {
-        AsyncSceneLoadAccess::Finish(*op, Failed(name, SceneFile::ScenePath(name) + " does not exist"));
-        return op;
-    }
     Engine::Get().AddAsyncLoad(std::make_unique<AsyncSceneLoad>(std::string(name), mode, op));
     return op;
 }

@@ -6,8 +6,9 @@
 // a scene-loaded handler outside the frame loop, after the next frame; otherwise at once.
 // LoadSceneAsync builds the new scene over the following frames with progress
 // 0..0.9 and holds it at 0.9 until allowSceneActivation is set; then it replaces
-// the old one and progress reaches 1. A bad scene file is reported and nothing of
-// it is loaded: the old scene stays.
+// the old one and progress reaches 1. A missing or bad scene file is reported at the
+// end of a later frame (error() and the completion call) and nothing of it is
+// loaded: the old scene stays.
 
 #include "platform/core/Scene.h"
 

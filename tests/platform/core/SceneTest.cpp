@@ -152,6 +152,14 @@ TEST_F(SceneTest, AMissingOrBrokenSceneLeavesTheOldOneInPlace) {
     FramesUntil([&] { return op->isDone(); });
     EXPECT_TRUE(op->isDone());
     EXPECT_NE(op->error(), "");
+    // A missing scene ends like any other failed load: after a frame, through the
+    // completion call that the loading screen set up after asking.
+    auto missing = SceneManager::LoadSceneAsync("Nowhere");
+    std::string reported;
+    missing->completed = [&](AsyncOperation& done) { reported = done.error(); };
+    Frames(1);
+    EXPECT_TRUE(missing->isDone());
+    EXPECT_THAT(reported, ::testing::HasSubstr("Scene 'Nowhere' couldn't be loaded"));
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "One");
     EXPECT_NE(GameObject::Find("InOne"), nullptr);
     EXPECT_EQ(GameObject::Find("A"), nullptr);
