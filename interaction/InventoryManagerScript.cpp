@@ -116,6 +116,9 @@ InteractableInventoryItemScript* InventoryManagerScript::removeInventoryItem(int
         // The stored object stands for the rest of the stack; a copy goes out.
         platform::GameObject* copy = platform::Instantiate(*item->gameObject());
         out = copy->GetComponent<InteractableInventoryItemScript>();
+        // The copy wakes when it is handed out, wherever that is; its template's
+        // put-back spot belongs to the template's place in the level.
+        out->autoGeneratePutBackObject = false;
     } else {
         inventoryItems.erase(it);
     }

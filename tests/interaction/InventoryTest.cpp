@@ -74,6 +74,27 @@ TEST_F(InventoryTest, TakingFromAStackHandsOutACopyUntilTheLastOne) {
     EXPECT_TRUE(inventory->inventoryItems.empty());
 }
 
+// A copy handed out of a stack has no place in the level to be put back to: it
+// makes no put-back spot of its own where it happens to appear.
+TEST_F(InventoryTest, ACopyFromAStackMakesNoPutBackSpot) {
+    InteractableInventoryItemScript* card = nullptr;
+    for (const char* name : {"Card", "Card (1)"}) {
+        auto* item = Make<InteractableInventoryItemScript>(name, -3.0f, [](auto& i) {
+            i.inventoryItemType = eInventoryItems::KeyLv1;
+            i.stackable = true;
+            i.autoGeneratePutBackObject = true;
+        });
+        if (!card) card = item;
+        Store(item);
+    }
+    Destroy(GameObject::Find("CardPutBackObject"));
+    Frame();
+    ASSERT_EQ(inventory->holdItemFromInventory(Id(card)), 1);
+    ASSERT_NE(manager->currentHeldObject, card->gameObject());
+    Frame();
+    EXPECT_EQ(GameObject::Find("CardPutBackObject"), nullptr);
+}
+
 TEST_F(InventoryTest, TheScreenSeesOneRecordPerEntryInTypeOrder) {
     EXPECT_TRUE(inventory->getInventoryData().empty());
     auto* maze = Stored("Maze key", eInventoryItems::KeyMaze);
