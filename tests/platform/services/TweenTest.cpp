@@ -112,6 +112,24 @@ TEST_F(TweenTest, StandsStillAtTimeScaleZeroAndWhilePaused) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(TweenTest, WaitsWhileItsObjectIsInactiveAndDiesWithIt) {
+    path->nodes = {{4, 0, 0}};
+    Tween::MoveAlongPath(rider, "Ride", 1.0f, EaseType::linear, [&] { ++completed; });
+    Step();
+    const float x = at().x;
+    rider->SetActive(false);
+    Step(8);
+    EXPECT_EQ(at().x, x);
+    EXPECT_EQ(completed, 0);
+    rider->SetActive(true);
+    Step(3);
+    EXPECT_EQ(completed, 1);
+    Tween::MoveAlongPath(rider, "Ride", 1.0f, EaseType::linear, [&] { ++completed; });
+    Destroy(rider);
+    Step(8);
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(TweenTest, ANewMoveReplacesTheOneUnderWay) {
     path->nodes = {{4, 0, 0}};
     Tween::MoveAlongPath(rider, "Ride", 1.0f, EaseType::linear, [&] { completed += 1; });
