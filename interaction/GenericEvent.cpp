@@ -6,7 +6,7 @@ bool GenericEvent::isSet() const {
     for (const platform::EventCall& c : calls)
         if (!c.operation.empty()) return true;
     // Entries left empty in the scene do not count; listeners do.
-    return calls.empty() && !empty();
+    return listenerCount() > 0;
 }
 
 const char* ToString(GenericEvent::eEventFireType type) {

@@ -30,6 +30,7 @@ public:
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners_.clear(); }
     int GetPersistentEventCount() const { return static_cast<int>(calls.size()); }
+    int listenerCount() const { return static_cast<int>(listeners_.size()); }
     bool empty() const { return calls.empty() && listeners_.empty(); }
 
     std::vector<EventCall> calls;

@@ -324,4 +324,13 @@ TEST_F(InteractablesTest, AJournalPageTurnsItsColliderOffWhileRead) {
     Localization::SetLanguage("en");
 }
 
+TEST(GenericEventTest, IsSetByABoundCallOrAListenerButNotByEmptyEntries) {
+    GenericEvent e;
+    EXPECT_FALSE(e.isSet());
+    e.calls.resize(2);  // entries left empty in the scene
+    EXPECT_FALSE(e.isSet());
+    e.AddListener([] {});
+    EXPECT_TRUE(e.isSet());
+}
+
 }  // namespace
