@@ -37,7 +37,6 @@ constexpr float kHeadRoomProbe = 0.5f;    // metres above the eyes that must be 
 constexpr float kStepCrouched = 0.15f;    // step offset crouched or docked
 constexpr float kStepUpright = 0.65f;     // step offset upright
 constexpr float kPushFloorLimit = -0.3f;  // moves steeper down than this land on bodies, not push them
-constexpr float kUnderfoot = 0.7f;        // contact normals this far up are what the body stands on
 const Vec3 kEyesCrouched{0.0f, 0.28f, -0.15f};
 const Vec3 kFeetCrouched{0.0f, 0.052f, 0.0f};
 const Vec3 kFeetUpright{0.0f, 0.15f, 0.0f};
@@ -48,17 +47,6 @@ const char* BoolText(bool b) {
 
 Vec3 Horizontal(Vec3 v) {
     return {v.x, 0.0f, v.z};
-}
-
-// The direction of the part of a move that met a contact, as character bodies
-// conventionally report it: straight down onto what is underfoot, along the
-// horizontal part of the move into what is beside. Our body reports the direction
-// of the whole move, whose ground sticking would make every side contact look
-// like a landing.
-Vec3 ContactMoveDirection(const platform::ControllerColliderHit& hit) {
-    if (hit.normal.y > kUnderfoot) return platform::Vectors::down;
-    const Vec3 across = platform::Vec::Normalized(Horizontal(hit.moveDirection));
-    return across == Vec3(0.0f) ? hit.moveDirection : across;
 }
 
 platform::GameObject* FindInTree(platform::GameObject& root, std::string_view name) {
@@ -339,7 +327,9 @@ void ControlPlayer::OnControllerColliderHit(const platform::ControllerColliderHi
         CheckDoor();
 
     platform::Rigidbody* loose = hit.collider->attachedRigidbody();
-    const Vec3 direction = ContactMoveDirection(hit);
+    // The body reports the direction of the sweep that met the contact, so a crate
+    // met while pressed to the floor reads as sideways, one landed on as downwards.
+    const Vec3 direction = hit.moveDirection;
     if (!loose || loose->isKinematic || direction.y < kPushFloorLimit) return;
     loose->SetVelocity(Vec3(direction.x * pushPower, 0.0f, direction.z * pushPower));
 }
