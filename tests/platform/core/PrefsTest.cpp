@@ -14,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <thread>
 
 #include <sys/wait.h>
@@ -87,6 +88,21 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndPlayStartsFromDefaults) {
     PlayerPrefs::Save();
     PlayerPrefs::Reload();
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("music"), 0.5f);
+}
+
+// Each damaged file is kept, also when two turn up within the same second.
+TEST_F(PrefsTest, DamagedFilesInQuickSuccessionAreAllKept) {
+    for (const char* text : {"{", "[1,", "not json"}) {
+        home.Write("config/prefs.json", text);
+        PlayerPrefs::Reload();
+        PlayerPrefs::HasKey("music");  // the file is read on first use
+    }
+    std::set<std::string> kept;
+    for (const auto& e : std::filesystem::directory_iterator(home.path() / "config"))
+        if (std::string text; e.path().filename().string().rfind("prefs.json.damaged-", 0) == 0 &&
+                              ReadWholeFile(e.path().string(), text))
+            kept.insert(text);
+    EXPECT_EQ(kept, (std::set<std::string>{"{", "[1,", "not json"}));
 }
 
 TEST_F(PrefsTest, AValueOfTheWrongKindInTheFileCountsAsDamage) {
