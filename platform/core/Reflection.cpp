@@ -238,6 +238,21 @@ void ReadObjectRef(const Json& j, LoadContext& ctx, std::function<std::string(Ob
             assign(target);
             return;
         }
+    // {"ref": "id", "component": "Type", "index": n} names the n-th component of that
+    // exact type on the object, where the field's type alone would find the first.
+    if (j.is_object() && j.contains("component")) {
+        if (!j["component"].is_string()) ctx.Fail("a component type name", j["component"]);
+        const int index = j.contains("index") ? ReadInt(j["index"], ctx) : 0;
+        if (index < 0) ctx.Fail("a component index of 0 or more", j["index"]);
+        ctx.Defer(ref, [assign, type = j["component"].get<std::string>(), index](GameObject* go) -> std::string {
+            int seen = 0;
+            for (const auto& c : go->components())
+                if (c->type() && c->type()->name == type && seen++ == index) return assign(c.get());
+            return "an object with " + std::to_string(index + 1) + " " + type + " component" +
+                   (index > 0 ? "s" : "");
+        });
+        return;
+    }
     ctx.Defer(ref, [assign](GameObject* go) { return assign(go); });
 }
 

@@ -422,7 +422,7 @@ public:
         const GameObject* go = dynamic_cast<const GameObject*>(target);
         if (auto* c = dynamic_cast<const Component*>(target)) go = c->gameObject();
         if (go)
-            if (auto it = ids_.find(go); it != ids_.end()) return it->second;
+            if (auto it = ids_.find(go); it != ids_.end()) return InCopy(it->second, target);
         externals.push_back(Ref<Object>(const_cast<Object*>(target)));
         return "$ext:" + std::to_string(externals.size() - 1);
     }
@@ -430,6 +430,20 @@ public:
     std::vector<Ref<Object>> externals;
 
 private:
+    // A component is named by its type and its place among the object's components of
+    // that type, so a reference to the second of two colliders lands on the second.
+    static Json InCopy(const std::string& id, const Object* target) {
+        const auto* c = dynamic_cast<const Component*>(target);
+        if (!c || c == c->gameObject()->transform()) return id;
+        if (!c->type()) return nullptr;  // not copied (warned about above), so nothing to point at
+        int index = 0;
+        for (const auto& other : c->gameObject()->components()) {
+            if (other.get() == c) break;
+            if (other->type() == c->type() && !other->IsDestroying()) ++index;
+        }
+        return Json{{"ref", id}, {"component", c->type()->name}, {"index", index}};
+    }
+
     std::map<const GameObject*, std::string> ids_;
 };
 
@@ -477,11 +491,6 @@ GameObject* SceneFile::InstantiateTemplate(std::string_view name, Transform* par
     Scene& scene = parent ? *parent->gameObject()->scene() : Engine::Get().activeScene();
     return BuildLive(scene, TemplatePath(name), Json{{"template", std::string(name)}}, parent, position, rotation,
                      {}, "Template");
-}
-
-Json SceneFile::Describe(const GameObject& original) {
-    CopyWriter writer(original);
-    return writer.Write(original);
 }
 
 GameObject* SceneFile::Copy(const GameObject& original, Transform* parent, const Vec3* position,

@@ -56,8 +56,6 @@ public:
     // Copies a live object tree (see Instantiate in GameObject.h).
     static GameObject* Copy(const GameObject& original, Transform* parent, const Vec3* position,
                             const Quat* rotation);
-    // The JSON form of an object tree, as Copy sees it (tools and tests).
-    static Json Describe(const GameObject& original);
 };
 
 // Builds a scene object by object, so a background load can spread the work over

@@ -184,6 +184,29 @@ TEST_F(SceneFileTest, InstantiatedCopiesAndTemplatesAreAwakeAndNamedAsTheirSourc
     EXPECT_FLOAT_EQ(copy->transform()->position().z, 3.0f);
 }
 
+// With two components of one type on an object, a reference names which one, in a
+// file and in a copy alike.
+TEST_F(SceneFileTest, AReferenceToTheSecondComponentOfATypeKeepsToIt) {
+    ASSERT_EQ(Load(R"([{"name": "Pair", "id": "p", "components": [
+        {"type": "Door", "fields": {"code": 1, "twin": {"ref": "p", "component": "Door", "index": 1}}},
+        {"type": "Door", "fields": {"code": 2, "twin": "p"}}]}])"), "");
+    const auto doors = [](GameObject* g) { return g->GetComponents<Door>(); };
+    GameObject* original = GameObject::Find("Pair");
+    ASSERT_EQ(doors(original).size(), 2u);
+    EXPECT_EQ(doors(original)[0]->twin.get(), doors(original)[1]);
+    EXPECT_EQ(doors(original)[1]->twin.get(), doors(original)[0]);
+
+    GameObject* copy = Instantiate(*original);
+    ASSERT_EQ(doors(copy).size(), 2u);
+    EXPECT_EQ(doors(copy)[0]->code, 1);
+    EXPECT_EQ(doors(copy)[0]->twin.get(), doors(copy)[1]);
+    EXPECT_EQ(doors(copy)[1]->twin.get(), doors(copy)[0]);
+
+    EXPECT_THAT(Load(R"([{"name": "One", "id": "o", "components": [
+        {"type": "Door", "fields": {"twin": {"ref": "o", "component": "Door", "index": 1}}}]}])"),
+                HasSubstr("expected an object with 2 Door components, got reference 'o'"));
+}
+
 TEST_F(SceneFileTest, ATemplateIsReadFromTheContentFolderInUse) {
     content->Write("templates/Crate.json", R"({"name": "Crate", "children": [{"name": "Old"}]})");
     GameObject* first = SceneFile::InstantiateTemplate("Crate", nullptr, nullptr, nullptr);
