@@ -178,7 +178,8 @@ std::string JsonKindName(const Json& j);
 float ReadFloat(const Json& j, LoadContext& ctx);
 int ReadInt(const Json& j, LoadContext& ctx);
 int ReadEnum(std::type_index type, const Json& j, LoadContext& ctx);
-// Object reference: null, "id", "id/Child", {"ref": "..."}; for assets "path" or {"asset": "path"}.
+// Object reference: null, "id", "id/Child", {"ref": "...", optional "component": "Type", "index": n};
+// for assets "path" or {"asset": "path"}.
 void ReadObjectRef(const Json& j, LoadContext& ctx, std::function<std::string(Object*)> assign,
                    bool isAsset, std::type_index assetType, const char* expected);
 Asset* LoadAssetForField(std::type_index type, const std::string& path, LoadContext& ctx);

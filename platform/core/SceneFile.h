@@ -11,7 +11,10 @@
 //   { "template": "Door", "id": "door2", <any object key above, applied to its root>,
 //     "overrides": { "": {...}, "Hinge/Knob": {"active": false, "components": {"Light": {"range": 3}}} } }
 // References are "id", "id/Child/Path", or a root object's name; inside a template
-// they resolve among the template's own objects. Loading builds everything before
+// they resolve among the template's own objects. A component field takes the first
+// fitting component of the object named, or a given one of a type:
+//   {"ref": "id", "component": "BoxCollider", "index": 1}.
+// Loading builds everything before
 // anything wakes, and a bad file builds nothing.
 
 #include "platform/core/GameObject.h"
