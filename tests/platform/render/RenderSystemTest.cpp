@@ -138,6 +138,32 @@ TEST_F(RenderSystemTest, ImageEffectsRunWithoutABackEndToo) {
     EXPECT_EQ(effect->calls[0].second, cam->targetTexture.get());
 }
 
+// Drawing goes into render textures only: a plain picture is refused with an
+// error instead of the drawing landing on the screen.
+TEST_F(RenderSystemTest, DrawingCallsTakeRenderTexturesOnly) {
+    Texture* map = Texture::CreateRenderTarget("test/map", 64, 64);
+    Texture* picture = Texture::Create("test/picture", 64, 64);
+    Graphics::Clear(map, Color::white());
+    Graphics::DrawTexture(map, Vec4(0, 0, 8, 8), picture);
+    Graphics::Blit(picture, map);
+    Graphics::Blit(map, nullptr);
+    EXPECT_EQ(backend->clears, 1);
+    EXPECT_EQ(backend->drawTextures.size(), 1u);
+    EXPECT_EQ(backend->blits.size(), 2u);
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
+
+    Graphics::Clear(picture, Color::white());
+    Graphics::DrawTexture(picture, Vec4(0, 0, 8, 8), map);
+    Graphics::Blit(map, picture);
+    EXPECT_EQ(backend->clears, 1);
+    EXPECT_EQ(backend->drawTextures.size(), 1u);
+    EXPECT_EQ(backend->blits.size(), 2u);
+    EXPECT_THAT(log.Messages(LogLevel::Error),
+                ElementsAre("Graphics::Clear:: the texture 'test/picture' is not a render texture.",
+                            "Graphics::DrawTexture:: the texture 'test/picture' is not a render texture.",
+                            "Graphics::Blit:: the texture 'test/picture' is not a render texture."));
+}
+
 TEST_F(RenderSystemTest, TheUiIsCollectedOnceAFrameAtScreenSize) {
     Vec2 asked(0.0f);
     UiDrawSource::Set([&](Vec2 screen, UiDrawList& out) {
