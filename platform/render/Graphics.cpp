@@ -19,7 +19,8 @@ RenderBackend* Backend() {
 // or made on the CPU is refused rather than the drawing landing on the screen.
 bool IsDrawable(Texture* target, const char* call) {
     if (target->isRenderTarget) return true;
-    Debug::LogError(std::string("Graphics::") + call + ":: the texture '" + target->path() + "' is not a render texture.");
+    Debug::LogError(std::string("Graphics::") + call + ":: the texture '" + target->path() +
+                    "' is not a render texture.");
     return false;
 }
 }  // namespace
