@@ -83,6 +83,7 @@ std::vector<std::string> SaveSystem::GetAllSave() {
     std::error_code ec;
     for (auto it = fs::directory_iterator(platform::Application::persistentDataPath(), ec);
          !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        if (std::error_code typeError; !it->is_regular_file(typeError)) continue;
         const std::string file = it->path().filename().string();
         if (file.size() > extension.size() && file.ends_with(extension)) names.push_back(file.substr(0, file.find('.')));
     }

@@ -79,6 +79,8 @@ TEST_F(MapSaveFlowTest, ASavedRecordComesBackInTheNextRun) {
     EXPECT_EQ(*loaded->GetSceneData("Nivel2")->fog_reveal->Find({0, 0}), 100000.0f);
     EXPECT_EQ(log.Count("Corrige System.Collections.Generic.Dictionary`2[Vector2IData,System.Single]"), 2);
     EXPECT_TRUE(log.Contains("Comprobando " + SavePath("slot1")));
+    // Only files count as saves: not a folder that happens to end in ".map".
+    std::filesystem::create_directory(std::filesystem::path(SavePath("slot1")).parent_path() / "attic.map");
     EXPECT_EQ(SaveSystem::GetAllSave(), std::vector<std::string>{"slot1"});
 }
 
