@@ -234,7 +234,13 @@ struct GlRenderBackend::Impl {
         }
         const int w = std::max(1, t.width()), h = std::max(1, t.height());
         if (t.isRenderTarget) {
-            if (slot->texture && slot->framebuffer && slot->width == w && slot->height == h) return slot;
+            if (slot->texture && slot->framebuffer && slot->width == w && slot->height == h) {
+                if (slot->filter != t.filter || slot->wrap != t.wrap) {
+                    glBindTexture(GL_TEXTURE_2D, slot->texture);
+                    SetSampling(*slot, t, t.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
+                }
+                return slot;
+            }
             // Made (or resized) on first use, perhaps as a picture in the middle of a
             // view: what is being drawn must carry on into its own target.
             GLint drawing = 0;
@@ -246,12 +252,7 @@ struct GlRenderBackend::Impl {
             glGenTextures(1, &slot->texture);
             glBindTexture(GL_TEXTURE_2D, slot->texture);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-            const GLint filter = t.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-            const GLint wrap = t.wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+            SetSampling(*slot, t, t.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
             glGenRenderbuffers(1, &slot->depth);
             glBindRenderbuffer(GL_RENDERBUFFER, slot->depth);
             glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
@@ -290,17 +291,24 @@ struct GlRenderBackend::Impl {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
         }
         if (smooth && (newPixels || slot->filter != FilterMode::Bilinear)) glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+        SetSampling(*slot, t, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+        slot->version = t.version();
+        slot->width = w;
+        slot->height = h;
+        return slot;
+    }
+
+    // Filter and wrap of the bound texture as the picture asks, remembered in its slot
+    // so that a later change reaches the GPU. Render targets have no mipmaps.
+    static void SetSampling(GlTexture& slot, const Texture& t, GLint minFilter) {
+        const bool smooth = t.filter == FilterMode::Bilinear;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
         const GLint wrap = t.wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        slot->version = t.version();
-        slot->width = w;
-        slot->height = h;
-        slot->filter = t.filter;
-        slot->wrap = t.wrap;
-        return slot;
+        slot.filter = t.filter;
+        slot.wrap = t.wrap;
     }
 
     // The GL name to sample for a texture property; `fallback` when unset or unusable.

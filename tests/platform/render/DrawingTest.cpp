@@ -331,6 +331,23 @@ TEST_F(DrawingTest, PaintingIntoARenderTextureAndErasingFogHoles) {
     EXPECT_GT(Luma(MeanAround(*shot, w * 0.52f, h * 0.02f, 1)), 0.9f) << "the hole's corner keeps the fog";
 }
 
+// A render texture's filter can change after it was first drawn into.
+TEST_F(DrawingTest, ARenderTexturesFilterChangeReachesTheGpu) {
+    Texture* corner = Texture::CreateRenderTarget("test/corner", 2, 2);
+    Texture* white = Texture::Create("test/white", 1, 1);
+    white->Fill(Color::white());
+    const auto show = [&](FilterMode filter) {
+        corner->filter = filter;
+        Graphics::Clear(corner, Color::black());
+        Graphics::DrawTexture(corner, Vec4(0, 0, 1, 1), white);  // the top-left texel
+        Graphics::Blit(corner, nullptr);
+        return Luma(MeanAround(*ReadScreen(), kWidth * 0.45f, kHeight * 0.55f, 1));
+    };
+    Frames(1);
+    EXPECT_GT(show(FilterMode::Point), 0.95f) << "nearest: the texel's own colour";
+    EXPECT_LT(show(FilterMode::Bilinear), 0.8f) << "bilinear: blended with its black neighbours";
+}
+
 using velmoor_test::ProgramRun;
 
 ProgramRun RunVelmoor(const std::string& args, const std::string& prefix = "") {
