@@ -385,7 +385,12 @@ void PhysicsWorld::SyncCollider(ColliderSlot& s, bool resolveOwner) {
         return;
     }
     if (s.object) {
+        const Bounds before = s.bounds;
         PlaceStandalone(s);
+        if (IsFixed(s)) {
+            WakeBodiesAround(before);
+            WakeBodiesAround(s.bounds);
+        }
     } else if (s.owner && s.childIndex >= 0 && s.owner->rigid) {
         const btTransform rel = s.owner->rigid->getWorldTransform().inverse() * PoseOf(c);
         if (!SamePose(rel, s.owner->compound->getChildTransform(s.childIndex))) s.owner->needsRebuild = true;
@@ -478,6 +483,7 @@ void PhysicsWorld::BuildShape(ColliderSlot& s) {
 
 void PhysicsWorld::Detach(ColliderSlot& s) {
     if (s.object) {
+        if (IsFixed(s)) WakeBodiesAround(s.bounds);
         world_->removeCollisionObject(s.object.get());
         s.object.reset();
     }
@@ -521,6 +527,27 @@ void PhysicsWorld::Attach(ColliderSlot& s) {
     world_->addCollisionObject(s.object.get(), btBroadphaseProxy::DefaultFilter,
                                btBroadphaseProxy::AllFilter);
     PlaceStandalone(s);
+}
+
+bool PhysicsWorld::IsFixed(const ColliderSlot& s) {
+    return s.object && !s.owner && s.info.kind != ObjectKind::Character;
+}
+
+// Bullet looks at no pair whose two sides both sleep, and fixed colliders always
+// sleep: a body at rest against one that moves or goes away would never notice.
+void PhysicsWorld::WakeBodiesAround(const Bounds& bounds) {
+    if (bounds.size() == Vec3(0.0f)) return;
+    struct Wake : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            const ObjectInfo* info = InfoOf(o);
+            if (info && info->kind == ObjectKind::Body && !o->isActive()) o->activate(true);
+            return true;
+        }
+    } wake;
+    // A margin, so a body resting on top (just touching) is found too.
+    const Vec3 margin(0.05f);
+    broadphase_->aabbTest(ToBt(bounds.min() - margin), ToBt(bounds.max() + margin), wake);
 }
 
 void PhysicsWorld::PlaceStandalone(ColliderSlot& s) {

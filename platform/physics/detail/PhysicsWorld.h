@@ -183,6 +183,9 @@ public:
     void SyncCollider(ColliderSlot& s, bool resolveOwner);
     // Moves a standalone collider's Bullet object to where its transform is.
     void PlaceStandalone(ColliderSlot& s);
+    // A collider of no body that stays where it is put (not a character's capsule).
+    static bool IsFixed(const ColliderSlot& s);
+    void WakeBodiesAround(const Bounds& bounds);
 
 private:
     void SyncBody(BodySlot& b);

@@ -1,4 +1,5 @@
-// Trigger volumes: enter, stay and exit on both sides, and which bodies trip them.
+// Trigger volumes: enter, stay and exit on both sides, which bodies trip them, and
+// sleeping bodies noticing the fixed colliders that move off them.
 #include "PhysicsFixture.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
@@ -164,6 +165,41 @@ TEST_F(TriggerTest, SwitchingAColliderOffInsideGivesNoExitAndOnAgainEntersAgain)
     box->SetEnabled(true);
     Steps(2);
     EXPECT_EQ(Count("Volume enter Crate"), 2);
+}
+
+// A body asleep still notices fixed colliders that move or go: a trigger lifted
+// off it exits at once, and a shelf pulled from under it lets it fall.
+TEST_F(TriggerTest, FixedCollidersMovedOffASleepingBodyWakeIt) {
+    Floor();
+    BoxCollider* volume = Volume();
+    volume->transform()->SetPosition({0, 0.5f, 0});
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform()->SetPosition({0, 0.25f, 0});
+    crate->AddComponent<BoxCollider>()->size = Vec3(0.5f);
+    auto* body = crate->AddComponent<Rigidbody>();
+    Steps(200);
+    ASSERT_TRUE(body->IsSleeping());
+    ASSERT_EQ(Count("Volume enter Crate"), 1);
+    volume->transform()->SetPosition({0, 5, 0});
+    Steps(2);
+    EXPECT_EQ(Count("Volume exit Crate"), 1);
+
+    BoxCollider* shelf = Box("Shelf", {5, 1, 0}, {1, 0.2f, 1});
+    crate->transform()->SetPosition({5, 1.35f, 0});
+    Steps(200);
+    ASSERT_TRUE(body->IsSleeping());
+    shelf->transform()->SetPosition({5, -5, 0});
+    Steps(60);
+    EXPECT_LT(crate->transform()->position().y, 0.5f);
+
+    // A trapdoor: the same when the collider under it is switched off.
+    BoxCollider* trapdoor = Box("Trapdoor", {-5, 1, 0}, {1, 0.2f, 1});
+    crate->transform()->SetPosition({-5, 1.35f, 0});
+    Steps(200);
+    ASSERT_TRUE(body->IsSleeping());
+    trapdoor->SetEnabled(false);
+    Steps(60);
+    EXPECT_LT(crate->transform()->position().y, 0.5f);
 }
 
 // Switching a collider between trigger and solid while it overlaps something ends
