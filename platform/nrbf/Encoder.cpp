@@ -15,7 +15,13 @@ static_assert(std::endian::native == std::endian::little, "the stream is little-
 class Writer {
 public:
     explicit Writer(const Graph& graph)
-        : graph_(graph), ids_(graph.nodeCount(), 0), layouts_(graph.classCount()) {}
+        : graph_(graph), ids_(graph.nodeCount(), 0), layouts_(graph.classCount()) {
+        for (ClassId cls = 0; cls < graph.classCount(); ++cls) {
+            layouts_[cls].firstMember = static_cast<uint32_t>(members_.size());
+            for (const MemberInfo& m : graph.classInfo(cls).members)
+                members_.push_back({m.type.binary == BinaryType::Primitive, m.type.primitive});
+        }
+    }
 
     std::string Run() {
         if (graph_.root >= graph_.nodeCount()) Bad("the graph has no root node");
@@ -40,11 +46,13 @@ private:
 
     // The output grows by doubling; length_ is how much of it is written.
     char* Room(size_t n) {
-        if (length_ + n > out_.size()) out_.resize(std::max(out_.size() * 2, length_ + n));
+        if (out_.size() - length_ < n) [[unlikely]]
+            Grow(n);
         char* at = out_.data() + length_;
         length_ += n;
         return at;
     }
+    [[gnu::noinline]] void Grow(size_t n) { out_.resize(std::max(out_.size() * 2, length_ + n)); }
     template <size_t N>
     void PutFixed(uint64_t v) {
         std::memcpy(Room(N), &v, N);
@@ -126,45 +134,69 @@ private:
 
     void WriteClass(NodeId node, int32_t id) {
         const ClassId cls = graph_.classOf(node);
-        const ClassInfo& info = graph_.classInfo(cls);
         Layout& layout = layouts_[cls];
-        if (layout.state == Layout::Unknown) {
-            const auto first = firstOfName_.find(info.name);
-            if (first == firstOfName_.end()) layout.state = Layout::FirstOfItsName;
-            else if (graph_.classInfo(first->second.cls) == info) layout = {Layout::Reuse, first->second.id};
-            else layout.state = Layout::AlwaysFull;
-        }
+        if (layout.state == Layout::Unknown) [[unlikely]]
+            Classify(cls);
         if (layout.state == Layout::Reuse) {
-            Put8(1);  // ClassWithId
-            Put32(id);
-            Put32(layout.metadataId);
+            char* at = Room(9);
+            at[0] = 1;  // ClassWithId
+            std::memcpy(at + 1, &id, 4);
+            std::memcpy(at + 5, &layout.metadataId, 4);
         } else {
-            EnsureLibrary(info.library);
-            for (const MemberInfo& m : info.members) EnsureTypeLibrary(m.type);
-            Put8(info.library.empty() ? 4 : 5);
-            Put32(id);
-            PutString(info.name);
-            Put32(static_cast<int32_t>(info.members.size()));
-            for (const MemberInfo& m : info.members) PutString(m.name);
-            for (const MemberInfo& m : info.members) Put8(static_cast<uint8_t>(m.type.binary));
-            for (const MemberInfo& m : info.members) WriteTypeDetail(m.type);
-            if (!info.library.empty()) Put32(LibraryId(info.library));
-            if (layout.state == Layout::FirstOfItsName) {
-                firstOfName_.emplace(info.name, FirstRecord{id, cls});
-                layout = {Layout::Reuse, id};
-            }
+            WriteLayoutRecord(cls, id);
         }
         const auto values = graph_.values(node);
-        for (size_t i = 0; i < info.members.size(); ++i) {
-            const MemberType& t = info.members[i].type;
-            if (t.binary == BinaryType::Primitive) {
-                if (!values[i].isPrimitive(t.primitive))
-                    Bad("member '" + info.members[i].name + "' of '" + info.name + "' holds no raw value of its type");
+        const MemberKind* kinds = members_.data() + layout.firstMember;
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (kinds[i].raw) {
+                if (!values[i].isPrimitive(kinds[i].primitive)) BadRawMember(cls, i);
                 WriteRaw(values[i]);
             } else {
                 WriteRecordValue(values[i]);
             }
         }
+    }
+
+    // Decided at a class's first record: whether an earlier record of its name carries
+    // the same layout.
+    void Classify(ClassId cls) {
+        const ClassInfo& info = graph_.classInfo(cls);
+        Layout& layout = layouts_[cls];
+        const auto first = firstOfName_.find(info.name);
+        if (first == firstOfName_.end()) {
+            layout.state = Layout::FirstOfItsName;
+        } else if (graph_.classInfo(first->second.cls) == info) {
+            layout.state = Layout::Reuse;
+            layout.metadataId = first->second.id;
+        } else {
+            layout.state = Layout::AlwaysFull;
+        }
+    }
+
+    // A class record with its whole layout.
+    void WriteLayoutRecord(ClassId cls, int32_t id) {
+        const ClassInfo& info = graph_.classInfo(cls);
+        Layout& layout = layouts_[cls];
+        EnsureLibrary(info.library);
+        for (const MemberInfo& m : info.members) EnsureTypeLibrary(m.type);
+        Put8(info.library.empty() ? 4 : 5);
+        Put32(id);
+        PutString(info.name);
+        Put32(static_cast<int32_t>(info.members.size()));
+        for (const MemberInfo& m : info.members) PutString(m.name);
+        for (const MemberInfo& m : info.members) Put8(static_cast<uint8_t>(m.type.binary));
+        for (const MemberInfo& m : info.members) WriteTypeDetail(m.type);
+        if (!info.library.empty()) Put32(LibraryId(info.library));
+        if (layout.state == Layout::FirstOfItsName) {
+            firstOfName_.emplace(info.name, FirstRecord{id, cls});
+            layout.state = Layout::Reuse;
+            layout.metadataId = id;
+        }
+    }
+
+    [[noreturn, gnu::cold]] void BadRawMember(ClassId cls, size_t member) const {
+        const ClassInfo& info = graph_.classInfo(cls);
+        Bad("member '" + info.members[member].name + "' of '" + info.name + "' holds no raw value of its type");
     }
 
     void WriteRaw(const Value& v) {
@@ -279,7 +311,14 @@ private:
 
     struct Layout {
         enum State : uint8_t { Unknown, FirstOfItsName, Reuse, AlwaysFull } state = Unknown;
-        int32_t metadataId = 0;  // Reuse: the record whose layout ClassWithId points at
+        int32_t metadataId = 0;    // Reuse: the record whose layout ClassWithId points at
+        uint32_t firstMember = 0;  // the class's first entry in members_
+    };
+    // How one member is written, copied out of its MemberType so that writing a
+    // struct reads two bytes per member instead of a type with its names.
+    struct MemberKind {
+        bool raw;  // a raw primitive in place, rather than a record of its own
+        PrimitiveType primitive;
     };
     struct FirstRecord {
         int32_t id;
@@ -295,6 +334,7 @@ private:
     std::vector<int32_t> ids_;  // per node; 0 until first requested
     std::vector<NodeId> queue_;
     std::vector<Layout> layouts_;  // per class layout of the graph
+    std::vector<MemberKind> members_;  // every class's members, class after class
     std::unordered_map<std::string, FirstRecord> firstOfName_;
     std::unordered_map<std::string, int32_t> libraries_;
 };

@@ -85,14 +85,6 @@ ClassId Graph::AddClass(ClassInfo info) {
     return static_cast<ClassId>(classes_.size() - 1);
 }
 
-NodeId Graph::AddObject(ClassId cls, bool valueType) {
-    const std::vector<Value>& zeros = zeros_[cls];
-    nodes_.push_back({NodeKind::Object, valueType, cls, static_cast<uint32_t>(values_.size()),
-                      static_cast<uint32_t>(zeros.size())});
-    values_.insert(values_.end(), zeros.begin(), zeros.end());
-    return static_cast<NodeId>(nodes_.size() - 1);
-}
-
 NodeId Graph::AddArray(ArrayInfo info, uint32_t itemCount) {
     arrays_.push_back(std::move(info));
     const NodeId node = NewNode(NodeKind::Array, false, static_cast<uint32_t>(arrays_.size() - 1), itemCount);

@@ -250,4 +250,13 @@ private:
     std::vector<std::string> texts_;
 };
 
+// Inline: a save adds an object for every struct, from the decoder and from game code.
+inline NodeId Graph::AddObject(ClassId cls, bool valueType) {
+    const std::vector<Value>& zeros = zeros_[cls];
+    nodes_.push_back({NodeKind::Object, valueType, cls, static_cast<uint32_t>(values_.size()),
+                      static_cast<uint32_t>(zeros.size())});
+    values_.insert(values_.end(), zeros.begin(), zeros.end());
+    return static_cast<NodeId>(nodes_.size() - 1);
+}
+
 }  // namespace platform::nrbf
