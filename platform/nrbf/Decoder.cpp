@@ -114,7 +114,11 @@ private:
     size_t Remaining() const { return data_.size() - pos_; }
 
     void Need(size_t n, const char* what) const {
-        if (Remaining() < n) Fail(std::string("the stream ends inside ") + what, pos_);
+        if (Remaining() < n) [[unlikely]]
+            EndsInside(what);
+    }
+    [[noreturn, gnu::cold]] void EndsInside(const char* what) const {
+        Fail(std::string("the stream ends inside ") + what, pos_);
     }
 
     uint8_t U8(const char* what) {
@@ -355,10 +359,35 @@ private:
                 Fail("class '" + info.name + "' is written without member types, and its layout is unknown", at);
             for (size_t i = 0; i < names.size(); ++i) info.members[i].type = std::move((*types)[i]);
         }
+        LayoutMembers members{static_cast<uint32_t>(memberKinds_.size()),
+                              static_cast<uint32_t>(info.members.size())};
+        for (const MemberInfo& m : info.members) {
+            const bool raw = m.type.binary == BinaryType::Primitive;
+            const bool plain = raw && m.type.primitive != PrimitiveType::DateTime;
+            const uint8_t size = plain ? static_cast<uint8_t>(PrimitiveSize(m.type.primitive)) : 0;
+            memberKinds_.push_back({raw, m.type.primitive, size});
+            if (size == 0) members.allPlain = false;
+            members.plainBytes += size;
+        }
+        layoutMembers_.push_back(members);
         const ClassId cls = graph_.AddClass(std::move(info));
         RegisterLayout(id, cls, at);
         return cls;
     }
+
+    // How each member of a layout is read, copied out of its MemberType so that
+    // reading a struct looks at two bytes per member instead of a type with its names.
+    struct MemberKind {
+        bool raw;  // a raw primitive in place, rather than a record of its own
+        PrimitiveType primitive;
+        uint8_t size;  // a plain number's bytes: a raw value of fixed size with nothing to check
+    };
+    struct LayoutMembers {
+        uint32_t first;  // the layout's first entry in memberKinds_
+        uint32_t count;
+        bool allPlain = true;  // every member a plain number
+        uint32_t plainBytes = 0;
+    };
 
     NodeId ReadClass(uint8_t type, size_t at, int depth, bool inlineRecord) {
         if (depth > kMaxNesting)
@@ -370,17 +399,22 @@ private:
         } else {
             cls = ReadLayout(type, id, at);
         }
-        const ClassInfo& info = graph_.classInfo(cls);
-        if (info.members.size() > Remaining())
-            Fail("class '" + info.name + "' has more members than the stream has bytes left", at);
+        const LayoutMembers members = layoutMembers_[cls];
+        if (members.count > Remaining()) [[unlikely]]
+            Fail("class '" + graph_.classInfo(cls).name + "' has more members than the stream has bytes left",
+                 at);
         // A class record written in place of a member is a struct (a value type).
         const NodeId node = graph_.AddObject(cls, inlineRecord);
         Register(id, node, at);
-        const uint32_t count = static_cast<uint32_t>(info.members.size());
-        for (uint32_t i = 0; i < count; ++i) {
-            const MemberType& t = info.members[i].type;
-            if (t.binary == BinaryType::Primitive) {
-                graph_.values(node)[i] = ReadRaw(t.primitive);
+        if (members.allPlain && members.plainBytes <= Remaining()) {
+            ReadPlainMembers(node, members);
+            return node;
+        }
+        for (uint32_t i = 0; i < members.count; ++i) {
+            // By index: a nested record with a new layout may grow the table.
+            const MemberKind kind = memberKinds_[members.first + i];
+            if (kind.raw) {
+                graph_.values(node)[i] = ReadRaw(kind.primitive);
                 continue;
             }
             const Value v = ReadRecordValue(depth, -1);
@@ -388,6 +422,26 @@ private:
             graph_.values(node)[i] = v;
         }
         return node;
+    }
+
+    // A struct of plain numbers (a point, say) whose bytes are all there: one check
+    // for the record instead of one per member.
+    void ReadPlainMembers(NodeId node, LayoutMembers members) {
+        const auto values = graph_.values(node);
+        const char* at = data_.data() + pos_;
+        for (uint32_t i = 0; i < members.count; ++i) {
+            const MemberKind kind = memberKinds_[members.first + i];
+            uint64_t bits = 0;
+            switch (kind.size) {
+                case 1: std::memcpy(&bits, at, 1); break;
+                case 2: std::memcpy(&bits, at, 2); break;
+                case 4: std::memcpy(&bits, at, 4); break;
+                default: std::memcpy(&bits, at, 8); break;
+            }
+            values[i] = Value::Primitive(kind.primitive, bits);
+            at += kind.size;
+        }
+        pos_ += members.plainBytes;
     }
 
     NodeId ReadArray(uint8_t type, size_t at, int depth) {
@@ -483,6 +537,8 @@ private:
     std::unordered_map<int32_t, NodeId> objects_;     // positive ids only
     std::unordered_map<int32_t, ClassId> layouts_;    // class record id -> its layout
     std::pair<int32_t, ClassId> recentLayouts_[2] = {{0, kNoClass}, {0, kNoClass}};
+    std::vector<LayoutMembers> layoutMembers_;  // per class layout of the graph
+    std::vector<MemberKind> memberKinds_;       // every layout's members, layout after layout
     std::unordered_map<int32_t, std::string> libraries_;
     // A member or item still holding a PendingReference, and where the reference stood.
     struct Pending {
