@@ -304,6 +304,13 @@ private:
     // The two member indices of a pair or point class, looked up once per layout.
     std::pair<int, int> Indices(std::vector<std::pair<int, int>>& cache, NodeId node, const char* first,
                                 const char* second, const std::string& what) const {
+        const auto cached = cache[graph_.classOf(node)];
+        if (cached.first >= 0 && cached.second >= 0) return cached;
+        return LookUpIndices(cache, node, first, second, what);
+    }
+    [[gnu::noinline]] std::pair<int, int> LookUpIndices(std::vector<std::pair<int, int>>& cache, NodeId node,
+                                                        const char* first, const char* second,
+                                                        const std::string& what) const {
         auto& cached = cache[graph_.classOf(node)];
         if (cached.first == kUnknown) {
             const ClassInfo& info = graph_.classInfoOf(node);
@@ -317,7 +324,8 @@ private:
     bool IsPair(NodeId node) {
         if (!graph_.isObject(node)) return false;
         int8_t& known = isPairClass_[graph_.classOf(node)];
-        if (known < 0) known = graph_.classInfoOf(node).name.starts_with(kPair) ? 1 : 0;
+        if (known < 0) [[unlikely]]
+            known = graph_.classInfoOf(node).name.starts_with(kPair) ? 1 : 0;
         return known == 1;
     }
 
@@ -387,8 +395,14 @@ private:
                 Fail(what + " holds a point whose x or y is not an Int32");
             if (!members[r].isPrimitive(PrimitiveType::Single)) Fail(what + " holds a radius that is not a Single");
             const Vector2IData point{xy[ix].asInt32(), xy[iy].asInt32()};
-            if (!map.Add(point, members[r].asSingle())) Fail(what + " holds the point " + point.ToString() + " twice");
+            if (!map.Add(point, members[r].asSingle())) FailPointTwice(what, point);
         });
+    }
+
+    // Out of line and by value, so that the point goes to Add in a register rather
+    // than through memory.
+    [[noreturn, gnu::cold]] static void FailPointTwice(const std::string& what, Vector2IData point) {
+        Fail(what + " holds the point " + point.ToString() + " twice");
     }
 
     static constexpr int kUnknown = -2;
