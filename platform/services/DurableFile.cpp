@@ -37,7 +37,8 @@ std::string WriteFileDurably(const std::string& path, std::string_view bytes) {
         }
         written += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) {
+    // The data and the size are what a crash must not lose; the file's times may go.
+    if (::fdatasync(fd) != 0) {
         const std::string err = Errno("cannot flush " + temp);
         ::close(fd);
         ::unlink(temp.c_str());
