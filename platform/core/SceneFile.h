@@ -14,8 +14,7 @@
 // they resolve among the template's own objects. A component field takes the first
 // fitting component of the object named, or a given one of a type:
 //   {"ref": "id", "component": "BoxCollider", "index": 1}.
-// Loading builds everything before
-// anything wakes, and a bad file builds nothing.
+// Loading builds everything before anything wakes, and a bad file builds nothing.
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
