@@ -4,7 +4,7 @@
 # GCC 12's -Wrestrict misfires on optimised std::string code (its bug 105329), so
 # that one warning stays a warning there.
 function(velmoor_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion -Wold-style-cast -Wnon-virtual-dtor -Werror)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-error=restrict)
   endif()
@@ -28,6 +28,7 @@ function(velmoor_test_suite name)
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
   gtest_discover_tests(${exe}
     DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
     PROPERTIES LABELS "${name};${ARG_LABELS}" ENVIRONMENT "${ARG_ENV}")
 endfunction()
 

@@ -9,9 +9,12 @@ namespace {
 // "an int", "a float", "a string".
 const char* KindWithArticle(StoredKind k) {
     switch (k) {
-        case StoredKind::Int: return "an int";
-        case StoredKind::Float: return "a float";
-        case StoredKind::String: return "a string";
+        case StoredKind::Int:
+            return "an int";
+        case StoredKind::Float:
+            return "a float";
+        case StoredKind::String:
+            return "a string";
     }
     return "an unknown";
 }
@@ -33,7 +36,8 @@ float StoredKey::ReadFloat() const {
 }
 
 std::string StoredKey::ReadString() const {
-    return Check(*this, StoredKind::String) ? PlayerPrefs::GetString(name, stringDefault) : std::string(stringDefault);
+    return Check(*this, StoredKind::String) ? PlayerPrefs::GetString(name, stringDefault)
+                                            : std::string(stringDefault);
 }
 
 void StoredKey::Write(int value) const {
@@ -48,7 +52,9 @@ void StoredKey::Write(std::string_view value) const {
     if (Check(*this, StoredKind::String)) PlayerPrefs::SetString(name, value);
 }
 
-bool StoredKey::Exists() const { return PlayerPrefs::HasKey(name); }
+bool StoredKey::Exists() const {
+    return PlayerPrefs::HasKey(name);
+}
 
 namespace StoredKeys {
 const StoredKey Musica{"Musica", StoredKind::Int};
@@ -77,13 +83,17 @@ const StoredKey powerupe1{"powerupe1", StoredKind::Int};
 
 const std::vector<const StoredKey*>& All() {
     static const std::vector<const StoredKey*> all = {
-        &Musica, &FXSound, &HQuality, &looksensitivity, &nvPlayed, &LeftCrouch, &SuaveVer, &GamePad,
-        &qtBatery, &milQty, &haveSuite, &Level1, &Level37, &Level188, &Level277, &opened,
-        &DiaCogido, &skinHidden, &_timer, &_date, &player, &Dificil, &powerupe1};
+        &Musica,    &FXSound,    &HQuality,  &looksensitivity, &nvPlayed, &LeftCrouch, &SuaveVer, &GamePad,
+        &qtBatery,  &milQty,     &haveSuite, &Level1,          &Level37,  &Level188,   &Level277, &opened,
+        &DiaCogido, &skinHidden, &_timer,    &_date,           &player,   &Dificil,    &powerupe1};
     return all;
 }
 
-std::string LevelKey(int level) { return "Level" + std::to_string(level); }
+std::string LevelKey(int level) {
+    return "Level" + std::to_string(level);
+}
 
-void Save() { PlayerPrefs::Save(); }
+void Save() {
+    PlayerPrefs::Save();
+}
 }  // namespace StoredKeys

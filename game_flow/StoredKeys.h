@@ -44,14 +44,14 @@ extern const StoredKey Level1;           // int: finished levels (presence only)
 extern const StoredKey Level37;
 extern const StoredKey Level188;
 extern const StoredKey Level277;
-extern const StoredKey opened;           // int 0/1: the red door was opened once
-extern const StoredKey DiaCogido;        // int: daily rewards claimed (0 to 7)
-extern const StoredKey skinHidden;       // int: the reward series is finished
-extern const StoredKey _timer;           // string: claim clock
-extern const StoredKey _date;            // int: day of the last timed claim
-extern const StoredKey player;           // string: name of the last map save
-extern const StoredKey Dificil;          // int: difficulty level
-extern const StoredKey powerupe1;        // int: stun power-up
+extern const StoredKey opened;      // int 0/1: the red door was opened once
+extern const StoredKey DiaCogido;   // int: daily rewards claimed (0 to 7)
+extern const StoredKey skinHidden;  // int: the reward series is finished
+extern const StoredKey _timer;      // string: claim clock
+extern const StoredKey _date;       // int: day of the last timed claim
+extern const StoredKey player;      // string: name of the last map save
+extern const StoredKey Dificil;     // int: difficulty level
+extern const StoredKey powerupe1;   // int: stun power-up
 
 // Every key above, in table order.
 const std::vector<const StoredKey*>& All();

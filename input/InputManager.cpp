@@ -2,10 +2,10 @@
 
 #include "game_flow/StoredKeys.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
 
 #include <array>
 
@@ -18,12 +18,25 @@ namespace orvane {
 InputManager* InputManager::instance = nullptr;
 
 const char* ToString(eInput id) {
-    static constexpr std::array<const char*, 19> names = {
-        "INPUT_INTERACT",           "INPUT_EXAMINE",        "INPUT_ZOOM",       "INPUT_CLOSE",
-        "INPUT_PUT_IN_INVENTORY",   "INPUT_MENU",           "INPUT_MENU_PREVIOUS_TAB", "INPUT_MENU_NEXT_TAB",
-        "INPUT_MENU_PREVIOUS_PAGE", "INPUT_MENU_NEXT_PAGE", "INPUT_MOUSELOOKX", "INPUT_MOUSELOOKY",
-        "INPUT_LOOKX",              "INPUT_LOOKY",          "INPUT_HORIZONTAL", "INPUT_VERTICAL",
-        "INPUT_JUMP",               "INPUT_CROUCH",         "INPUT_RUN"};
+    static constexpr std::array<const char*, 19> names = {"INPUT_INTERACT",
+                                                          "INPUT_EXAMINE",
+                                                          "INPUT_ZOOM",
+                                                          "INPUT_CLOSE",
+                                                          "INPUT_PUT_IN_INVENTORY",
+                                                          "INPUT_MENU",
+                                                          "INPUT_MENU_PREVIOUS_TAB",
+                                                          "INPUT_MENU_NEXT_TAB",
+                                                          "INPUT_MENU_PREVIOUS_PAGE",
+                                                          "INPUT_MENU_NEXT_PAGE",
+                                                          "INPUT_MOUSELOOKX",
+                                                          "INPUT_MOUSELOOKY",
+                                                          "INPUT_LOOKX",
+                                                          "INPUT_LOOKY",
+                                                          "INPUT_HORIZONTAL",
+                                                          "INPUT_VERTICAL",
+                                                          "INPUT_JUMP",
+                                                          "INPUT_CROUCH",
+                                                          "INPUT_RUN"};
     const auto i = static_cast<size_t>(id);
     return i < names.size() ? names[i] : "INPUT_UNKNOWN";
 }
@@ -39,8 +52,12 @@ void InputManager::QelInputButton::Released() {
     releasedFrame = Time::frameCount();
 }
 
-bool InputManager::QelInputButton::GetButtonDown() const { return Time::frameCount() == lastPressedFrame + 1; }
-bool InputManager::QelInputButton::GetButtonUp() const { return Time::frameCount() == releasedFrame + 1; }
+bool InputManager::QelInputButton::GetButtonDown() const {
+    return Time::frameCount() == lastPressedFrame + 1;
+}
+bool InputManager::QelInputButton::GetButtonUp() const {
+    return Time::frameCount() == releasedFrame + 1;
+}
 
 void InputManager::Awake() {
     const bool duplicate = instance && instance != this;
@@ -50,7 +67,9 @@ void InputManager::Awake() {
     } else {
         instance = this;
     }
-    auto button = [&](eInput id, const char* name) { QelVirtualButtons.emplace(id, QelInputButton(id, name)); };
+    auto button = [&](eInput id, const char* name) {
+        QelVirtualButtons.emplace(id, QelInputButton(id, name));
+    };
     button(eInput::INPUT_INTERACT, "Interact");
     button(eInput::INPUT_EXAMINE, "Examine");
     button(eInput::INPUT_ZOOM, "Zoom");
@@ -75,7 +94,9 @@ void InputManager::Awake() {
     axis(eInput::INPUT_VERTICAL, "Vertical");
 }
 
-void InputManager::Start() { lookSensitivity = StoredKeys::looksensitivity.ReadFloat(); }
+void InputManager::Start() {
+    lookSensitivity = StoredKeys::looksensitivity.ReadFloat();
+}
 
 void InputManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -122,9 +143,15 @@ float InputManager::GetAxisRaw(eInput axisID) {
     return a ? a->GetValueRaw() : 0.0f;
 }
 
-void InputManager::CrouchPressed() { QelVirtualButtons.at(eInput::INPUT_CROUCH).Pressed(); }
-void InputManager::CrouchReleased() { QelVirtualButtons.at(eInput::INPUT_CROUCH).Released(); }
-void InputManager::FlushInputs() { QelVirtualButtons.at(eInput::INPUT_INTERACT).Flush(); }
+void InputManager::CrouchPressed() {
+    QelVirtualButtons.at(eInput::INPUT_CROUCH).Pressed();
+}
+void InputManager::CrouchReleased() {
+    QelVirtualButtons.at(eInput::INPUT_CROUCH).Released();
+}
+void InputManager::FlushInputs() {
+    QelVirtualButtons.at(eInput::INPUT_INTERACT).Flush();
+}
 
 void InputManager::FollowPlatformButton(const char* name, eInput id) {
     QelInputButton& b = QelVirtualButtons.at(id);
@@ -181,7 +208,8 @@ VELMOOR_ENUM(eInput, {"INPUT_INTERACT", 0}, {"INPUT_EXAMINE", 1}, {"INPUT_ZOOM",
 VELMOOR_COMPONENT(InputManager, platform::Behaviour) {
     type.Field("flipGamepadYAxis", &InputManager::flipGamepadYAxis)
         .Field("lookSensitivity", &InputManager::lookSensitivity)
-        .Field("gamepadAnalogStickSensitivityMultplier", &InputManager::gamepadAnalogStickSensitivityMultplier)
+        .Field("gamepadAnalogStickSensitivityMultplier",
+               &InputManager::gamepadAnalogStickSensitivityMultplier)
         .Field("lookSmoothing", &InputManager::lookSmoothing)
         .Field("cambioSentado", &InputManager::cambioSentado)
         .Field("useGamepad", &InputManager::useGamepad)

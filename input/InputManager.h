@@ -39,7 +39,8 @@ class InputManager : public platform::Behaviour {
 public:
     class QelInputButton {
     public:
-        QelInputButton(eInput id, std::string friendlyName) : id(id), friendlyName(std::move(friendlyName)) {}
+        QelInputButton(eInput buttonId, std::string buttonName)
+            : id(buttonId), friendlyName(std::move(buttonName)) {}
         void Pressed();
         void Released();
         void Flush() { Released(); }
@@ -56,7 +57,7 @@ public:
 
     class QelInputAxis {
     public:
-        QelInputAxis(eInput id, std::string name) : id(id), name(std::move(name)) {}
+        QelInputAxis(eInput axisId, std::string axisName) : id(axisId), name(std::move(axisName)) {}
         void Update(float latestValue) { value = latestValue; }
         float GetValue() const { return value; }
         float GetValueRaw() const { return value; }

@@ -4,7 +4,7 @@
 #include "map/MapDataJson.h"
 #include "map/MapSaveFormat.h"
 #include "platform/app/Subcommand.h"
-#include "platform/services/DurableFile.h"
+#include "platform/core/DurableFile.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -72,7 +72,7 @@ int MapWrite(const std::vector<std::string>& args) {
 
 [[maybe_unused]] const bool registered =
     platform::Subcommand::Register({"map-dump", "map-dump FILE", "print a map save as JSON", MapDump}) &&
-    platform::Subcommand::Register(
-        {"map-write", "map-write JSON FILE", "write a map save from JSON (the form map-dump prints)", MapWrite});
+    platform::Subcommand::Register({"map-write", "map-write JSON FILE",
+                                    "write a map save from JSON (the form map-dump prints)", MapWrite});
 
 }  // namespace

@@ -17,8 +17,10 @@ void MapData::FixData() {
     // A scene saved as null would leave the map nothing to reveal into.
     std::vector<std::string> nullScenes;
     for (const auto& scene : *scenes_data) {
-        if (scene.value) scene.value->FixData();
-        else nullScenes.push_back(scene.key);
+        if (scene.value)
+            scene.value->FixData();
+        else
+            nullScenes.push_back(scene.key);
     }
     for (const std::string& name : nullScenes) scenes_data->Set(name, std::make_shared<MapSceneData>());
 }
@@ -34,8 +36,9 @@ std::shared_ptr<MapSceneData> MapData::GetSceneData(const std::string& scene) {
 void MapData::Save() {
     std::shared_ptr<MapData> self = weak_from_this().lock();
     if (!self) {
-        platform::Debug::LogError("MapData:: Save() was called on a record not held by a shared_ptr; make it "
-                                  "with std::make_shared<MapData>.");
+        platform::Debug::LogError(
+            "MapData:: Save() was called on a record not held by a shared_ptr; make it "
+            "with std::make_shared<MapData>.");
         return;
     }
     Save(file_loaded, self);
@@ -52,7 +55,9 @@ void MapData::Save(const std::string& name, const std::shared_ptr<MapData>& data
     if (SaveSystem::SaveFile(name, *data)) SaveSystem::SetLastSave(name);
 }
 
-void MapData::Delete() { Delete(file_loaded); }
+void MapData::Delete() {
+    Delete(file_loaded);
+}
 
 void MapData::Delete(const std::string& name) {
     if (!name.empty() && name == file_loaded) {
@@ -70,7 +75,9 @@ std::shared_ptr<MapData> MapData::NewGame(const std::string& name) {
     return map_data;
 }
 
-std::shared_ptr<MapData> MapData::NewGame() { return NewGame(GetLastSave()); }
+std::shared_ptr<MapData> MapData::NewGame() {
+    return NewGame(GetLastSave());
+}
 
 std::string MapData::GetLastSave() {
     std::string last = SaveSystem::GetLastSave();
@@ -88,7 +95,9 @@ std::shared_ptr<MapData> MapData::Load(const std::string& name) {
     return map_data;
 }
 
-std::shared_ptr<MapData> MapData::LoadLast() { return AutoLoad(GetLastSave()); }
+std::shared_ptr<MapData> MapData::LoadLast() {
+    return AutoLoad(GetLastSave());
+}
 
 std::shared_ptr<MapData> MapData::AutoLoad(const std::string& name) {
     if (!IsLoaded()) Load(name);
@@ -101,6 +110,10 @@ void MapData::Unload() {
     file_loaded.clear();
 }
 
-bool MapData::IsLoaded() { return map_data && !file_loaded.empty(); }
+bool MapData::IsLoaded() {
+    return map_data && !file_loaded.empty();
+}
 
-std::shared_ptr<MapData> MapData::Get() { return map_data; }
+std::shared_ptr<MapData> MapData::Get() {
+    return map_data;
+}

@@ -20,7 +20,9 @@ std::string Quote(const std::string& text) {
     return Json(text).dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
 }
 
-std::string QuoteOrNull(const std::optional<std::string>& text) { return text ? Quote(*text) : "null"; }
+std::string QuoteOrNull(const std::optional<std::string>& text) {
+    return text ? Quote(*text) : "null";
+}
 
 // The shortest text that reads back as the same float.
 std::string RadiusText(float radius) {
@@ -67,8 +69,9 @@ std::optional<std::string> NullableString(const Json& j, const std::string& wher
 
 int32_t WholeNumber(const Json& j, const std::string& where) {
     if (j.is_number_integer()) {
-        const bool fits = j.is_number_unsigned() ? j.get<uint64_t>() <= INT32_MAX
-                                                 : j.get<int64_t>() >= INT32_MIN && j.get<int64_t>() <= INT32_MAX;
+        const bool fits = j.is_number_unsigned()
+                              ? j.get<uint64_t>() <= INT32_MAX
+                              : j.get<int64_t>() >= INT32_MIN && j.get<int64_t>() <= INT32_MAX;
         if (fits) return static_cast<int32_t>(j.get<int64_t>());
     }
     Fail(where, "expected a whole number from -2147483648 to 2147483647");
@@ -93,8 +96,9 @@ DateTime LastSave(const Json& j) {
     OnlyKeys(j, where, {"time", "kind"});
     DateTimeKind kind = DateTimeKind::Local;
     if (j.contains("kind")) {
-        const auto named = j["kind"].is_string() ? platform::nrbf::DateTimeKindFromName(j["kind"].get<std::string>())
-                                                  : std::nullopt;
+        const auto named = j["kind"].is_string()
+                               ? platform::nrbf::DateTimeKindFromName(j["kind"].get<std::string>())
+                               : std::nullopt;
         if (!named) Fail(where + ".kind", "expected \"Unspecified\", \"Utc\" or \"Local\"");
         kind = *named;
     }
@@ -147,9 +151,12 @@ std::string MapDataJson::ToText(const MapData& data) {
             out += first ? "\n    " : ",\n    ";
             first = false;
             out += Quote(scene.key) + ": ";
-            if (!scene.value) out += "null";
-            else if (!scene.value->fog_reveal) out += "{\"fog_reveal\": null}";
-            else AppendFog(out, *scene.value->fog_reveal);
+            if (!scene.value)
+                out += "null";
+            else if (!scene.value->fog_reveal)
+                out += "{\"fog_reveal\": null}";
+            else
+                AppendFog(out, *scene.value->fog_reveal);
         }
         out += first ? "}" : "\n  }";
     }

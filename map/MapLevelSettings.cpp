@@ -3,9 +3,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 
-MapLevelSettings* MapLevelSettings::Get() { return instance_.get(); }
+MapLevelSettings* MapLevelSettings::Get() {
+    return instance_.get();
+}
 
-bool MapLevelSettings::IsValid() const { return zone && data; }
+bool MapLevelSettings::IsValid() const {
+    return zone && data;
+}
 
 void MapLevelSettings::Awake() {
     instance_ = this;

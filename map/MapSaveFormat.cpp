@@ -24,7 +24,8 @@ namespace {
 // The names .NET writes for these types (Type.FullName, generic arguments with their
 // assemblies).
 const std::string kGameAssembly = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-const std::string kSystemAssembly = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+const std::string kSystemAssembly =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 const std::string kStringArg = "System.String, " + kSystemAssembly;
 const std::string kSingleArg = "System.Single, " + kSystemAssembly;
 const std::string kSceneArg = "MapSceneData, " + kGameAssembly;
@@ -38,13 +39,15 @@ std::string Generic2(const std::string& definition, const std::string& a, const 
 
 const std::string kSceneDictionary = Generic2(kDictionary, kStringArg, kSceneArg);
 const std::string kScenePair = Generic2(kPair, kStringArg, kSceneArg);
-const std::string kStringComparer = "System.Collections.Generic.GenericEqualityComparer`1[[" + kStringArg + "]]";
+const std::string kStringComparer =
+    "System.Collections.Generic.GenericEqualityComparer`1[[" + kStringArg + "]]";
 const std::string kFogDictionary = Generic2(kDictionary, kPointArg, kSingleArg);
 const std::string kFogPair = Generic2(kPair, kPointArg, kSingleArg);
 // Vector2IData does not implement IEquatable, so .NET compares keys through Object.Equals.
 const std::string kPointComparer = "System.Collections.Generic.ObjectEqualityComparer`1[[" + kPointArg + "]]";
 
-ClassInfo Layout(std::string name, std::string library, std::vector<std::pair<std::string, MemberType>> members) {
+ClassInfo Layout(std::string name, std::string library,
+                 std::vector<std::pair<std::string, MemberType>> members) {
     ClassInfo info{std::move(name), std::move(library), {}};
     for (auto& [member, type] : members) info.members.push_back({std::move(member), std::move(type)});
     return info;
@@ -76,12 +79,16 @@ public:
         point_ = graph_.AddClass(Layout("Vector2IData", kGameAssembly,
                                         {{"x", MemberType::Primitive(PrimitiveType::Int32)},
                                          {"y", MemberType::Primitive(PrimitiveType::Int32)}}));
-        sceneDictionary_[0] = graph_.AddClass(DictionaryLayout(kSceneDictionary, kStringComparer, kScenePair, false));
-        sceneDictionary_[1] = graph_.AddClass(DictionaryLayout(kSceneDictionary, kStringComparer, kScenePair, true));
-        fogDictionary_[0] = graph_.AddClass(DictionaryLayout(kFogDictionary, kPointComparer, kFogPair, false));
+        sceneDictionary_[0] =
+            graph_.AddClass(DictionaryLayout(kSceneDictionary, kStringComparer, kScenePair, false));
+        sceneDictionary_[1] =
+            graph_.AddClass(DictionaryLayout(kSceneDictionary, kStringComparer, kScenePair, true));
+        fogDictionary_[0] =
+            graph_.AddClass(DictionaryLayout(kFogDictionary, kPointComparer, kFogPair, false));
         fogDictionary_[1] = graph_.AddClass(DictionaryLayout(kFogDictionary, kPointComparer, kFogPair, true));
         scenePair_ = graph_.AddClass(Layout(
-            kScenePair, "", {{"key", MemberType::String()}, {"value", MemberType::Class("MapSceneData", kGameAssembly)}}));
+            kScenePair, "",
+            {{"key", MemberType::String()}, {"value", MemberType::Class("MapSceneData", kGameAssembly)}}));
         fogPair_ = graph_.AddClass(Layout(kFogPair, "",
                                           {{"key", MemberType::Class("Vector2IData", kGameAssembly)},
                                            {"value", MemberType::Primitive(PrimitiveType::Single)}}));
@@ -125,12 +132,15 @@ private:
     // The Version, Comparer and HashSize members, and the pair array when the table
     // has buckets; `pair(entry)` makes one KeyValuePair struct.
     template <class Map, class MakePair>
-    NodeId Dictionary(const Map& map, const ClassId (&layouts)[2], NodeId comparer, const std::string& pairName,
-                      MakePair pair) {
+    NodeId Dictionary(const Map& map, const ClassId (&layouts)[2], NodeId comparer,
+                      const std::string& pairName, MakePair pair) {
         const bool withPairs = map.hashSize() > 0;
         NodeId pairs = kNone;
         if (withPairs) {
-            ArrayInfo info{ArrayShape::Single, {static_cast<int32_t>(map.size())}, {}, MemberType::SystemClass(pairName)};
+            ArrayInfo info{ArrayShape::Single,
+                           {static_cast<int32_t>(map.size())},
+                           {},
+                           MemberType::SystemClass(pairName)};
             pairs = graph_.AddArray(std::move(info), static_cast<uint32_t>(map.size()));
             uint32_t i = 0;
             for (const auto& entry : map) {
@@ -195,7 +205,8 @@ private:
 
 bool NameIs(const std::string& name, std::string_view cls) {
     // A class in a namespace carries its dotted full name.
-    return name == cls || (name.size() > cls.size() && name.ends_with(cls) && name[name.size() - cls.size() - 1] == '.');
+    return name == cls ||
+           (name.size() > cls.size() && name.ends_with(cls) && name[name.size() - cls.size() - 1] == '.');
 }
 
 // The generic arguments of a type name, "A, Assembly" each: "X`2[[A, ...],[B, ...]]".
@@ -225,26 +236,34 @@ MemberType ArgumentType(std::string_view arg) {
 }
 
 // Member types of our classes, for streams written without them.
-std::optional<std::vector<MemberType>> ResolveMembers(std::string_view cls, std::span<const std::string> names) {
+std::optional<std::vector<MemberType>> ResolveMembers(std::string_view cls,
+                                                      std::span<const std::string> names) {
     const std::string name(cls);
     std::vector<MemberType> types;
     for (const std::string& member : names) {
         std::optional<MemberType> type;
         if (NameIs(name, "MapData")) {
-            if (member == "filename" || member == "version") type = MemberType::String();
-            else if (member == "last_save") type = MemberType::Primitive(PrimitiveType::DateTime);
-            else if (member == "scenes_data") type = MemberType::SystemClass(kSceneDictionary);
+            if (member == "filename" || member == "version")
+                type = MemberType::String();
+            else if (member == "last_save")
+                type = MemberType::Primitive(PrimitiveType::DateTime);
+            else if (member == "scenes_data")
+                type = MemberType::SystemClass(kSceneDictionary);
         } else if (NameIs(name, "MapSceneData")) {
             if (member == "fog_reveal") type = MemberType::SystemClass(kFogDictionary);
         } else if (NameIs(name, "Vector2IData")) {
             if (member == "x" || member == "y") type = MemberType::Primitive(PrimitiveType::Int32);
         } else if (name.starts_with(kDictionary + "[")) {
-            if (member == "Version" || member == "HashSize") type = MemberType::Primitive(PrimitiveType::Int32);
-            else if (member == "Comparer" || member == "KeyValuePairs") type = MemberType::Object();
+            if (member == "Version" || member == "HashSize")
+                type = MemberType::Primitive(PrimitiveType::Int32);
+            else if (member == "Comparer" || member == "KeyValuePairs")
+                type = MemberType::Object();
         } else if (name.starts_with(kPair + "[")) {
             const auto args = GenericArguments(name);
-            if (args.size() == 2 && member == "key") type = ArgumentType(args[0]);
-            else if (args.size() == 2 && member == "value") type = ArgumentType(args[1]);
+            if (args.size() == 2 && member == "key")
+                type = ArgumentType(args[0]);
+            else if (args.size() == 2 && member == "value")
+                type = ArgumentType(args[1]);
         }
         if (!type) return std::nullopt;
         types.push_back(std::move(*type));
@@ -334,7 +353,8 @@ private:
     template <class Map, class AddPair>
     std::optional<Map> Dictionary(const Value& v, const std::string& what, AddPair add) {
         if (v.isNull()) return std::nullopt;
-        if (!v.isNode() || !graph_.isObject(v.node()) || !graph_.classInfoOf(v.node()).name.starts_with(kDictionary))
+        if (!v.isNode() || !graph_.isObject(v.node()) ||
+            !graph_.classInfoOf(v.node()).name.starts_with(kDictionary))
             Fail(what + " is not a Dictionary");
         const NodeId node = v.node();
         const int32_t version = Int32Member(node, "Version", what);
@@ -344,10 +364,12 @@ private:
         Map map(hashSize);
         const Value* pairs = graph_.Member(node, "KeyValuePairs");
         if (pairs && !pairs->isNull()) {
-            if (!pairs->isNode() || !graph_.isArray(pairs->node())) Fail(what + ".KeyValuePairs is not an array");
+            if (!pairs->isNode() || !graph_.isArray(pairs->node()))
+                Fail(what + ".KeyValuePairs is not an array");
             map.Reserve(graph_.values(pairs->node()).size());
             for (const Value& item : graph_.values(pairs->node())) {
-                if (!item.isNode() || !IsPair(item.node())) Fail(what + " holds an item that is not a KeyValuePair");
+                if (!item.isNode() || !IsPair(item.node()))
+                    Fail(what + " holds an item that is not a KeyValuePair");
                 add(map, item.node());
             }
         }
@@ -356,18 +378,19 @@ private:
     }
 
     std::optional<MapData::SceneMap> SceneDictionary(const Value& v) {
-        return Dictionary<MapData::SceneMap>(v, "MapData.scenes_data", [&](MapData::SceneMap& map, NodeId pair) {
-            const auto [k, s] = Indices(pairLayouts_, pair, "key", "value", "a scene pair");
-            const auto members = graph_.values(pair);
-            const std::optional<std::string> name = OptionalString(members[k], "a scene name");
-            if (!name) Fail("MapData.scenes_data holds a scene without a name");
-            std::shared_ptr<MapSceneData> scene;
-            if (!members[s].isNull()) {
-                if (!members[s].isNode()) Fail("scene '" + *name + "' is not a MapSceneData");
-                scene = Scene(members[s].node(), *name);
-            }
-            if (!map.Add(*name, std::move(scene))) Fail("scene '" + *name + "' appears twice");
-        });
+        return Dictionary<MapData::SceneMap>(
+            v, "MapData.scenes_data", [&](MapData::SceneMap& map, NodeId pair) {
+                const auto [k, s] = Indices(pairLayouts_, pair, "key", "value", "a scene pair");
+                const auto members = graph_.values(pair);
+                const std::optional<std::string> name = OptionalString(members[k], "a scene name");
+                if (!name) Fail("MapData.scenes_data holds a scene without a name");
+                std::shared_ptr<MapSceneData> scene;
+                if (!members[s].isNull()) {
+                    if (!members[s].isNode()) Fail("scene '" + *name + "' is not a MapSceneData");
+                    scene = Scene(members[s].node(), *name);
+                }
+                if (!map.Add(*name, std::move(scene))) Fail("scene '" + *name + "' appears twice");
+            });
     }
 
     std::shared_ptr<MapSceneData> Scene(NodeId node, const std::string& name) {
@@ -393,7 +416,8 @@ private:
             const auto xy = graph_.values(key);
             if (!xy[ix].isPrimitive(PrimitiveType::Int32) || !xy[iy].isPrimitive(PrimitiveType::Int32))
                 Fail(what + " holds a point whose x or y is not an Int32");
-            if (!members[r].isPrimitive(PrimitiveType::Single)) Fail(what + " holds a radius that is not a Single");
+            if (!members[r].isPrimitive(PrimitiveType::Single))
+                Fail(what + " holds a radius that is not a Single");
             const Vector2IData point{xy[ix].asInt32(), xy[iy].asInt32()};
             if (!map.Add(point, members[r].asSingle())) FailPointTwice(what, point);
         });
@@ -414,11 +438,17 @@ private:
 
 }  // namespace
 
-Graph MapSaveFormat::ToGraph(const MapData& data) { return GraphBuilder().Build(data); }
+Graph MapSaveFormat::ToGraph(const MapData& data) {
+    return GraphBuilder().Build(data);
+}
 
-std::string MapSaveFormat::Encode(const MapData& data) { return platform::nrbf::Encode(ToGraph(data)); }
+std::string MapSaveFormat::Encode(const MapData& data) {
+    return platform::nrbf::Encode(ToGraph(data));
+}
 
-std::shared_ptr<MapData> MapSaveFormat::FromGraph(const Graph& graph) { return Binder(graph).Bind(); }
+std::shared_ptr<MapData> MapSaveFormat::FromGraph(const Graph& graph) {
+    return Binder(graph).Bind();
+}
 
 std::shared_ptr<MapData> MapSaveFormat::Decode(std::string_view bytes) {
     return FromGraph(platform::nrbf::Decode(bytes, ResolveMembers));

@@ -23,7 +23,9 @@ Vec3 MapTool::MapToWorldPos(const Vec2& map_pos) {
     return settings ? settings->zone->GetWorldPosition(map_pos) : Vec3(0.0f);
 }
 
-Vector2IData MapTool::GetClosestFogPoint(const Vec3& world_pos) { return GetClosestFogPointMap(WorldToMapPos(world_pos)); }
+Vector2IData MapTool::GetClosestFogPoint(const Vec3& world_pos) {
+    return GetClosestFogPointMap(WorldToMapPos(world_pos));
+}
 
 Vector2IData MapTool::GetClosestFogPointMap(const Vec2& map_pos) {
     const MapLevelSettings* settings = ValidSettings();

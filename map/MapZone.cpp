@@ -31,16 +31,22 @@ bool MapZone::IsInside(const Vec3& pos) const {
     return local.x > -0.5f && local.x < 0.5f && local.z > -0.5f && local.z < 0.5f;
 }
 
-Vec3 MapZone::GetCenter() const { return transform()->position(); }
+Vec3 MapZone::GetCenter() const {
+    return transform()->position();
+}
 
-float MapZone::GetRotation() const { return transform()->eulerAngles().y; }
+float MapZone::GetRotation() const {
+    return transform()->eulerAngles().y;
+}
 
 Vec2 MapZone::GetSize() const {
     const Vec3 scale = transform()->localScale();
     return {scale.x, scale.z};
 }
 
-Vec2 MapZone::GetExtents() const { return GetSize() * 0.5f; }
+Vec2 MapZone::GetExtents() const {
+    return GetSize() * 0.5f;
+}
 
 void MapZone::SetBounds(const platform::Bounds& bound) {
     transform()->SetPosition(bound.center);

@@ -4,8 +4,8 @@
 #include "map/MapData.h"
 #include "map/MapSaveFormat.h"
 #include "platform/core/Application.h"
+#include "platform/core/DurableFile.h"
 #include "platform/core/Log.h"
-#include "platform/services/DurableFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -76,7 +76,9 @@ void SaveSystem::SetLastSave(const std::string& filename) {
     if (IsValidFilename(filename)) StoredKeys::player.Write(filename);
 }
 
-std::string SaveSystem::GetLastSave() { return StoredKeys::player.ReadString(); }
+std::string SaveSystem::GetLastSave() {
+    return StoredKeys::player.ReadString();
+}
 
 std::vector<std::string> SaveSystem::GetAllSave() {
     std::vector<std::string> names;
@@ -85,7 +87,8 @@ std::vector<std::string> SaveSystem::GetAllSave() {
          !ec && it != fs::directory_iterator(); it.increment(ec)) {
         if (std::error_code typeError; !it->is_regular_file(typeError)) continue;
         const std::string file = it->path().filename().string();
-        if (file.size() > extension.size() && file.ends_with(extension)) names.push_back(file.substr(0, file.find('.')));
+        if (file.size() > extension.size() && file.ends_with(extension))
+            names.push_back(file.substr(0, file.find('.')));
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -87,14 +87,22 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             const std::string* v = value();
             uint32_t n = 0;
             if (!v) return missing("a whole number");
-            if (!ParseNumber(*v, n)) return UsageError{"velmoor: --seed needs a whole number 0-4294967295, not '" + *v + "'"};
+            if (!ParseNumber(*v, n))
+                return UsageError{"velmoor: --seed needs a whole number 0-4294967295, not '" + *v + "'"};
             o.seed = n;
         } else if (a == "--scene" || a == "--log" || a == "--input" || a == "--home" || a == "--content" ||
                    a == "--screenshot") {
             const std::string* v = value();
-            if (!v || v->empty()) return missing(a == "--scene" ? "a scene name" : a == "--home" || a == "--content" ? "a folder" : "a file name");
-            std::string& slot = a == "--scene" ? o.scene : a == "--log" ? o.logFile : a == "--input" ? o.inputFile
-                              : a == "--home" ? o.home : a == "--content" ? o.content : o.screenshot;
+            if (!v || v->empty())
+                return missing(a == "--scene"                      ? "a scene name"
+                               : a == "--home" || a == "--content" ? "a folder"
+                                                                   : "a file name");
+            std::string& slot = a == "--scene"     ? o.scene
+                                : a == "--log"     ? o.logFile
+                                : a == "--input"   ? o.inputFile
+                                : a == "--home"    ? o.home
+                                : a == "--content" ? o.content
+                                                   : o.screenshot;
             slot = *v;
         } else {
             return UsageError{"velmoor: unknown option '" + a + "' (try --help)"};

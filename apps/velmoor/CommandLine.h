@@ -1,7 +1,7 @@
 #pragma once
 // The velmoor command line.
 
-#include "platform/app/RunOptions.h"
+#include "platform/core/RunOptions.h"
 
 #include <string>
 #include <variant>

@@ -1,5 +1,4 @@
 #include "CommandLine.h"
-
 #include "platform/app/Runner.h"
 #include "platform/app/Subcommand.h"
 

@@ -3,8 +3,8 @@
 #include "map/MapData.h"
 #include "map/MapSaveFormat.h"
 #include "map/SaveSystem.h"
+#include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
-#include "platform/services/AppPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,7 +62,8 @@ void BM_SaveFullFog(benchmark::State& state) {
     BenchHome home;
     const auto data = FullFog();
     for (auto _ : state) MapData::Save("bench", data);
-    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(SaveSystem::FilePath("bench")));
+    state.counters["file_bytes"] =
+        static_cast<double>(std::filesystem::file_size(SaveSystem::FilePath("bench")));
     MapData::Unload();
 }
 BENCHMARK(BM_SaveFullFog)->Unit(benchmark::kMillisecond);

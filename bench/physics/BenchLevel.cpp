@@ -1,5 +1,6 @@
 #include "BenchLevel.h"
 
+#include "platform/core/AppPaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -7,7 +8,6 @@
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/services/AppPaths.h"
 
 #include <filesystem>
 #include <memory>

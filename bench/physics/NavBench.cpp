@@ -108,7 +108,7 @@ void BM_DoorToggle(benchmark::State& state) {
     NavMesh::CalculatePath(a, b, NavMesh::kAllAreas, open);
     // Positive when the shut door sends the path round by other rooms.
     state.counters["extra_corners_when_shut"] =
-        static_cast<double>(shut.corners.size()) - open.corners.size();
+        static_cast<double>(shut.corners.size()) - static_cast<double>(open.corners.size());
 }
 BENCHMARK(BM_DoorToggle)->Unit(benchmark::kMillisecond);
 

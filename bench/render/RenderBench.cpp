@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
+#include "platform/core/SystemRegistry.h"
 #include "platform/render/GlRenderBackend.h"
 #include "platform/render/RenderSystem.h"
 
@@ -43,7 +44,7 @@ void BM_DemoSceneFrame(benchmark::State& state) {
         RunOptions options;
         options.width = kWidth;
         options.height = kHeight;
-        Runner::InstallSystems(engine, options);
+        SystemRegistry::InstallAll(engine, options);
         RenderSystem* render = engine.GetSystem<RenderSystem>();
         std::unique_ptr<GlRenderBackend> backend = GlRenderBackend::Create(error);
         if (!render || !backend || !SceneManager::LoadSceneNow("Demo").empty()) {

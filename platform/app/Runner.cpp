@@ -1,12 +1,13 @@
 #include "platform/app/Runner.h"
 
+#include "platform/core/AppPaths.h"
 #include "platform/core/Application.h"
 #include "platform/core/Content.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/SystemRegistry.h"
 #include "platform/input/InputScript.h"
-#include "platform/services/AppPaths.h"
 #include "platform/services/PlayerPrefs.h"
 
 #include <algorithm>
@@ -20,24 +21,15 @@ namespace platform {
 
 namespace {
 
-struct Registered {
-    std::string name;
-    int order;
-    SystemFactory factory;
-};
-
-std::vector<Registered>& Factories() {
-    static std::vector<Registered> f;
-    return f;
-}
-
 FrameDriver& WindowDriver() {
     static FrameDriver d;
     return d;
 }
 
 std::atomic<bool> stopRequested{false};
-void OnSignal(int) { stopRequested = true; }
+void OnSignal(int) {
+    stopRequested = true;
+}
 
 // Writes changed preferences once a frame, so a crash loses at most one frame's.
 class PrefsFlusher : public EngineSystem {
@@ -57,20 +49,9 @@ public:
 
 }  // namespace
 
-bool Runner::RegisterSystems(std::string name, int order, SystemFactory factory) {
-    Factories().push_back({std::move(name), order, std::move(factory)});
-    return true;
-}
-
 bool Runner::RegisterWindowDriver(FrameDriver driver) {
     WindowDriver() = std::move(driver);
     return true;
-}
-
-void Runner::InstallSystems(Engine& engine, const RunOptions& options) {
-    auto factories = Factories();
-    std::stable_sort(factories.begin(), factories.end(), [](auto& a, auto& b) { return a.order < b.order; });
-    for (auto& f : factories) f.factory(engine, options);
 }
 
 std::string Runner::LoadProject() {
@@ -78,7 +59,8 @@ std::string Runner::LoadProject() {
     const Json doc = Content::ReadJson(file);
     if (!doc.is_object()) throw DataError(file + ": expected an object");
     if (doc.contains("layers")) {
-        if (!doc["layers"].is_object()) throw DataError(file + ": expected \"layers\" to map numbers to names");
+        if (!doc["layers"].is_object())
+            throw DataError(file + ": expected \"layers\" to map numbers to names");
         for (const auto& [number, name] : doc["layers"].items()) {
             int layer = -1;
             try {
@@ -152,7 +134,7 @@ int Runner::Run(const RunOptions& options) {
     {
         Engine engine;
         if (!options.inputFile.empty()) engine.AddSystem(std::make_unique<InputScriptPlayer>(script));
-        InstallSystems(engine, options);
+        SystemRegistry::InstallAll(engine, options);
         engine.AddSystem(std::make_unique<PrefsFlusher>());
         engine.AddSystem(std::make_unique<SignalWatcher>());
         if (const std::string err = SceneManager::LoadSceneNow(startScene); !err.empty()) return 1;

@@ -3,32 +3,25 @@
 // modules provide, loads the project settings and the start scene, and drives the
 // frame loop headless or through the registered window driver.
 
-#include "platform/app/RunOptions.h"
 #include "platform/core/Engine.h"
+#include "platform/core/RunOptions.h"
 
 #include <functional>
 #include <string>
 
 namespace platform {
 
-// A module's system factory: adds the module's systems to the engine, or nothing
-// when the module has no part in this kind of run (no renderer headless, for example).
-using SystemFactory = std::function<void(Engine&, const RunOptions&)>;
-
 // Drives frames until the run ends; returns the process exit code.
 using FrameDriver = std::function<int(Engine&, const RunOptions&)>;
 
 class Runner {
 public:
-    // Called from static initialisers of the modules (physics, rendering, audio...).
-    static bool RegisterSystems(std::string name, int order, SystemFactory factory);
+    // Called from the window module's static initialiser.
     static bool RegisterWindowDriver(FrameDriver driver);
 
     // The whole run. Exit code 0 on a clean end.
     static int Run(const RunOptions& options);
 
-    // Installs every registered system into an engine (tests use this too).
-    static void InstallSystems(Engine& engine, const RunOptions& options);
     // Reads content/project.json: layer names and the start scene. Throws DataError.
     static std::string LoadProject();
     // The headless loop: fixed frame time, until frames/seconds run out or a quit.

@@ -20,6 +20,8 @@ const Subcommand* Subcommand::Find(const std::string& name) {
     return nullptr;
 }
 
-const std::vector<Subcommand>& Subcommand::All() { return Table(); }
+const std::vector<Subcommand>& Subcommand::All() {
+    return Table();
+}
 
 }  // namespace platform

@@ -1,11 +1,11 @@
 #include "platform/app/WindowDriver.h"
 
 #include "platform/app/Runner.h"
-#include "platform/app/SdlEvents.h"
 #include "platform/app/Window.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/input/SdlEvents.h"
 #include "platform/render/GlRenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"

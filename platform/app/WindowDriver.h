@@ -5,8 +5,8 @@
 // closed or --frames / --seconds run out. With --screenshot the last frame is
 // written as a PNG before the program ends.
 
-#include "platform/app/RunOptions.h"
 #include "platform/core/Engine.h"
+#include "platform/core/RunOptions.h"
 
 namespace platform {
 

@@ -1,13 +1,13 @@
 #include "platform/audio/Audio.h"
 
-#include "platform/app/RunOptions.h"
-#include "platform/app/Runner.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/audio/SdlMixerBackend.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunOptions.h"
+#include "platform/core/SystemRegistry.h"
 #include "platform/core/Transform.h"
 
 #include <algorithm>
@@ -25,7 +25,9 @@ constexpr size_t kMaxEffectVoices = 30;
 // Even a sound straight to one side reaches the other ear a little.
 constexpr float kMaxPan = 0.8f;
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 // 1 inside minDistance, 0 beyond maxDistance, falling as 1/distance in between
 // (shifted so it meets 0 at maxDistance instead of jumping there).
@@ -45,7 +47,8 @@ AudioEvent Event(AudioEvent::Kind kind, std::string group = {}, float volume = 0
 }
 
 std::string MissingGroup(std::string_view group) {
-    return "Audio: there is no sound group '" + std::string(group) + "'; add it to content/audio/sound_groups.json";
+    return "Audio: there is no sound group '" + std::string(group) +
+           "'; add it to content/audio/sound_groups.json";
 }
 }  // namespace
 
@@ -58,7 +61,7 @@ struct Audio::State {
         const SoundGroupInfo* group = nullptr;
         std::string groupName;  // the group or playlist, for StopSound and the record
         AudioClip* clip = nullptr;
-        float gain = 1.0f;      // the play's own level: file volume x requested x variation
+        float gain = 1.0f;  // the play's own level: file volume x requested x variation
         bool loop = false;
         bool spatial = false;
         float minDistance = 1.0f, maxDistance = 25.0f;
@@ -72,7 +75,8 @@ struct Audio::State {
         bool dead = false;
     };
 
-    State(AudioBackend& b, const SoundLibrary& l, uint32_t seed) : backend(b), library(l), random(seed ? seed : 1) {}
+    State(AudioBackend& b, const SoundLibrary& l, uint32_t seed)
+        : backend(b), library(l), random(seed ? seed : 1) {}
 
     AudioBackend& backend;
     const SoundLibrary& library;
@@ -156,7 +160,9 @@ struct Audio::State {
                 level *= s && !s->mute ? effects * Clamp01(s->volume) : 0.0f;
                 break;
             }
-            case Kind::Music: level *= music * playlistVolume * v.fade * (muted ? 0.0f : 1.0f); break;
+            case Kind::Music:
+                level *= music * playlistVolume * v.fade * (muted ? 0.0f : 1.0f);
+                break;
         }
         if (v.spatial && v.positioned) {
             const Vec3 offset = v.position - listenerPosition;
@@ -198,7 +204,8 @@ struct Audio::State {
         return SoundHandle{voices.back().id};
     }
 
-    SoundHandle PlayGroup(std::string_view name, float volume, std::optional<Vec3> position, Transform* follow) {
+    SoundHandle PlayGroup(std::string_view name, float volume, std::optional<Vec3> position,
+                          Transform* follow) {
         const SoundGroupInfo* g = library.FindGroup(name);
         if (!g) {
             WarnOnce(MissingGroup(name));
@@ -275,7 +282,8 @@ struct Audio::State {
     bool StartPlaylist(std::string_view name) {
         const PlaylistInfo* p = library.FindPlaylist(name);
         if (!p) {
-            WarnOnce("Audio: there is no playlist '" + std::string(name) + "'; add it to content/audio/playlists.json");
+            WarnOnce("Audio: there is no playlist '" + std::string(name) +
+                     "'; add it to content/audio/playlists.json");
             return false;
         }
         Note(Event(AudioEvent::Kind::StartPlaylist, p->name));
@@ -372,7 +380,8 @@ struct Audio::State {
 };
 
 Audio::Audio(std::unique_ptr<AudioBackend> backend, SoundLibrary library, uint32_t seed)
-    : backend_(std::move(backend)), library_(std::move(library)),
+    : backend_(std::move(backend)),
+      library_(std::move(library)),
       s_(std::make_unique<State>(*backend_, library_, seed)) {
     for (AudioClip* clip : library_.AllClips()) backend_->Preload(*clip);
     if (!library_.autoStart().empty()) s_->StartPlaylist(library_.autoStart());
@@ -390,7 +399,8 @@ std::unique_ptr<Audio> Audio::ForRun(const RunOptions& options) {
         if (!backend) Debug::LogWarning("Audio: no sound device (" + error + "); the game plays silently.");
     }
     if (!backend) backend = std::make_unique<RecordingAudioBackend>();
-    return std::make_unique<Audio>(std::move(backend), SoundLibrary::LoadContent(), options.seed ? *options.seed : 1);
+    return std::make_unique<Audio>(std::move(backend), SoundLibrary::LoadContent(),
+                                   options.seed ? *options.seed : 1);
 }
 
 Audio* Audio::Current() {
@@ -398,9 +408,13 @@ Audio* Audio::Current() {
     return engine ? engine->GetSystem<Audio>() : nullptr;
 }
 
-RecordingAudioBackend* Audio::recording() { return dynamic_cast<RecordingAudioBackend*>(backend_.get()); }
+RecordingAudioBackend* Audio::recording() {
+    return dynamic_cast<RecordingAudioBackend*>(backend_.get());
+}
 
-void Audio::Render() { s_->Update(Engine::Get().time().unscaledDeltaTime); }
+void Audio::Render() {
+    s_->Update(Engine::Get().time().unscaledDeltaTime);
+}
 
 // --- Sound groups ----------------------------------------------------------------
 
@@ -431,7 +445,8 @@ bool Audio::IsSoundPlaying(std::string_view group) {
     Audio* a = Current();
     if (!a) return false;
     return std::any_of(a->s_->voices.begin(), a->s_->voices.end(), [&](const State::Voice& v) {
-        return !v.dead && v.kind == State::Kind::Effect && v.groupName == group && a->backend_->IsPlaying(v.backendVoice);
+        return !v.dead && v.kind == State::Kind::Effect && v.groupName == group &&
+               a->backend_->IsPlaying(v.backendVoice);
     });
 }
 
@@ -497,9 +512,15 @@ SoundHandle Audio::PlayFromSource(AudioSource& source, AudioClip& clip, float vo
 
 // --- Master volumes ------------------------------------------------------------------
 
-float Audio::masterVolume() { return Current() ? Current()->s_->master : 0.0f; }
-float Audio::effectsVolume() { return Current() ? Current()->s_->effects : 0.0f; }
-float Audio::musicVolume() { return Current() ? Current()->s_->music : 0.0f; }
+float Audio::masterVolume() {
+    return Current() ? Current()->s_->master : 0.0f;
+}
+float Audio::effectsVolume() {
+    return Current() ? Current()->s_->effects : 0.0f;
+}
+float Audio::musicVolume() {
+    return Current() ? Current()->s_->music : 0.0f;
+}
 
 void Audio::SetMasterVolume(float volume) {
     if (Audio* a = Current()) {
@@ -558,7 +579,9 @@ void Audio::FadePlaylistVolume(float target, float seconds) {
     s.fadeElapsed = 0.0f;
 }
 
-float Audio::playlistVolume() { return Current() ? Current()->s_->playlistVolume : 0.0f; }
+float Audio::playlistVolume() {
+    return Current() ? Current()->s_->playlistVolume : 0.0f;
+}
 
 void Audio::SetPlaylistVolume(float volume) {
     Audio* a = Current();
@@ -581,7 +604,9 @@ void Audio::UnmutePlaylists() {
     }
 }
 
-bool Audio::playlistsMuted() { return Current() && Current()->s_->muted; }
+bool Audio::playlistsMuted() {
+    return Current() && Current()->s_->muted;
+}
 
 std::string Audio::currentPlaylist() {
     Audio* a = Current();
@@ -595,8 +620,9 @@ std::string Audio::currentClip() {
 }
 
 namespace {
-[[maybe_unused]] const bool registered = Runner::RegisterSystems(
-    "audio", 500, [](Engine& engine, const RunOptions& options) { engine.AddSystem(Audio::ForRun(options)); });
+[[maybe_unused]] const bool registered = SystemRegistry::Register(
+    SystemStage::Audio, "audio",
+    [](Engine& engine, const RunOptions& options) { engine.AddSystem(Audio::ForRun(options)); });
 }  // namespace
 
 }  // namespace platform

@@ -24,24 +24,28 @@ struct VoiceMix {
 // One thing the game asked of the audio system, kept by recording back ends.
 struct AudioEvent {
     enum class Kind {
-        Play,            // a voice of a sound group, playlist or audio source started
-        Stop,            // a voice was stopped on request (not one that ended by itself)
-        GroupVolume,     // a group's volume changed
-        MasterVolume, EffectsVolume, MusicVolume,
-        StartPlaylist, StopPlaylist,
-        TriggerClip,     // the music player switched to `clip` of playlist `group`
-        Fade,            // the playlist volume fades to `volume` over `duration` seconds
-        Mute, Unmute,
+        Play,         // a voice of a sound group, playlist or audio source started
+        Stop,         // a voice was stopped on request (not one that ended by itself)
+        GroupVolume,  // a group's volume changed
+        MasterVolume,
+        EffectsVolume,
+        MusicVolume,
+        StartPlaylist,
+        StopPlaylist,
+        TriggerClip,  // the music player switched to `clip` of playlist `group`
+        Fade,         // the playlist volume fades to `volume` over `duration` seconds
+        Mute,
+        Unmute,
     };
     Kind kind = Kind::Play;
-    double time = 0;          // the engine's real-time clock when it happened
+    double time = 0;  // the engine's real-time clock when it happened
     int64_t frame = 0;
-    std::string group;        // sound group or playlist; "" for an audio source's clip
-    std::string clip;         // clip name
+    std::string group;             // sound group or playlist; "" for an audio source's clip
+    std::string clip;              // clip name
     std::optional<Vec3> position;  // where a positioned voice started
-    float volume = 0;         // requested volume (play volume, new level, fade target)
+    float volume = 0;              // requested volume (play volume, new level, fade target)
     float pitch = 1;
-    float duration = 0;       // fades
+    float duration = 0;  // fades
 };
 const char* AudioEventKindName(AudioEvent::Kind kind);
 

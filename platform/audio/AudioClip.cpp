@@ -11,8 +11,12 @@ namespace platform {
 
 namespace {
 
-uint32_t U32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
-uint16_t U16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t U32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+uint16_t U16(const unsigned char* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
 }  // namespace
 
@@ -69,11 +73,12 @@ VELMOOR_ASSET(AudioClip, Asset) {}
 
 namespace {
 [[maybe_unused]] const bool wavLoader = [] {
-    AssetDatabase::RegisterLoader(".wav", [](const std::string& path, const std::string& file) -> std::unique_ptr<Asset> {
-        auto clip = AudioClip::FromWavFile(file);
-        clip->SetName(std::filesystem::path(path).stem().string());
-        return clip;
-    });
+    AssetDatabase::RegisterLoader(
+        ".wav", [](const std::string& path, const std::string& file) -> std::unique_ptr<Asset> {
+            auto clip = AudioClip::FromWavFile(file);
+            clip->SetName(std::filesystem::path(path).stem().string());
+            return clip;
+        });
     return true;
 }();
 }  // namespace

@@ -14,8 +14,8 @@ class AudioClip : public Asset {
 public:
     // The file on disk, resolved through Content::Path.
     std::string file;
-    double length = 0;   // seconds at pitch 1
-    int frequency = 0;   // samples per second
+    double length = 0;  // seconds at pitch 1
+    int frequency = 0;  // samples per second
     int channels = 0;
 
     // Reads a RIFF/WAVE header (PCM 8/16/24/32-bit or 32-bit float).

@@ -14,10 +14,14 @@ std::vector<AudioListener*>& Enabled() {
     static std::vector<AudioListener*> listeners;
     return listeners;
 }
-void Remove(AudioListener* listener) { std::erase(Enabled(), listener); }
+void Remove(AudioListener* listener) {
+    std::erase(Enabled(), listener);
+}
 }  // namespace
 
-AudioListener::~AudioListener() { Remove(this); }
+AudioListener::~AudioListener() {
+    Remove(this);
+}
 
 void AudioListener::OnEnable() {
     Remove(this);
@@ -28,9 +32,13 @@ void AudioListener::OnEnable() {
                           "' is heard. Keep one, on the main camera.");
 }
 
-void AudioListener::OnDisable() { Remove(this); }
+void AudioListener::OnDisable() {
+    Remove(this);
+}
 
-AudioListener* AudioListener::Active() { return Enabled().empty() ? nullptr : Enabled().back(); }
+AudioListener* AudioListener::Active() {
+    return Enabled().empty() ? nullptr : Enabled().back();
+}
 
 VELMOOR_COMPONENT(AudioListener, Behaviour) {}
 

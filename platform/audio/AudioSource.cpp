@@ -33,13 +33,17 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     if (SoundHandle h = audio->PlayFromSource(*this, *oneShot, volumeScale, false)) oneShots_.push_back(h);
 }
 
-bool AudioSource::isPlaying() const { return Audio::IsVoicePlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return Audio::IsVoicePlaying(voice_);
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 VELMOOR_COMPONENT(AudioSource, Behaviour) {
     type.Field("clip", &AudioSource::clip)

@@ -15,14 +15,14 @@ namespace platform {
 class AudioSource : public Behaviour {
 public:
     Ref<AudioClip> clip;
-    float volume = 1.0f;       // 0..1
-    float pitch = 1.0f;        // fixed for a voice once it starts
+    float volume = 1.0f;  // 0..1
+    float pitch = 1.0f;   // fixed for a voice once it starts
     bool loop = false;
-    bool playOnAwake = true;   // Play() whenever it becomes enabled
+    bool playOnAwake = true;  // Play() whenever it becomes enabled
     bool mute = false;
-    float spatialBlend = 0.0f; // 0: heard flat (2D); from 0.5: positioned (3D)
-    float minDistance = 1.0f;  // metres of full volume around the object
-    float maxDistance = 25.0f; // silent beyond
+    float spatialBlend = 0.0f;  // 0: heard flat (2D); from 0.5: positioned (3D)
+    float minDistance = 1.0f;   // metres of full volume around the object
+    float maxDistance = 25.0f;  // silent beyond
 
     // Plays `clip` from the start (restarting it when it already plays).
     void Play();

@@ -19,9 +19,13 @@ void RecordingAudioBackend::SetMix(int voice, const VoiceMix& mix) {
     if (auto it = voices_.find(voice); it != voices_.end()) it->second.mix = mix;
 }
 
-void RecordingAudioBackend::Stop(int voice) { voices_.erase(voice); }
+void RecordingAudioBackend::Stop(int voice) {
+    voices_.erase(voice);
+}
 
-bool RecordingAudioBackend::IsPlaying(int voice) const { return voices_.count(voice) != 0; }
+bool RecordingAudioBackend::IsPlaying(int voice) const {
+    return voices_.count(voice) != 0;
+}
 
 void RecordingAudioBackend::Advance(double seconds) {
     for (auto it = voices_.begin(); it != voices_.end();) {

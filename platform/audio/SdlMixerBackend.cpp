@@ -25,14 +25,16 @@ static_assert(kChannels <= (1 << kChannelBits));
 // more memory than the variation is worth.
 constexpr double kLongestPitchedClip = 10.0;
 
-Uint8 PanLevel(float side) { return static_cast<Uint8>(std::lround(255.0f * std::clamp(side, 0.0f, 1.0f))); }
+Uint8 PanLevel(float side) {
+    return static_cast<Uint8>(std::lround(255.0f * std::clamp(side, 0.0f, 1.0f)));
+}
 }  // namespace
 
 struct SdlMixerBackend::State {
     int frequency = 0;
     int channels = 0;
     Uint16 format = 0;
-    std::map<uint64_t, Mix_Chunk*> chunks;  // by clip instance id; nullptr: failed to decode
+    std::map<uint64_t, Mix_Chunk*> chunks;                   // by clip instance id; nullptr: failed to decode
     std::map<std::pair<uint64_t, int>, Mix_Chunk*> pitched;  // by clip and pitch in percent
     int generation[kChannels] = {};
     float pan[kChannels] = {};
@@ -139,10 +141,16 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
     return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(std::move(state)));
 }
 
-int SdlMixerBackend::frequency() const { return state_->frequency; }
-int SdlMixerBackend::channels() const { return state_->channels; }
+int SdlMixerBackend::frequency() const {
+    return state_->frequency;
+}
+int SdlMixerBackend::channels() const {
+    return state_->channels;
+}
 
-void SdlMixerBackend::Preload(const AudioClip& clip) { state_->Decoded(clip); }
+void SdlMixerBackend::Preload(const AudioClip& clip) {
+    state_->Decoded(clip);
+}
 
 int SdlMixerBackend::Start(const AudioClip& clip, const VoiceMix& mix, bool loop, float pitch) {
     Mix_Chunk* decoded = state_->Decoded(clip);

@@ -15,7 +15,8 @@ class EntryReader {
 public:
     EntryReader(const std::string& file, std::string entry, const Json& object)
         : file_(file), entry_(std::move(entry)), object_(object) {
-        if (!object.is_object()) Fail("", "expected an object of fields, got " + detail::JsonKindName(object));
+        if (!object.is_object())
+            Fail("", "expected an object of fields, got " + detail::JsonKindName(object));
     }
 
     void AllowOnly(std::initializer_list<const char*> fields) const {
@@ -62,7 +63,8 @@ public:
     }
 
     [[noreturn]] void Fail(const std::string& field, const std::string& what) const {
-        throw DataError(file_ + ": " + entry_ + (field.empty() ? "" : ", field '" + field + "'") + ": " + what);
+        throw DataError(file_ + ": " + entry_ + (field.empty() ? "" : ", field '" + field + "'") + ": " +
+                        what);
     }
 
     const std::string& entry() const { return entry_; }
@@ -126,7 +128,8 @@ void SoundLibrary::ReadGroups(const Json& doc, const std::string& file) {
             if (!clip.is_string()) r.Fail("clips", "expected clip paths, got " + detail::JsonKindName(clip));
             const std::string path = clip.get<std::string>();
             // Several groups may share a clip; a missing clip leaves the group quiet.
-            if (AudioClip* c = LoadClip(path, file, r.entry() + ", clip '" + path + "'")) g.clips.push_back(c);
+            if (AudioClip* c = LoadClip(path, file, r.entry() + ", clip '" + path + "'"))
+                g.clips.push_back(c);
         }
         read[name] = std::move(g);
     }
@@ -150,7 +153,8 @@ void SoundLibrary::ReadPlaylists(const Json& doc, const std::string& file) {
             clip.name = cr.String("name", "");
             const std::string path = cr.String("file", "");
             if (clip.name.empty() || path.empty()) cr.Fail("", "a clip needs a \"name\" and a \"file\"");
-            if (p.IndexOf(clip.name) >= 0) cr.Fail("name", "the playlist already has a clip '" + clip.name + "'");
+            if (p.IndexOf(clip.name) >= 0)
+                cr.Fail("name", "the playlist already has a clip '" + clip.name + "'");
             clip.clip = LoadClip(path, file, cr.entry());
             // A clip whose file is missing keeps its place, so triggering it is not an
             // unknown name, but plays nothing.
@@ -165,7 +169,8 @@ void SoundLibrary::ReadPlaylists(const Json& doc, const std::string& file) {
         if (!doc["autoStart"].is_string()) throw DataError(file + ": \"autoStart\" must name a playlist");
         autoStart = doc["autoStart"].get<std::string>();
         if (!autoStart.empty() && !read.count(autoStart) && !playlists_.count(autoStart))
-            throw DataError(file + ": \"autoStart\" names the playlist '" + autoStart + "', which is not defined");
+            throw DataError(file + ": \"autoStart\" names the playlist '" + autoStart +
+                            "', which is not defined");
     }
     for (auto& [name, p] : read) playlists_[name] = std::move(p);
     autoStart_ = autoStart;

@@ -1,8 +1,8 @@
 #include "platform/core/Application.h"
 
+#include "platform/core/AppPaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/services/AppPaths.h"
 
 #include <cstdlib>
 
@@ -26,21 +26,39 @@ AppState& State() {
 RuntimePlatform Application::platform() {
     return State().headless ? RuntimePlatform::Headless : RuntimePlatform::LinuxPlayer;
 }
-bool Application::isHeadless() { return State().headless; }
-bool Application::isMobilePlatform() { return false; }
-int Application::targetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
-std::string Application::persistentDataPath() { return AppPaths::DataDir(); }
-std::string Application::version() { return "0.1.0"; }
+bool Application::isHeadless() {
+    return State().headless;
+}
+bool Application::isMobilePlatform() {
+    return false;
+}
+int Application::targetFrameRate() {
+    return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    State().targetFrameRate = fps;
+}
+std::string Application::persistentDataPath() {
+    return AppPaths::DataDir();
+}
+std::string Application::version() {
+    return "0.1.0";
+}
 
 void Application::Quit() {
     State().quit = true;
     if (Engine* e = Engine::Current()) e->RequestQuit();
 }
 
-bool Application::quitRequested() { return State().quit; }
-void Application::ClearQuitRequest() { State().quit = false; }
-void Application::SetHeadless(bool headless) { State().headless = headless; }
+bool Application::quitRequested() {
+    return State().quit;
+}
+void Application::ClearQuitRequest() {
+    State().quit = false;
+}
+void Application::SetHeadless(bool headless) {
+    State().headless = headless;
+}
 
 void Application::OpenURL(const std::string& url) {
     Debug::Log("Application.OpenURL: " + url);

@@ -54,7 +54,9 @@ void AssetDatabase::RegisterProvider(const std::string& prefix, Provider provide
     Db().providers[prefix] = std::move(provider);
 }
 
-void AssetDatabase::Clear() { Db().assets.clear(); }
+void AssetDatabase::Clear() {
+    Db().assets.clear();
+}
 
 Asset* AssetDatabase::Load(const std::string& path) {
     if (Asset* found = Find(path)) return found;
@@ -98,7 +100,8 @@ Asset* AssetDatabase::Load(const std::string& path) {
             ctx.component = typeName;
             for (const auto& [name, value] : fields.items()) {
                 ctx.field = name;
-                if (!ReadObjectField(*raw, *type, name, value, ctx)) ctx.Fail(typeName + " has no field '" + name + "'");
+                if (!ReadObjectField(*raw, *type, name, value, ctx))
+                    ctx.Fail(typeName + " has no field '" + name + "'");
             }
         }
     } catch (...) {

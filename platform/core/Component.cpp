@@ -7,7 +7,9 @@
 
 namespace platform {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 const std::string& Component::objectName() const {
     static const std::string none;
@@ -45,10 +47,18 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine, std::string name) {
     return Engine::Get().routines().Start(this, std::move(routine), std::move(name));
 }
 
-void Behaviour::StopCoroutine(std::string_view name) { Engine::Get().routines().StopNamed(this, name); }
-void Behaviour::StopCoroutine(const RoutineHandle& handle) { Engine::Get().routines().Stop(handle.id); }
-void Behaviour::StopAllCoroutines() { Engine::Get().routines().StopAll(this); }
-int Behaviour::RunningRoutineCount() const { return Engine::Get().routines().CountFor(this); }
+void Behaviour::StopCoroutine(std::string_view name) {
+    Engine::Get().routines().StopNamed(this, name);
+}
+void Behaviour::StopCoroutine(const RoutineHandle& handle) {
+    Engine::Get().routines().Stop(handle.id);
+}
+void Behaviour::StopAllCoroutines() {
+    Engine::Get().routines().StopAll(this);
+}
+int Behaviour::RunningRoutineCount() const {
+    return Engine::Get().routines().CountFor(this);
+}
 
 void Behaviour::Invoke(std::string_view operation, float delay) {
     Engine::Get().AddInvoke(this, operation, delay, 0.0f);
@@ -62,11 +72,15 @@ void Behaviour::InvokeRepeating(std::string_view operation, float delay, float r
     Engine::Get().AddInvoke(this, operation, delay, rate);
 }
 
-void Behaviour::CancelInvoke() { Engine::Get().CancelInvokes(this, {}); }
+void Behaviour::CancelInvoke() {
+    Engine::Get().CancelInvokes(this, {});
+}
 void Behaviour::CancelInvoke(std::string_view operation) {
     if (!operation.empty()) Engine::Get().CancelInvokes(this, operation);
 }
-bool Behaviour::IsInvoking() const { return Engine::Get().HasInvoke(this, {}); }
+bool Behaviour::IsInvoking() const {
+    return Engine::Get().HasInvoke(this, {});
+}
 bool Behaviour::IsInvoking(std::string_view operation) const {
     return !operation.empty() && Engine::Get().HasInvoke(this, operation);
 }

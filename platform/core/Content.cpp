@@ -1,6 +1,6 @@
 #include "platform/core/Content.h"
 
-#include "platform/services/DurableFile.h"
+#include "platform/core/DurableFile.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,7 +24,9 @@ std::string Content::GeneratedRoot() {
     return VELMOOR_GENERATED_DIR;
 }
 
-void Content::SetGeneratedRoot(const std::string& dir) { GeneratedOverride() = dir; }
+void Content::SetGeneratedRoot(const std::string& dir) {
+    GeneratedOverride() = dir;
+}
 
 std::string Content::Path(const std::string& relative) {
     std::string primary = Root() + "/" + relative;
@@ -40,7 +42,9 @@ std::string Content::Root() {
     return std::string(VELMOOR_SOURCE_DIR) + "/content";
 }
 
-void Content::SetRoot(const std::string& dir) { RootOverride() = dir; }
+void Content::SetRoot(const std::string& dir) {
+    RootOverride() = dir;
+}
 
 Json Content::ReadJson(const std::string& file) {
     std::string text;

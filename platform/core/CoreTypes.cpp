@@ -10,10 +10,14 @@ namespace platform {
 VELMOOR_COMPONENT(Component, void) {}
 VELMOOR_ASSET(Asset, void) {}
 VELMOOR_COMPONENT(Transform, Component) {}
-VELMOOR_COMPONENT(Behaviour, Component) { type.Operation("SetEnabled", &Behaviour::SetEnabled); }
+VELMOOR_COMPONENT(Behaviour, Component) {
+    type.Operation("SetEnabled", &Behaviour::SetEnabled);
+}
 
 namespace {
-void DescribeGameObject(TypeBuilder<GameObject>& type) { type.Operation("SetActive", &GameObject::SetActive); }
+void DescribeGameObject(TypeBuilder<GameObject>& type) {
+    type.Operation("SetActive", &GameObject::SetActive);
+}
 [[maybe_unused]] const bool gameObjectRegistered =
     detail::RegisterType<GameObject, void>("GameObject", TypeInfo::Kind::Object, &DescribeGameObject);
 }  // namespace

@@ -3,9 +3,9 @@
 #include "platform/core/Asset.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
-#include "platform/input/Input.h"
 
 #include <algorithm>
 #include <cassert>
@@ -48,7 +48,9 @@ Engine& Engine::Get() {
     return *currentEngine;
 }
 
-Engine* Engine::Current() { return currentEngine; }
+Engine* Engine::Current() {
+    return currentEngine;
+}
 
 void Engine::RunFrames(int frames, double frameTime) {
     for (int i = 0; i < frames && !quitRequested_; ++i) RunFrame(frameTime);
@@ -136,8 +138,10 @@ void Engine::RunHook(std::vector<Behaviour*>& list, uint8_t mask, Hook hook) {
             continue;
         }
         if (!b->started_ || b->destroyed_ || !b->isActiveAndEnabled()) continue;
-        CallHook(b, mask == Behaviour::kUpdate ? "Update"
-                    : mask == Behaviour::kLateUpdate ? "LateUpdate" : "FixedUpdate",
+        CallHook(b,
+                 mask == Behaviour::kUpdate       ? "Update"
+                 : mask == Behaviour::kLateUpdate ? "LateUpdate"
+                                                  : "FixedUpdate",
                  [&] { hook(b); });
     }
 }
@@ -233,7 +237,8 @@ void Engine::RunDestruction() {
             else if (auto* c = dynamic_cast<Component*>(o))
                 DestroyComponentNow(c);
             else
-                Debug::LogWarning("Destroy:: '" + o->name() + "' is an asset; assets live for the whole run.");
+                Debug::LogWarning("Destroy:: '" + o->name() +
+                                  "' is an asset; assets live for the whole run.");
         }
     }
 }
@@ -246,7 +251,8 @@ void Engine::DestroyEverythingIn(Scene& scene) {
     for (int round = 0; round <= kRounds && scene.objectCount() > 0; ++round) {
         const bool callHooks = round < kRounds;
         if (!callHooks)
-            Debug::LogWarning("Scene '" + scene.name() + "': objects kept creating objects while it was unloaded; " +
+            Debug::LogWarning("Scene '" + scene.name() +
+                              "': objects kept creating objects while it was unloaded; " +
                               std::to_string(scene.objectCount()) + " are dropped without OnDestroy.");
         std::vector<Ref<GameObject>> roots;
         for (GameObject* root : scene.GetRootGameObjects()) roots.emplace_back(root);
@@ -294,8 +300,8 @@ void Engine::DestroyComponentNow(Component* component) {
     if (!component || component->destroyed_) return;
     GameObject* go = component->gameObject();
     if (component == go->transform()) {
-        Debug::LogError("Destroying the transform component is not allowed; destroy the object '" + go->name() +
-                        "' instead.");
+        Debug::LogError("Destroying the transform component is not allowed; destroy the object '" +
+                        go->name() + "' instead.");
         return;
     }
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
@@ -326,7 +332,8 @@ void Engine::AddInvoke(Behaviour* owner, std::string_view operation, float delay
                         std::string(operation) + " couldn't be called.");
         return;
     }
-    invokes_.push_back({owner, std::string(operation), time_.time + std::max(0.0f, delay), rate, invokePass_});
+    invokes_.push_back(
+        {owner, std::string(operation), time_.time + std::max(0.0f, delay), rate, invokePass_});
 }
 
 void Engine::RunInvokes() {
@@ -344,16 +351,18 @@ void Engine::RunInvokes() {
         if (const OperationInfo* op = owner->type()->FindOperation(operation))
             CallHook(owner, operation.c_str(), [&] { op->call(*owner, Value{}); });
     }
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return !e.owner; }),
-                   invokes_.end());
+    invokes_.erase(
+        std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return !e.owner; }),
+        invokes_.end());
 }
 
 void Engine::CancelInvokes(Behaviour* owner, std::string_view operation) {
     for (auto& e : invokes_)
         if (e.owner == owner && (operation.empty() || e.operation == operation)) e.owner = nullptr;
     if (!inFrame_)
-        invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return !e.owner; }),
-                       invokes_.end());
+        invokes_.erase(
+            std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return !e.owner; }),
+            invokes_.end());
 }
 
 bool Engine::HasInvoke(const Behaviour* owner, std::string_view operation) const {
@@ -399,7 +408,9 @@ void Engine::GoLive(const std::vector<GameObject*>& objects) {
         if (!g->destroyed_ && g->activeInHierarchy()) ActivateObject(g);
 }
 
-void Engine::AddAsyncLoad(std::unique_ptr<AsyncLoad> load) { asyncLoads_.push_back(std::move(load)); }
+void Engine::AddAsyncLoad(std::unique_ptr<AsyncLoad> load) {
+    asyncLoads_.push_back(std::move(load));
+}
 
 void Engine::PollAsyncLoads() {
     for (size_t i = 0; i < asyncLoads_.size();) {

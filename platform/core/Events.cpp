@@ -62,16 +62,20 @@ void EventList::Invoke() const {
 namespace {
 Value ReadArg(const Json& j, ArgKind kind, LoadContext& ctx) {
     switch (kind) {
-        case ArgKind::None: return {};
+        case ArgKind::None:
+            return {};
         case ArgKind::Bool:
             if (!j.is_boolean()) ctx.Fail("a bool argument", j);
             return j.get<bool>();
-        case ArgKind::Int: return detail::ReadInt(j, ctx);
-        case ArgKind::Float: return detail::ReadFloat(j, ctx);
+        case ArgKind::Int:
+            return detail::ReadInt(j, ctx);
+        case ArgKind::Float:
+            return detail::ReadFloat(j, ctx);
         case ArgKind::String:
             if (!j.is_string()) ctx.Fail("a string argument", j);
             return j.get<std::string>();
-        case ArgKind::Object: return {};  // resolved with the other references
+        case ArgKind::Object:
+            return {};  // resolved with the other references
     }
     return {};
 }
@@ -88,14 +92,16 @@ void FieldCodec<EventList>::Read(const Json& j, EventList& v, LoadContext& ctx) 
         if (entry.is_null() || (entry.is_object() && entry.empty())) continue;
         if (!entry.is_object()) ctx.Fail("a call {\"target\": ..., \"call\": ...}", entry);
         const Json target = entry.value("target", Json());
-        if (entry.contains("call") && !entry["call"].is_string()) ctx.Fail("the name of an operation", entry["call"]);
+        if (entry.contains("call") && !entry["call"].is_string())
+            ctx.Fail("the name of an operation", entry["call"]);
         if (entry.contains("component") && !entry["component"].is_string())
             ctx.Fail("a component type name", entry["component"]);
         const std::string call = entry.value("call", "");
         if (target.is_null() || call.empty()) continue;
         const std::string component = entry.value("component", "");
         const Json arg = entry.value("arg", Json());
-        const Json argRef = arg.is_object() && arg.contains("ref") ? arg["ref"] : Json(arg.is_string() ? arg : Json());
+        const Json argRef =
+            arg.is_object() && arg.contains("ref") ? arg["ref"] : Json(arg.is_string() ? arg : Json());
         EventCall* slot = &v.calls[i];
         slot->operation = call;
         LoadContext* context = &ctx;

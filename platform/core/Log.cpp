@@ -19,23 +19,34 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Log: return "log";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Log:
+            return "log";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "log";
 }
 
-void Debug::Log(std::string_view message) { Write(LogLevel::Log, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
+void Debug::Log(std::string_view message) {
+    Write(LogLevel::Log, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Debug::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     const LogEntry entry{level, std::string(message)};
     if (s.console) {
-        const char* prefix = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warning] " : "";
+        const char* prefix = level == LogLevel::Error     ? "[error] "
+                             : level == LogLevel::Warning ? "[warning] "
+                                                          : "";
         std::fprintf(stderr, "%s%s\n", prefix, entry.message.c_str());
     }
     for (LogSink* sink : s.sinks) sink->Write(entry);
@@ -59,9 +70,15 @@ void Debug::SetConsoleEnabled(bool on) {
     s.console = on;
 }
 
-LogCapture::LogCapture() { Debug::AddSink(this); }
-LogCapture::~LogCapture() { Debug::RemoveSink(this); }
-void LogCapture::Write(const LogEntry& entry) { entries_.push_back(entry); }
+LogCapture::LogCapture() {
+    Debug::AddSink(this);
+}
+LogCapture::~LogCapture() {
+    Debug::RemoveSink(this);
+}
+void LogCapture::Write(const LogEntry& entry) {
+    entries_.push_back(entry);
+}
 
 std::vector<std::string> LogCapture::Messages() const {
     std::vector<std::string> out;
@@ -76,7 +93,9 @@ std::vector<std::string> LogCapture::Messages(LogLevel level) const {
     return out;
 }
 
-bool LogCapture::Contains(std::string_view message) const { return Count(message) > 0; }
+bool LogCapture::Contains(std::string_view message) const {
+    return Count(message) > 0;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view message) const {
     return std::any_of(entries_.begin(), entries_.end(),
@@ -84,8 +103,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view message) const {
 }
 
 int LogCapture::Count(std::string_view message) const {
-    return static_cast<int>(
-        std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.message == message; }));
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [&](const LogEntry& e) { return e.message == message; }));
 }
 
 FileLogSink::FileLogSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {
@@ -100,7 +119,9 @@ FileLogSink::~FileLogSink() {
 }
 
 void FileLogSink::Write(const LogEntry& entry) {
-    const char* prefix = entry.level == LogLevel::Error ? "[error] " : entry.level == LogLevel::Warning ? "[warning] " : "";
+    const char* prefix = entry.level == LogLevel::Error     ? "[error] "
+                         : entry.level == LogLevel::Warning ? "[warning] "
+                                                            : "";
     std::fprintf(file_, "%s%s\n", prefix, entry.message.c_str());
     std::fflush(file_);
 }

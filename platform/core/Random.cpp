@@ -12,10 +12,14 @@ std::mt19937& Generator() {
     static std::mt19937 gen(0x5eed1234u);
     return gen;
 }
-double Unit() { return Generator()() / 4294967295.0; }  // [0, 1]
+double Unit() {
+    return static_cast<double>(Generator()()) / 4294967295.0;
+}  // [0, 1]
 }  // namespace
 
-void Random::InitState(uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(uint32_t seed) {
+    Generator().seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -33,7 +37,9 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return static_cast<float>(minInclusive + (maxInclusive - minInclusive) * Unit());
 }
 
-float Random::value() { return static_cast<float>(Unit()); }
+float Random::value() {
+    return static_cast<float>(Unit());
+}
 
 Vec3 Random::insideUnitSphere() {
     for (;;) {

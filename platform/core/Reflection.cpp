@@ -14,12 +14,18 @@ namespace platform {
 
 const char* ArgKindName(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return "no argument";
-        case ArgKind::Bool: return "a bool";
-        case ArgKind::Int: return "an int";
-        case ArgKind::Float: return "a float";
-        case ArgKind::String: return "a string";
-        case ArgKind::Object: return "an object";
+        case ArgKind::None:
+            return "no argument";
+        case ArgKind::Bool:
+            return "a bool";
+        case ArgKind::Int:
+            return "an int";
+        case ArgKind::Float:
+            return "a float";
+        case ArgKind::String:
+            return "a string";
+        case ArgKind::Object:
+            return "an object";
     }
     return "?";
 }
@@ -79,7 +85,9 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
     return nullptr;
 }
 
-const TypeInfo* TypeRegistry::TypeOf(const Object& object) const { return Find(std::type_index(typeid(object))); }
+const TypeInfo* TypeRegistry::TypeOf(const Object& object) const {
+    return Find(std::type_index(typeid(object)));
+}
 
 std::vector<const TypeInfo*> TypeRegistry::All() const {
     std::vector<const TypeInfo*> out;
@@ -136,23 +144,35 @@ void LoadContext::Fail(const std::string& expected, const Json& got) const {
     throw DataError(Where() + ": expected " + expected + ", got " + detail::JsonKindName(got) + " " + shown);
 }
 
-void LoadContext::Fail(const std::string& message) const { throw DataError(Where() + ": " + message); }
+void LoadContext::Fail(const std::string& message) const {
+    throw DataError(Where() + ": " + message);
+}
 
-Object* LoadContext::External(const std::string&) const { return nullptr; }
+Object* LoadContext::External(const std::string&) const {
+    return nullptr;
+}
 
 namespace detail {
 
 std::string JsonKindName(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a bool";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a bool";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::object: return "an object";
-        default: return "a value";
+        case Json::value_t::number_unsigned:
+            return "an integer";
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "a value";
     }
 }
 
@@ -244,13 +264,14 @@ void ReadObjectRef(const Json& j, LoadContext& ctx, std::function<std::string(Ob
         if (!j["component"].is_string()) ctx.Fail("a component type name", j["component"]);
         const int index = j.contains("index") ? ReadInt(j["index"], ctx) : 0;
         if (index < 0) ctx.Fail("a component index of 0 or more", j["index"]);
-        ctx.Defer(ref, [assign, type = j["component"].get<std::string>(), index](GameObject* go) -> std::string {
-            int seen = 0;
-            for (const auto& c : go->components())
-                if (c->type() && c->type()->name == type && seen++ == index) return assign(c.get());
-            return "an object with " + std::to_string(index + 1) + " " + type + " component" +
-                   (index > 0 ? "s" : "");
-        });
+        ctx.Defer(ref,
+                  [assign, type = j["component"].get<std::string>(), index](GameObject* go) -> std::string {
+                      int seen = 0;
+                      for (const auto& c : go->components())
+                          if (c->type() && c->type()->name == type && seen++ == index) return assign(c.get());
+                      return "an object with " + std::to_string(index + 1) + " " + type + " component" +
+                             (index > 0 ? "s" : "");
+                  });
         return;
     }
     ctx.Defer(ref, [assign](GameObject* go) { return assign(go); });
@@ -312,13 +333,19 @@ void FieldCodec<Quat>::Read(const Json& j, Quat& v, LoadContext& ctx) {
     v = Rotation::Euler(e);
 }
 
-Json FieldCodec<Quat>::Write(const Quat& v, SaveContext&) { return Json::array({v.x, v.y, v.z, v.w}); }
+Json FieldCodec<Quat>::Write(const Quat& v, SaveContext&) {
+    return Json::array({v.x, v.y, v.z, v.w});
+}
 
 void FieldCodec<Color>::Read(const Json& j, Color& v, LoadContext& ctx) {
     if (j.is_string()) {
         const std::string s = j.get<std::string>();
-        auto hex = [&](size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f; };
-        const bool digits = s.size() > 1 && std::all_of(s.begin() + 1, s.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+        auto hex = [&](size_t at) {
+            return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+        };
+        const bool digits = s.size() > 1 && std::all_of(s.begin() + 1, s.end(), [](unsigned char c) {
+                                return std::isxdigit(c) != 0;
+                            });
         if (s.size() >= 7 && s[0] == '#' && digits && (s.size() == 7 || s.size() == 9)) {
             v = Color(hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f);
             return;

@@ -155,8 +155,7 @@ public:
 };
 
 namespace detail {
-void ReadRecord(const TypeInfo* type, const char* cppName, void* owner, const Json& j,
-                LoadContext& ctx);
+void ReadRecord(const TypeInfo* type, const char* cppName, void* owner, const Json& j, LoadContext& ctx);
 Json WriteRecord(const TypeInfo* type, const char* cppName, const void* owner, SaveContext& ctx);
 }  // namespace detail
 
@@ -180,8 +179,8 @@ int ReadInt(const Json& j, LoadContext& ctx);
 int ReadEnum(std::type_index type, const Json& j, LoadContext& ctx);
 // Object reference: null, "id", "id/Child", {"ref": "...", optional "component": "Type", "index": n};
 // for assets "path" or {"asset": "path"}.
-void ReadObjectRef(const Json& j, LoadContext& ctx, std::function<std::string(Object*)> assign,
-                   bool isAsset, std::type_index assetType, const char* expected);
+void ReadObjectRef(const Json& j, LoadContext& ctx, std::function<std::string(Object*)> assign, bool isAsset,
+                   std::type_index assetType, const char* expected);
 Asset* LoadAssetForField(std::type_index type, const std::string& path, LoadContext& ctx);
 }  // namespace detail
 
@@ -320,9 +319,12 @@ namespace detail {
 template <class A>
 ArgKind ArgKindOf() {
     using D = std::remove_cv_t<std::remove_reference_t<A>>;
-    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return ArgKind::Int;
-    else if constexpr (std::is_floating_point_v<D>) return ArgKind::Float;
+    if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>)
+        return ArgKind::Int;
+    else if constexpr (std::is_floating_point_v<D>)
+        return ArgKind::Float;
     else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>)
         return ArgKind::String;
     else if constexpr (std::is_pointer_v<D> &&
@@ -383,9 +385,8 @@ public:
     template <class R, class C>
     TypeBuilder& Operation(const char* name, R (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.operations.push_back({name, ArgKind::None, [fn](Object& o, const Value&) {
-                                        (static_cast<T&>(o).*fn)();
-                                    }});
+        info_.operations.push_back(
+            {name, ArgKind::None, [fn](Object& o, const Value&) { (static_cast<T&>(o).*fn)(); }});
         return *this;
     }
 
@@ -427,29 +428,29 @@ bool RegisterType(const char* name, TypeInfo::Kind kind, void (*describe)(TypeBu
 }  // namespace platform
 
 // Registers a component type with its base; the braces that follow describe it.
-#define VELMOOR_COMPONENT(T, Base)                                                              \
-    static void VelmoorDescribe_##T(::platform::TypeBuilder<T>& type);                          \
-    [[maybe_unused]] static const bool velmoorRegistered_##T = ::platform::detail::RegisterType< \
-        T, Base>(#T, ::platform::TypeInfo::Kind::Component, &VelmoorDescribe_##T);              \
+#define VELMOOR_COMPONENT(T, Base)                                                                        \
+    static void VelmoorDescribe_##T(::platform::TypeBuilder<T>& type);                                    \
+    [[maybe_unused]] static const bool velmoorRegistered_##T = ::platform::detail::RegisterType<T, Base>( \
+        #T, ::platform::TypeInfo::Kind::Component, &VelmoorDescribe_##T);                                 \
     static void VelmoorDescribe_##T([[maybe_unused]] ::platform::TypeBuilder<T>& type)
 
 // Registers a shared data asset type (see Asset.h).
-#define VELMOOR_ASSET(T, Base)                                                                  \
-    static void VelmoorDescribe_##T(::platform::TypeBuilder<T>& type);                          \
-    [[maybe_unused]] static const bool velmoorRegistered_##T = ::platform::detail::RegisterType< \
-        T, Base>(#T, ::platform::TypeInfo::Kind::Asset, &VelmoorDescribe_##T);                  \
+#define VELMOOR_ASSET(T, Base)                                                                            \
+    static void VelmoorDescribe_##T(::platform::TypeBuilder<T>& type);                                    \
+    [[maybe_unused]] static const bool velmoorRegistered_##T = ::platform::detail::RegisterType<T, Base>( \
+        #T, ::platform::TypeInfo::Kind::Asset, &VelmoorDescribe_##T);                                     \
     static void VelmoorDescribe_##T([[maybe_unused]] ::platform::TypeBuilder<T>& type)
 
 // Registers a plain record (a struct held by value in fields and arrays).
-#define VELMOOR_RECORD(T)                                                                       \
-    static void VelmoorDescribe_##T(::platform::TypeBuilder<T>& type);                          \
-    [[maybe_unused]] static const bool velmoorRegistered_##T = ::platform::detail::RegisterType< \
-        T, void>(#T, ::platform::TypeInfo::Kind::Record, &VelmoorDescribe_##T);                 \
+#define VELMOOR_RECORD(T)                                                                                 \
+    static void VelmoorDescribe_##T(::platform::TypeBuilder<T>& type);                                    \
+    [[maybe_unused]] static const bool velmoorRegistered_##T = ::platform::detail::RegisterType<T, void>( \
+        #T, ::platform::TypeInfo::Kind::Record, &VelmoorDescribe_##T);                                    \
     static void VelmoorDescribe_##T([[maybe_unused]] ::platform::TypeBuilder<T>& type)
 
 // Registers the names of an enumeration's members for data files.
-#define VELMOOR_ENUM(T, ...)                                                            \
-    [[maybe_unused]] static const bool velmoorEnum_##T = [] {                           \
-        ::platform::EnumNames::Register(typeid(T), {__VA_ARGS__});                      \
-        return true;                                                                    \
+#define VELMOOR_ENUM(T, ...)                                       \
+    [[maybe_unused]] static const bool velmoorEnum_##T = [] {      \
+        ::platform::EnumNames::Register(typeid(T), {__VA_ARGS__}); \
+        return true;                                               \
     }()

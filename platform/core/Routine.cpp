@@ -56,7 +56,8 @@ void Routine::promise_type::unhandled_exception() {
         if (!state->name.empty()) where += " '" + state->name + "'";
         if (state->owner) {
             const TypeInfo* t = state->owner->type();
-            where += std::string(" of ") + (t ? t->name : "Behaviour") + " on '" + state->owner->objectName() + "'";
+            where += std::string(" of ") + (t ? t->name : "Behaviour") + " on '" +
+                     state->owner->objectName() + "'";
         }
         state->stopped = true;
     }
@@ -75,8 +76,12 @@ void BeginWait(Routine::Handle h, WaitKind kind, double until, std::function<boo
     s->condition = std::move(cond);
 }
 
-double ScaledNow() { return Engine::Get().time().time; }
-double RealNow() { return Engine::Get().time().realtimeSinceStartup; }
+double ScaledNow() {
+    return Engine::Get().time().time;
+}
+double RealNow() {
+    return Engine::Get().time().realtimeSinceStartup;
+}
 
 }  // namespace detail
 
@@ -194,11 +199,16 @@ void RoutineScheduler::ResumeFrame(int64_t frame, double scaledNow, double realN
     ResumeWhere([&](const RoutineState& s) {
         if (s.waitFrame >= frame) return false;
         switch (s.wait) {
-            case WaitKind::NextFrame: return true;
-            case WaitKind::Seconds: return scaledNow + eps >= s.until;
-            case WaitKind::Realtime: return realNow + eps >= s.until;
-            case WaitKind::Condition: return s.condition && s.condition();
-            default: return false;
+            case WaitKind::NextFrame:
+                return true;
+            case WaitKind::Seconds:
+                return scaledNow + eps >= s.until;
+            case WaitKind::Realtime:
+                return realNow + eps >= s.until;
+            case WaitKind::Condition:
+                return s.condition && s.condition();
+            default:
+                return false;
         }
     });
 }

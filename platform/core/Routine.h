@@ -79,8 +79,8 @@ struct RoutineState {
     Routine::Handle root;
     Routine::Handle current;
     WaitKind wait = WaitKind::None;
-    double until = 0;        // for Seconds and Realtime
-    int64_t waitFrame = 0;   // frame in which the wait began
+    double until = 0;                 // for Seconds and Realtime
+    int64_t waitFrame = 0;            // frame in which the wait began
     std::function<bool()> condition;  // resumes when it returns true
     bool running = false;
     bool finished = false;
@@ -139,9 +139,7 @@ struct WaitForFixedUpdate {
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(h, WaitKind::Condition, 0, condition);
-    }
+    void await_suspend(Routine::Handle h) const { detail::BeginWait(h, WaitKind::Condition, 0, condition); }
     void await_resume() const noexcept {}
 };
 

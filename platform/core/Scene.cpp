@@ -44,6 +44,8 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
     objects_.push_back(std::move(object));
 }
 
-void Scene::Destroy(GameObject* object) { Take(object).reset(); }
+void Scene::Destroy(GameObject* object) {
+    Take(object).reset();
+}
 
 }  // namespace platform

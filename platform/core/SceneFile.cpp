@@ -18,21 +18,22 @@ namespace platform {
 namespace {
 
 const std::set<std::string>& ObjectKeys() {
-    static const std::set<std::string> keys = {"name",     "id",    "tag",   "layer",      "active",  "static",
-                                               "position", "rotation", "scale", "components", "children"};
+    static const std::set<std::string> keys = {"name",   "id",         "tag",      "layer",
+                                               "active", "static",     "position", "rotation",
+                                               "scale",  "components", "children"};
     return keys;
 }
 
 const std::set<std::string>& InstanceKeys() {
-    static const std::set<std::string> keys = {"template", "id",       "name",  "tag",        "layer",
-                                               "active",   "static",   "position", "rotation", "scale",
+    static const std::set<std::string> keys = {"template",   "id",       "name",     "tag",      "layer",
+                                               "active",     "static",   "position", "rotation", "scale",
                                                "components", "children", "overrides"};
     return keys;
 }
 
 const std::set<std::string>& OverrideKeys() {
-    static const std::set<std::string> keys = {"name",     "tag",      "layer", "active",
-                                               "static",   "position", "rotation", "scale", "components"};
+    static const std::set<std::string> keys = {"name",     "tag",      "layer", "active",    "static",
+                                               "position", "rotation", "scale", "components"};
     return keys;
 }
 
@@ -86,7 +87,8 @@ public:
                 GameObject* target = Resolve(key, *p.scope);
                 if (!target) throw DataError(p.where + ": reference '" + key + "' names no object");
                 const std::string err = p.apply(target);
-                if (!err.empty()) throw DataError(p.where + ": expected " + err + ", got reference '" + key + "'");
+                if (!err.empty())
+                    throw DataError(p.where + ": expected " + err + ", got reference '" + key + "'");
             }
         }
     }
@@ -270,7 +272,8 @@ private:
                 Fail("unknown key '" + key + "' (a component has \"type\", \"enabled\" and \"fields\")");
             }
         component = typeName;
-        if (typeName == "Transform") Fail("the transform is set with \"position\", \"rotation\" and \"scale\"");
+        if (typeName == "Transform")
+            Fail("the transform is set with \"position\", \"rotation\" and \"scale\"");
         const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
         if (!type || type->kind != TypeInfo::Kind::Component || !type->create)
             Fail("'" + typeName + "' is not a registered component type");
@@ -297,7 +300,8 @@ private:
         for (const auto& [name, value] : fields.items()) {
             field = name;
             if (overriding)
-                std::erase_if(pending_, [&](const Pending& p) { return p.owner == &target && p.field == name; });
+                std::erase_if(pending_,
+                              [&](const Pending& p) { return p.owner == &target && p.field == name; });
             fieldOwner_ = &target;
             fieldName_ = name;
             const bool known = ReadObjectField(target, type, name, value, *this);
@@ -338,7 +342,8 @@ private:
         auto& cache = TemplateCache();
         const std::string path = SceneFile::TemplatePath(name);
         if (auto it = cache.find(path); it != cache.end()) return it->second;
-        if (!std::filesystem::exists(path)) Fail("a template named '" + name + "' (" + path + " does not exist)");
+        if (!std::filesystem::exists(path))
+            Fail("a template named '" + name + "' (" + path + " does not exist)");
         return cache.emplace(path, Content::ReadJson(path)).first->second;
     }
 
@@ -387,7 +392,10 @@ public:
     }
 
     Json Write(const GameObject& g) {
-        Json spec = {{"name", g.name()}, {"id", ids_.at(&g)}, {"tag", g.tag()}, {"layer", g.layer()},
+        Json spec = {{"name", g.name()},
+                     {"id", ids_.at(&g)},
+                     {"tag", g.tag()},
+                     {"layer", g.layer()},
                      {"static", g.isStatic()}};
         const Transform* t = g.transform();
         const Vec3 p = t->localPosition(), s = t->localScale();
@@ -477,7 +485,9 @@ std::string SceneFile::TemplatePath(std::string_view name) {
     return Content::Path("templates/" + std::string(name) + ".json");
 }
 
-bool SceneFile::TemplateExists(std::string_view name) { return std::filesystem::exists(TemplatePath(name)); }
+bool SceneFile::TemplateExists(std::string_view name) {
+    return std::filesystem::exists(TemplatePath(name));
+}
 
 std::unique_ptr<Scene> SceneFile::Build(const std::string& name, const Json& doc, const std::string& file) {
     IncrementalSceneBuild build(name, doc, file);
@@ -489,8 +499,8 @@ std::unique_ptr<Scene> SceneFile::Build(const std::string& name, const Json& doc
 GameObject* SceneFile::InstantiateTemplate(std::string_view name, Transform* parent, const Vec3* position,
                                            const Quat* rotation) {
     Scene& scene = parent ? *parent->gameObject()->scene() : Engine::Get().activeScene();
-    return BuildLive(scene, TemplatePath(name), Json{{"template", std::string(name)}}, parent, position, rotation,
-                     {}, "Template");
+    return BuildLive(scene, TemplatePath(name), Json{{"template", std::string(name)}}, parent, position,
+                     rotation, {}, "Template");
 }
 
 GameObject* SceneFile::Copy(const GameObject& original, Transform* parent, const Vec3* position,
@@ -517,16 +527,19 @@ void FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& v, LoadContext& c
     }
     if (!j.is_string()) ctx.Fail("a template name", j);
     const std::string name = j.get<std::string>();
-    if (!SceneFile::TemplateExists(name)) ctx.Fail("a template name (" + SceneFile::TemplatePath(name) + " does not exist)", j);
+    if (!SceneFile::TemplateExists(name))
+        ctx.Fail("a template name (" + SceneFile::TemplatePath(name) + " does not exist)", j);
     v.name = name;
 }
 
-IncrementalSceneBuild::IncrementalSceneBuild(std::string name, Json doc, std::string file) : doc_(std::move(doc)) {
+IncrementalSceneBuild::IncrementalSceneBuild(std::string name, Json doc, std::string file)
+    : doc_(std::move(doc)) {
     auto scene = std::make_unique<Scene>(std::move(name));
     if (!doc_.is_object()) throw DataError(file + ": expected a scene object {\"objects\": [...]}");
     for (const auto& [key, value] : doc_.items())
         if (key != "name" && key != "settings" && key != "objects")
-            throw DataError(file + ": unknown key '" + key + "' (a scene has \"name\", \"settings\" and \"objects\")");
+            throw DataError(file + ": unknown key '" + key +
+                            "' (a scene has \"name\", \"settings\" and \"objects\")");
     if (doc_.contains("settings")) {
         if (!doc_["settings"].is_object()) throw DataError(file + ": expected \"settings\" to be an object");
         scene->settings() = doc_["settings"];
@@ -541,7 +554,8 @@ IncrementalSceneBuild::IncrementalSceneBuild(std::string name, Json doc, std::st
 IncrementalSceneBuild::~IncrementalSceneBuild() = default;
 
 bool IncrementalSceneBuild::Step(int count) {
-    for (int i = 0; i < count && next_ < total_; ++i) builder_->BuildObject(doc_["objects"][next_++], nullptr);
+    for (int i = 0; i < count && next_ < total_; ++i)
+        builder_->BuildObject(doc_["objects"][next_++], nullptr);
     return next_ < total_;
 }
 

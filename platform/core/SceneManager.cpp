@@ -59,7 +59,8 @@ public:
         try {
             if (!build_) {
                 if (parse_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-                build_ = std::make_unique<IncrementalSceneBuild>(name_, parse_.get(), SceneFile::ScenePath(name_));
+                build_ =
+                    std::make_unique<IncrementalSceneBuild>(name_, parse_.get(), SceneFile::ScenePath(name_));
                 SetProgress(0.1f);
                 return false;
             }
@@ -114,7 +115,8 @@ void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
 std::string SceneManager::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
     Engine& engine = Engine::Get();
     if (!engine.CanReplaceScenes())
-        return Failed(name, "a scene cannot be replaced in the middle of a frame or while objects wake; use LoadScene");
+        return Failed(
+            name, "a scene cannot be replaced in the middle of a frame or while objects wake; use LoadScene");
     std::unique_ptr<Scene> scene;
     try {
         scene = BuildFromFile(std::string(name));
@@ -131,7 +133,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return op;
 }
 
-Scene* SceneManager::GetActiveScene() { return &Engine::Get().activeScene(); }
+Scene* SceneManager::GetActiveScene() {
+    return &Engine::Get().activeScene();
+}
 
 Scene* SceneManager::GetSceneByName(std::string_view name) {
     for (const auto& s : Engine::Get().scenes())
@@ -139,16 +143,24 @@ Scene* SceneManager::GetSceneByName(std::string_view name) {
     return nullptr;
 }
 
-Scene* SceneManager::PersistentScene() { return &Engine::Get().persistentScene(); }
+Scene* SceneManager::PersistentScene() {
+    return &Engine::Get().persistentScene();
+}
 
-int SceneManager::sceneCount() { return static_cast<int>(Engine::Get().scenes().size()) - 1; }
+int SceneManager::sceneCount() {
+    return static_cast<int>(Engine::Get().scenes().size()) - 1;
+}
 
 int SceneManager::AddSceneLoaded(SceneLoadedHandler handler) {
     return Engine::Get().AddSceneLoadedHandler(std::move(handler));
 }
 
-void SceneManager::RemoveSceneLoaded(int token) { Engine::Get().RemoveSceneLoadedHandler(token); }
+void SceneManager::RemoveSceneLoaded(int token) {
+    Engine::Get().RemoveSceneLoadedHandler(token);
+}
 
-bool SceneManager::Exists(std::string_view name) { return std::filesystem::exists(SceneFile::ScenePath(name)); }
+bool SceneManager::Exists(std::string_view name) {
+    return std::filesystem::exists(SceneFile::ScenePath(name));
+}
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 namespace platform {
 
 struct TimeState {
-    double time = 0;                  // scaled seconds since start
+    double time = 0;  // scaled seconds since start
     double unscaledTime = 0;
     double realtimeSinceStartup = 0;  // wall-clock in windowed runs, frame clock headless
     double levelLoadTime = 0;         // `time` when the last scene finished loading

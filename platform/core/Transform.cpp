@@ -68,7 +68,9 @@ const Mat4& Transform::localToWorldMatrix() const {
     return localToWorld_;
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 void Transform::SetPosition(const Vec3& p) {
     if (parent_)

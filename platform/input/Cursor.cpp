@@ -13,10 +13,20 @@ CursorState& State() {
 }
 }  // namespace
 
-CursorLockMode Cursor::lockState() { return State().lock; }
-void Cursor::SetLockState(CursorLockMode mode) { State().lock = mode; }
-bool Cursor::visible() { return State().visible; }
-void Cursor::SetVisible(bool visible) { State().visible = visible; }
-void Cursor::Reset() { State() = {}; }
+CursorLockMode Cursor::lockState() {
+    return State().lock;
+}
+void Cursor::SetLockState(CursorLockMode mode) {
+    State().lock = mode;
+}
+bool Cursor::visible() {
+    return State().visible;
+}
+void Cursor::SetVisible(bool visible) {
+    State().visible = visible;
+}
+void Cursor::Reset() {
+    State() = {};
+}
 
 }  // namespace platform

@@ -65,7 +65,8 @@ std::vector<KeyCode> Keys(const Json& object, const char* field, const Place& at
     std::vector<KeyCode> keys;
     for (const Json& k : ArrayOf(object, field, at)) {
         const KeyCode key = k.is_string() ? KeyFromName(k.get<std::string>()) : KeyCode::None;
-        if (key == KeyCode::None) at.In(field).Fail("unknown key " + k.dump() + " (keys: " + KnownKeys() + ")");
+        if (key == KeyCode::None)
+            at.In(field).Fail("unknown key " + k.dump() + " (keys: " + KnownKeys() + ")");
         keys.push_back(key);
     }
     return keys;
@@ -73,9 +74,11 @@ std::vector<KeyCode> Keys(const Json& object, const char* field, const Place& at
 
 int GamepadAxis(const Json& name, const Place& at) {
     const SDL_GameControllerAxis axis =
-        name.is_string() ? SDL_GameControllerGetAxisFromString(name.get<std::string>().c_str()) : SDL_CONTROLLER_AXIS_INVALID;
+        name.is_string() ? SDL_GameControllerGetAxisFromString(name.get<std::string>().c_str())
+                         : SDL_CONTROLLER_AXIS_INVALID;
     if (axis == SDL_CONTROLLER_AXIS_INVALID)
-        at.Fail("unknown gamepad axis " + name.dump() + " (leftx, lefty, rightx, righty, lefttrigger, righttrigger)");
+        at.Fail("unknown gamepad axis " + name.dump() +
+                " (leftx, lefty, rightx, righty, lefttrigger, righttrigger)");
     return axis;
 }
 
@@ -108,7 +111,8 @@ ButtonBinding ReadButton(const std::string& name, const Json& entry, const std::
         b.axis = entry["axis"].get<std::string>();
     }
     b.threshold = NumberOf(entry, "threshold", b.threshold, at);
-    if (b.threshold <= 0.0f || b.threshold > 1.0f) at.In("threshold").Fail("expected a number above 0, at most 1");
+    if (b.threshold <= 0.0f || b.threshold > 1.0f)
+        at.In("threshold").Fail("expected a number above 0, at most 1");
     return b;
 }
 
@@ -143,11 +147,17 @@ AxisBinding ReadAxis(const std::string& name, const Json& entry, const std::stri
             else
                 OnlyFields(m, mat, {"motion", "scale", "region"});
             MotionSource s;
-            const std::string motion = m.contains("motion") && m["motion"].is_string() ? m["motion"].get<std::string>() : "";
-            if (motion == "x") s.kind = mouse ? MotionSource::Kind::MouseX : MotionSource::Kind::TouchX;
-            else if (motion == "y") s.kind = mouse ? MotionSource::Kind::MouseY : MotionSource::Kind::TouchY;
-            else if (motion == "wheel" && mouse) s.kind = MotionSource::Kind::Wheel;
-            else mat.Fail(std::string("\"motion\" must be ") + (mouse ? "\"x\", \"y\" or \"wheel\"" : "\"x\" or \"y\""));
+            const std::string motion =
+                m.contains("motion") && m["motion"].is_string() ? m["motion"].get<std::string>() : "";
+            if (motion == "x")
+                s.kind = mouse ? MotionSource::Kind::MouseX : MotionSource::Kind::TouchX;
+            else if (motion == "y")
+                s.kind = mouse ? MotionSource::Kind::MouseY : MotionSource::Kind::TouchY;
+            else if (motion == "wheel" && mouse)
+                s.kind = MotionSource::Kind::Wheel;
+            else
+                mat.Fail(std::string("\"motion\" must be ") +
+                         (mouse ? "\"x\", \"y\" or \"wheel\"" : "\"x\" or \"y\""));
             s.scale = NumberOf(m, "scale", s.scale, mat);
             if (m.contains("look")) {
                 if (!m["look"].is_boolean()) mat.Fail("\"look\" must be true or false");
@@ -155,7 +165,8 @@ AxisBinding ReadAxis(const std::string& name, const Json& entry, const std::stri
             }
             if (m.contains("region")) {
                 const Json& r = m["region"];
-                if (!r.is_array() || r.size() != 4 || !std::all_of(r.begin(), r.end(), [](const Json& v) { return v.is_number(); }))
+                if (!r.is_array() || r.size() != 4 ||
+                    !std::all_of(r.begin(), r.end(), [](const Json& v) { return v.is_number(); }))
                     mat.Fail("\"region\" must be four numbers x0, y0, x1, y1 (fractions of the screen)");
                 s.region = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
                 if (s.region.x >= s.region.z || s.region.y >= s.region.w)
@@ -180,12 +191,14 @@ InputBindings InputBindings::Parse(const Json& doc, const std::string& file) {
         if (doc.contains(section) && !doc[section].is_object())
             top.In(section).Fail("expected an object of names to bindings");
     if (doc.contains("axes"))
-        for (const auto& [name, entry] : doc["axes"].items()) bindings.axes.push_back(ReadAxis(name, entry, file));
+        for (const auto& [name, entry] : doc["axes"].items())
+            bindings.axes.push_back(ReadAxis(name, entry, file));
     if (doc.contains("buttons"))
         for (const auto& [name, entry] : doc["buttons"].items()) {
             ButtonBinding b = ReadButton(name, entry, file);
             if (!b.axis.empty() && !bindings.FindAxis(b.axis))
-                Place{file, "button '" + name + "'", "axis"}.Fail("there is no axis '" + b.axis + "' in \"axes\"");
+                Place{file, "button '" + name + "'", "axis"}.Fail("there is no axis '" + b.axis +
+                                                                  "' in \"axes\"");
             bindings.buttons.push_back(std::move(b));
         }
     return bindings;

@@ -35,8 +35,8 @@
 // counts, 14 cm at 800 dpi, for a full turn); the gamepad's look stick at scale 24
 // turns it 120 degrees a second.
 
+#include "platform/core/Input.h"
 #include "platform/core/Reflection.h"
-#include "platform/input/Input.h"
 #include "platform/math/Math.h"
 
 #include <string>

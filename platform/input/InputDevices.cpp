@@ -1,12 +1,12 @@
 #include "platform/input/InputDevices.h"
 
-#include "platform/app/RunOptions.h"
-#include "platform/app/Runner.h"
-#include "platform/app/SdlEvents.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunOptions.h"
 #include "platform/core/Screen.h"
+#include "platform/core/SystemRegistry.h"
 #include "platform/input/Cursor.h"
-#include "platform/input/Input.h"
+#include "platform/input/SdlEvents.h"
 
 #include <SDL.h>
 
@@ -21,41 +21,65 @@ namespace platform {
 
 namespace {
 
-KeyCode Offset(KeyCode first, int by) { return static_cast<KeyCode>(static_cast<int>(first) + by); }
+KeyCode Offset(KeyCode first, int by) {
+    return static_cast<KeyCode>(static_cast<int>(first) + by);
+}
 
 KeyCode KeyFromScancode(SDL_Scancode sc) {
     if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return Offset(KeyCode::A, sc - SDL_SCANCODE_A);
     if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return Offset(KeyCode::Alpha1, sc - SDL_SCANCODE_1);
     if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return Offset(KeyCode::F1, sc - SDL_SCANCODE_F1);
     switch (sc) {
-        case SDL_SCANCODE_0: return KeyCode::Alpha0;
+        case SDL_SCANCODE_0:
+            return KeyCode::Alpha0;
         case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: return KeyCode::Return;
-        case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
-        case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
-        case SDL_SCANCODE_SPACE: return KeyCode::Space;
-        case SDL_SCANCODE_TAB: return KeyCode::Tab;
-        case SDL_SCANCODE_DELETE: return KeyCode::Delete;
-        case SDL_SCANCODE_LSHIFT: return KeyCode::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return KeyCode::RightShift;
-        case SDL_SCANCODE_LCTRL: return KeyCode::LeftControl;
-        case SDL_SCANCODE_RCTRL: return KeyCode::RightControl;
-        case SDL_SCANCODE_LALT: return KeyCode::LeftAlt;
-        case SDL_SCANCODE_RALT: return KeyCode::RightAlt;
-        case SDL_SCANCODE_UP: return KeyCode::UpArrow;
-        case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
-        case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
-        case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
-        default: return KeyCode::None;
+        case SDL_SCANCODE_KP_ENTER:
+            return KeyCode::Return;
+        case SDL_SCANCODE_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDL_SCANCODE_ESCAPE:
+            return KeyCode::Escape;
+        case SDL_SCANCODE_SPACE:
+            return KeyCode::Space;
+        case SDL_SCANCODE_TAB:
+            return KeyCode::Tab;
+        case SDL_SCANCODE_DELETE:
+            return KeyCode::Delete;
+        case SDL_SCANCODE_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return KeyCode::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return KeyCode::LeftControl;
+        case SDL_SCANCODE_RCTRL:
+            return KeyCode::RightControl;
+        case SDL_SCANCODE_LALT:
+            return KeyCode::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return KeyCode::RightAlt;
+        case SDL_SCANCODE_UP:
+            return KeyCode::UpArrow;
+        case SDL_SCANCODE_DOWN:
+            return KeyCode::DownArrow;
+        case SDL_SCANCODE_LEFT:
+            return KeyCode::LeftArrow;
+        case SDL_SCANCODE_RIGHT:
+            return KeyCode::RightArrow;
+        default:
+            return KeyCode::None;
     }
 }
 
 int MouseIndex(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -197,14 +221,21 @@ struct InputDevices::State {
             for (const MotionSource& s : a.motion) {
                 float amount = 0.0f;
                 switch (s.kind) {
-                    case MotionSource::Kind::MouseX: amount = s.look ? lookMotion.x * lookScale : mouseMotion.x; break;
-                    case MotionSource::Kind::MouseY: amount = s.look ? lookMotion.y * lookScale : mouseMotion.y; break;
-                    case MotionSource::Kind::Wheel: amount = wheel; break;
+                    case MotionSource::Kind::MouseX:
+                        amount = s.look ? lookMotion.x * lookScale : mouseMotion.x;
+                        break;
+                    case MotionSource::Kind::MouseY:
+                        amount = s.look ? lookMotion.y * lookScale : mouseMotion.y;
+                        break;
+                    case MotionSource::Kind::Wheel:
+                        amount = wheel;
+                        break;
                     case MotionSource::Kind::TouchX:
                     case MotionSource::Kind::TouchY:
                         for (const FingerMove& m : fingerMoves) {
                             const Vec2 at = m.start / screen;
-                            if (at.x >= s.region.x && at.x <= s.region.z && at.y >= s.region.y && at.y <= s.region.w)
+                            if (at.x >= s.region.x && at.x <= s.region.z && at.y >= s.region.y &&
+                                at.y <= s.region.w)
                                 amount += s.kind == MotionSource::Kind::TouchX ? m.delta.x : m.delta.y;
                         }
                         break;
@@ -220,7 +251,8 @@ struct InputDevices::State {
 
     int FreeFingerIndex() const {
         for (int i = 0;; ++i)
-            if (std::none_of(fingers.begin(), fingers.end(), [&](const auto& f) { return f.second.index == i; }))
+            if (std::none_of(fingers.begin(), fingers.end(),
+                             [&](const auto& f) { return f.second.index == i; }))
                 return i;
     }
 
@@ -262,7 +294,8 @@ struct InputDevices::State {
                 return;
             }
             case SDL_MOUSEMOTION: {
-                const Vec2 at = WindowToPixels(e.motion.windowID, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                const Vec2 at = WindowToPixels(e.motion.windowID, static_cast<float>(e.motion.x),
+                                               static_cast<float>(e.motion.y));
                 if (e.motion.which == SDL_TOUCH_MOUSEID) {
                     in.SetMousePosition(at);
                     return;
@@ -284,13 +317,17 @@ struct InputDevices::State {
                 const bool down = e.type == SDL_MOUSEBUTTONDOWN;
                 const bool fromTouch = e.button.which == SDL_TOUCH_MOUSEID;
                 // The look button and a locked cursor turn the view; the UI never sees them.
-                const bool pointer = !fromTouch && b != bindings.lookButton && Cursor::lockState() != CursorLockMode::Locked;
+                const bool pointer =
+                    !fromTouch && b != bindings.lookButton && Cursor::lockState() != CursorLockMode::Locked;
                 mouse[b] = down;
                 in.SetMouseButton(b, down);
                 if (pointer || fromTouch) {
-                    const Vec2 at = WindowToPixels(e.button.windowID, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                    const Vec2 at = WindowToPixels(e.button.windowID, static_cast<float>(e.button.x),
+                                                   static_cast<float>(e.button.y));
                     in.SetMousePosition(at);
-                    if (pointer) in.PushPointerEvent({down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, -1 - b, at, {}});
+                    if (pointer)
+                        in.PushPointerEvent(
+                            {down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, -1 - b, at, {}});
                 }
                 FeedButtons(in);
                 return;
@@ -301,7 +338,8 @@ struct InputDevices::State {
                 const Vec2 scroll(e.wheel.preciseX * flip, e.wheel.preciseY * flip);
                 in.AddScroll(scroll);
                 wheel += scroll.y;
-                if (!Looking()) in.PushPointerEvent({PointerEvent::Kind::Scroll, -1, Input::mousePosition(), scroll});
+                if (!Looking())
+                    in.PushPointerEvent({PointerEvent::Kind::Scroll, -1, Input::mousePosition(), scroll});
                 return;
             }
             case SDL_FINGERDOWN:
@@ -324,7 +362,8 @@ struct InputDevices::State {
                 f.position = at;
                 const bool up = e.type == SDL_FINGERUP;
                 in.SetTouch(f.index, at, up ? TouchPhase::Ended : TouchPhase::Moved);
-                in.PushPointerEvent({up ? PointerEvent::Kind::Up : PointerEvent::Kind::Move, f.index, at, {}});
+                in.PushPointerEvent(
+                    {up ? PointerEvent::Kind::Up : PointerEvent::Kind::Move, f.index, at, {}});
                 if (up) fingers.erase(it);
                 return;
             }
@@ -357,7 +396,8 @@ struct InputDevices::State {
             }
             case SDL_CONTROLLERAXISMOTION:
                 if (e.caxis.axis >= SDL_CONTROLLER_AXIS_MAX) return;
-                pads[e.caxis.which].axes[e.caxis.axis] = std::clamp(static_cast<float>(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
+                pads[e.caxis.which].axes[e.caxis.axis] =
+                    std::clamp(static_cast<float>(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
                 FeedButtons(in);
                 return;
             case SDL_CONTROLLERBUTTONDOWN:
@@ -369,7 +409,8 @@ struct InputDevices::State {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything(in);
                 return;
-            default: return;
+            default:
+                return;
         }
     }
 
@@ -406,12 +447,25 @@ InputDevices::InputDevices(InputBindings bindings, bool useHardware) : s_(std::m
     State* s = s_.get();
     s_->hubToken = SdlEventHub::Subscribe([s](const SDL_Event& e) {
         switch (e.type) {
-            case SDL_KEYDOWN: case SDL_KEYUP: case SDL_MOUSEMOTION: case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: case SDL_MOUSEWHEEL: case SDL_FINGERDOWN: case SDL_FINGERMOTION:
-            case SDL_FINGERUP: case SDL_CONTROLLERDEVICEADDED: case SDL_CONTROLLERDEVICEREMOVED:
-            case SDL_CONTROLLERAXISMOTION: case SDL_CONTROLLERBUTTONDOWN: case SDL_CONTROLLERBUTTONUP:
-            case SDL_WINDOWEVENT: s->queue.push_back(e); break;
-            default: break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+            case SDL_MOUSEMOTION:
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEWHEEL:
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED:
+            case SDL_CONTROLLERAXISMOTION:
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+            case SDL_WINDOWEVENT:
+                s->queue.push_back(e);
+                break;
+            default:
+                break;
         }
     });
 }
@@ -439,13 +493,17 @@ void InputDevices::PollInput() {
     s_->ApplyCursor();
 }
 
-const InputBindings& InputDevices::bindings() const { return s_->bindings; }
+const InputBindings& InputDevices::bindings() const {
+    return s_->bindings;
+}
 
-int InputDevices::gamepadCount() const { return static_cast<int>(s_->pads.size()); }
+int InputDevices::gamepadCount() const {
+    return static_cast<int>(s_->pads.size());
+}
 
 namespace {
-[[maybe_unused]] const bool registered = Runner::RegisterSystems(
-    "input devices", 100,
+[[maybe_unused]] const bool registered = SystemRegistry::Register(
+    SystemStage::InputDevices, "input devices",
     [](Engine& engine, const RunOptions& options) { engine.AddSystem(InputDevices::ForRun(options)); });
 }  // namespace
 

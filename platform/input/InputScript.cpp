@@ -1,8 +1,8 @@
 #include "platform/input/InputScript.h"
 
 #include "platform/core/Application.h"
-#include "platform/input/Input.h"
-#include "platform/services/DurableFile.h"
+#include "platform/core/DurableFile.h"
+#include "platform/core/Input.h"
 
 #include <algorithm>
 #include <charconv>
@@ -31,7 +31,8 @@ std::vector<std::string> Tokens(const std::string& line, const std::string& wher
             continue;
         }
         size_t end = i;
-        while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end])) && line[end] != '#') ++end;
+        while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end])) && line[end] != '#')
+            ++end;
         out.push_back(line.substr(i, end - i));
         i = end;
     }
@@ -79,7 +80,8 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
             if (e.seconds < 0) throw std::runtime_error(where + ": the time cannot be negative");
             at = 1;
         } else {
-            throw std::runtime_error(where + ": a line starts with 'frame N' or a time like '1.5s', not '" + t[0] + "'");
+            throw std::runtime_error(where + ": a line starts with 'frame N' or a time like '1.5s', not '" +
+                                     t[0] + "'");
         }
         if (at >= t.size()) throw std::runtime_error(where + ": the line has no action");
         const std::string action = t[at++];
@@ -88,8 +90,9 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
         };
         if (action == "press" || action == "release" || action == "tap") {
             need(1, "press|release|tap NAME");
-            e.kind = action == "press" ? ScriptedInput::Kind::Press
-                     : action == "release" ? ScriptedInput::Kind::Release : ScriptedInput::Kind::Tap;
+            e.kind = action == "press"     ? ScriptedInput::Kind::Press
+                     : action == "release" ? ScriptedInput::Kind::Release
+                                           : ScriptedInput::Kind::Tap;
             e.name = t[at++];
         } else if (action == "axis") {
             need(2, "axis NAME VALUE");
@@ -99,12 +102,17 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
         } else if (action == "key") {
             need(2, "key NAME down|up|tap");
             e.name = t[at++];
-            if (KeyFromName(e.name) == KeyCode::None) throw std::runtime_error(where + ": unknown key '" + e.name + "'");
+            if (KeyFromName(e.name) == KeyCode::None)
+                throw std::runtime_error(where + ": unknown key '" + e.name + "'");
             const std::string how = t[at++];
-            if (how == "down") e.kind = ScriptedInput::Kind::KeyDown;
-            else if (how == "up") e.kind = ScriptedInput::Kind::KeyUp;
-            else if (how == "tap") e.kind = ScriptedInput::Kind::KeyTap;
-            else throw std::runtime_error(where + ": a key goes down, up or tap, not '" + how + "'");
+            if (how == "down")
+                e.kind = ScriptedInput::Kind::KeyDown;
+            else if (how == "up")
+                e.kind = ScriptedInput::Kind::KeyUp;
+            else if (how == "tap")
+                e.kind = ScriptedInput::Kind::KeyTap;
+            else
+                throw std::runtime_error(where + ": a key goes down, up or tap, not '" + how + "'");
         } else if (action == "mouse") {
             need(1, "mouse move X Y | mouse down B | mouse up B");
             const std::string how = t[at++];
@@ -124,10 +132,14 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
         } else if (action == "touch") {
             need(3, "touch down|move|up X Y [FINGER]");
             const std::string how = t[at++];
-            if (how == "down") e.kind = ScriptedInput::Kind::TouchDown;
-            else if (how == "move") e.kind = ScriptedInput::Kind::TouchMove;
-            else if (how == "up") e.kind = ScriptedInput::Kind::TouchUp;
-            else throw std::runtime_error(where + ": a touch goes down, moves or goes up, not '" + how + "'");
+            if (how == "down")
+                e.kind = ScriptedInput::Kind::TouchDown;
+            else if (how == "move")
+                e.kind = ScriptedInput::Kind::TouchMove;
+            else if (how == "up")
+                e.kind = ScriptedInput::Kind::TouchUp;
+            else
+                throw std::runtime_error(where + ": a touch goes down, moves or goes up, not '" + how + "'");
             e.position = {Number(t[at], where, "x"), Number(t[at + 1], where, "y")};
             at += 2;
             if (at < t.size()) e.id = Integer(t[at++], where, "the finger");
@@ -139,7 +151,8 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
             throw std::runtime_error(where + ": unknown action '" + action +
                                      "' (press, release, tap, axis, key, mouse, touch, quit)");
         }
-        if (at != t.size()) throw std::runtime_error(where + ": unexpected '" + t[at] + "' at the end of the line");
+        if (at != t.size())
+            throw std::runtime_error(where + ": unexpected '" + t[at] + "' at the end of the line");
         script.events_.push_back(std::move(e));
     }
     return script;
@@ -161,14 +174,17 @@ InputScriptPlayer::InputScriptPlayer(const InputScript& script) {
 void InputScriptPlayer::PollInput() {
     Input& in = Engine::Get().input();
     for (const ScriptedInput& tap : pendingTaps_) {
-        if (tap.kind == ScriptedInput::Kind::Tap) in.SetButton(tap.name, false);
-        else in.SetKey(KeyFromName(tap.name), false);
+        if (tap.kind == ScriptedInput::Kind::Tap)
+            in.SetButton(tap.name, false);
+        else
+            in.SetKey(KeyFromName(tap.name), false);
     }
     pendingTaps_.clear();
     const TimeState& t = Engine::Get().time();
     while (nextFrameEvent_ < byFrame_.size() && byFrame_[nextFrameEvent_].frame <= t.frameCount)
         Apply(byFrame_[nextFrameEvent_++]);
-    while (nextTimeEvent_ < byTime_.size() && byTime_[nextTimeEvent_].seconds <= t.realtimeSinceStartup + 1e-6)
+    while (nextTimeEvent_ < byTime_.size() &&
+           byTime_[nextTimeEvent_].seconds <= t.realtimeSinceStartup + 1e-6)
         Apply(byTime_[nextTimeEvent_++]);
 }
 
@@ -176,15 +192,25 @@ void InputScriptPlayer::Apply(const ScriptedInput& e) {
     Input& in = Engine::Get().input();
     using K = ScriptedInput::Kind;
     switch (e.kind) {
-        case K::Press: in.SetButton(e.name, true); break;
-        case K::Release: in.SetButton(e.name, false); break;
+        case K::Press:
+            in.SetButton(e.name, true);
+            break;
+        case K::Release:
+            in.SetButton(e.name, false);
+            break;
         case K::Tap:
             in.SetButton(e.name, true);
             pendingTaps_.push_back(e);
             break;
-        case K::Axis: in.SetAxis(e.name, e.value); break;
-        case K::KeyDown: in.SetKey(KeyFromName(e.name), true); break;
-        case K::KeyUp: in.SetKey(KeyFromName(e.name), false); break;
+        case K::Axis:
+            in.SetAxis(e.name, e.value);
+            break;
+        case K::KeyDown:
+            in.SetKey(KeyFromName(e.name), true);
+            break;
+        case K::KeyUp:
+            in.SetKey(KeyFromName(e.name), false);
+            break;
         case K::KeyTap:
             in.SetKey(KeyFromName(e.name), true);
             pendingTaps_.push_back(e);
@@ -197,22 +223,28 @@ void InputScriptPlayer::Apply(const ScriptedInput& e) {
         case K::MouseUp: {
             const bool down = e.kind == K::MouseDown;
             in.SetMouseButton(e.id, down);
-            in.PushPointerEvent({down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, -1 - e.id,
-                                 Input::mousePosition(), {}});
+            in.PushPointerEvent({down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                                 -1 - e.id,
+                                 Input::mousePosition(),
+                                 {}});
             break;
         }
         case K::TouchDown:
         case K::TouchMove:
         case K::TouchUp: {
-            const TouchPhase phase = e.kind == K::TouchDown ? TouchPhase::Began
-                                     : e.kind == K::TouchMove ? TouchPhase::Moved : TouchPhase::Ended;
+            const TouchPhase phase = e.kind == K::TouchDown   ? TouchPhase::Began
+                                     : e.kind == K::TouchMove ? TouchPhase::Moved
+                                                              : TouchPhase::Ended;
             in.SetTouch(e.id, e.position, phase);
-            const auto kind = e.kind == K::TouchDown ? PointerEvent::Kind::Down
-                              : e.kind == K::TouchMove ? PointerEvent::Kind::Move : PointerEvent::Kind::Up;
+            const auto kind = e.kind == K::TouchDown   ? PointerEvent::Kind::Down
+                              : e.kind == K::TouchMove ? PointerEvent::Kind::Move
+                                                       : PointerEvent::Kind::Up;
             in.PushPointerEvent({kind, e.id, e.position, {}});
             break;
         }
-        case K::Quit: Application::Quit(); break;
+        case K::Quit:
+            Application::Quit();
+            break;
     }
 }
 

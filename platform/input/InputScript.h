@@ -21,8 +21,22 @@
 namespace platform {
 
 struct ScriptedInput {
-    enum class Kind { Press, Release, Tap, Axis, KeyDown, KeyUp, KeyTap, MouseMove, MouseDown, MouseUp,
-                      TouchDown, TouchMove, TouchUp, Quit };
+    enum class Kind {
+        Press,
+        Release,
+        Tap,
+        Axis,
+        KeyDown,
+        KeyUp,
+        KeyTap,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        Quit
+    };
     int line = 0;
     int frame = -1;       // when >= 0
     double seconds = -1;  // when >= 0

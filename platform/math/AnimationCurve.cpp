@@ -38,6 +38,8 @@ AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
     return {{t0, v0, slope, slope}, {t1, v1, slope, slope}};
 }
 
-AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1) { return {{t0, v0}, {t1, v1}}; }
+AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1) {
+    return {{t0, v0}, {t1, v1}};
+}
 
 }  // namespace platform

@@ -27,7 +27,9 @@ float DeltaAngle(float current, float target) {
     return delta;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
@@ -67,23 +69,36 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
-float Round(float v) { return std::nearbyint(v); }
-int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
-int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
-float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+float Round(float v) {
+    return std::nearbyint(v);
+}
+int RoundToInt(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+int FloorToInt(float v) {
+    return static_cast<int>(std::floor(v));
+}
+int CeilToInt(float v) {
+    return static_cast<int>(std::ceil(v));
+}
+float Sign(float v) {
+    return v >= 0.0f ? 1.0f : -1.0f;
+}
 
 bool Approximately(float a, float b) {
-    return std::fabs(b - a) <
-           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
+    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
 
 }  // namespace Mathf
 
 namespace Vec {
 
-float Magnitude(const Vec3& v) { return std::sqrt(glm::dot(v, v)); }
-float SqrMagnitude(const Vec3& v) { return glm::dot(v, v); }
+float Magnitude(const Vec3& v) {
+    return std::sqrt(glm::dot(v, v));
+}
+float SqrMagnitude(const Vec3& v) {
+    return glm::dot(v, v);
+}
 
 Vec3 Normalized(const Vec3& v) {
     const float m = Magnitude(v);
@@ -95,11 +110,21 @@ Vec2 Normalized(const Vec2& v) {
     return m > 1e-5f ? v / m : Vec2(0.0f);
 }
 
-float Distance(const Vec3& a, const Vec3& b) { return Magnitude(a - b); }
-float Dot(const Vec3& a, const Vec3& b) { return glm::dot(a, b); }
-Vec3 Cross(const Vec3& a, const Vec3& b) { return glm::cross(a, b); }
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
-Vec3 LerpUnclamped(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
+float Distance(const Vec3& a, const Vec3& b) {
+    return Magnitude(a - b);
+}
+float Dot(const Vec3& a, const Vec3& b) {
+    return glm::dot(a, b);
+}
+Vec3 Cross(const Vec3& a, const Vec3& b) {
+    return glm::cross(a, b);
+}
+Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * Mathf::Clamp01(t);
+}
+Vec3 LerpUnclamped(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * t;
+}
 
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDelta) {
     const Vec3 delta = target - current;
@@ -120,8 +145,12 @@ Vec3 Project(const Vec3& v, const Vec3& normal) {
     return normal * (glm::dot(v, normal) / sq);
 }
 
-Vec3 ProjectOnPlane(const Vec3& v, const Vec3& planeNormal) { return v - Project(v, planeNormal); }
-Vec3 Scale(const Vec3& a, const Vec3& b) { return a * b; }
+Vec3 ProjectOnPlane(const Vec3& v, const Vec3& planeNormal) {
+    return v - Project(v, planeNormal);
+}
+Vec3 Scale(const Vec3& a, const Vec3& b) {
+    return a * b;
+}
 
 float Angle(const Vec3& from, const Vec3& to) {
     const float denom = std::sqrt(SqrMagnitude(from) * SqrMagnitude(to));
@@ -153,8 +182,8 @@ Vec3 Slerp(const Vec3& a, const Vec3& b, float t) {
     return (q * na) * magnitude;
 }
 
-Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime,
-                float maxSpeed, float deltaTime) {
+Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float maxSpeed,
+                float deltaTime) {
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;
@@ -177,8 +206,12 @@ float Angle(const Vec2& from, const Vec2& to) {
     return std::acos(Mathf::Clamp(glm::dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
 }
 
-float Distance(const Vec2& a, const Vec2& b) { return glm::length(a - b); }
-Vec2 Lerp(const Vec2& a, const Vec2& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+float Distance(const Vec2& a, const Vec2& b) {
+    return glm::length(a - b);
+}
+Vec2 Lerp(const Vec2& a, const Vec2& b, float t) {
+    return a + (b - a) * Mathf::Clamp01(t);
+}
 
 Vec2 MoveTowards(const Vec2& current, const Vec2& target, float maxDelta) {
     const Vec2 delta = target - current;
@@ -266,16 +299,20 @@ Quat FromToRotation(const Vec3& from, const Vec3& to) {
     return glm::normalize(q);
 }
 
-Quat Slerp(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, Mathf::Clamp01(t)); }
+Quat Slerp(const Quat& a, const Quat& b, float t) {
+    return glm::slerp(a, b, Mathf::Clamp01(t));
+}
 
 Quat Lerp(const Quat& a, const Quat& b, float t) {
     t = Mathf::Clamp01(t);
     Quat bb = glm::dot(a, b) < 0.0f ? -b : b;
-    return glm::normalize(Quat(a.w + (bb.w - a.w) * t, a.x + (bb.x - a.x) * t,
-                               a.y + (bb.y - a.y) * t, a.z + (bb.z - a.z) * t));
+    return glm::normalize(
+        Quat(a.w + (bb.w - a.w) * t, a.x + (bb.x - a.x) * t, a.y + (bb.y - a.y) * t, a.z + (bb.z - a.z) * t));
 }
 
-float Dot(const Quat& a, const Quat& b) { return glm::dot(a, b); }
+float Dot(const Quat& a, const Quat& b) {
+    return glm::dot(a, b);
+}
 
 float Angle(const Quat& a, const Quat& b) {
     const float d = std::min(std::fabs(glm::dot(a, b)), 1.0f);
@@ -288,15 +325,18 @@ Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     return glm::slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
-Quat Inverse(const Quat& q) { return glm::inverse(q); }
-Vec3 Rotate(const Quat& q, const Vec3& v) { return q * v; }
+Quat Inverse(const Quat& q) {
+    return glm::inverse(q);
+}
+Vec3 Rotate(const Quat& q, const Vec3& v) {
+    return q * v;
+}
 
 }  // namespace Rotation
 
 Color LerpColor(const Color& a, const Color& b, float t) {
     t = Mathf::Clamp01(t);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
 }  // namespace platform

@@ -55,11 +55,21 @@ inline constexpr float Rad2Deg = 180.0f / PI;
 inline constexpr float Epsilon = 1.17549435e-38f;
 inline constexpr float Infinity = INFINITY;
 
-inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 // 0 when a == b, as game engines define it.
 float InverseLerp(float a, float b, float v);
 // Wraps t into [0, length).
@@ -103,8 +113,8 @@ Vec3 Scale(const Vec3& a, const Vec3& b);
 float Angle(const Vec3& from, const Vec3& to);
 float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);
 Vec3 Slerp(const Vec3& a, const Vec3& b, float t);
-Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime,
-                float maxSpeed, float deltaTime);
+Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float maxSpeed,
+                float deltaTime);
 float Angle(const Vec2& from, const Vec2& to);
 float Distance(const Vec2& a, const Vec2& b);
 Vec2 Lerp(const Vec2& a, const Vec2& b, float t);
@@ -112,10 +122,14 @@ Vec2 MoveTowards(const Vec2& current, const Vec2& target, float maxDelta);
 }  // namespace Vec
 
 namespace Rotation {
-inline Quat identity() { return Quat(1, 0, 0, 0); }
+inline Quat identity() {
+    return Quat(1, 0, 0, 0);
+}
 // Degrees, applied z, then x, then y.
 Quat Euler(const Vec3& degrees);
-inline Quat Euler(float x, float y, float z) { return Euler(Vec3(x, y, z)); }
+inline Quat Euler(float x, float y, float z) {
+    return Euler(Vec3(x, y, z));
+}
 // Inverse of Euler, each angle in [0, 360).
 Vec3 EulerAngles(const Quat& q);
 Quat AngleAxis(float degrees, const Vec3& axis);

@@ -1,15 +1,15 @@
 #include "platform/nav/NavigationSystem.h"
 
-#include "platform/app/Runner.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/DurableFile.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SystemRegistry.h"
 #include "platform/nav/detail/NavGeometry.h"
 #include "platform/nav/detail/NavMeshData.h"
 #include "platform/nav/detail/NavSettings.h"
 #include "platform/nav/detail/NavWorld.h"
-#include "platform/services/AppPaths.h"
-#include "platform/services/DurableFile.h"
 
 #include <cctype>
 #include <chrono>
@@ -172,8 +172,8 @@ void NavigationSystem::AnimateAndNavigate(float dt) {
 }
 
 namespace {
-[[maybe_unused]] const bool registered = Runner::RegisterSystems(
-    "navigation", 200,
+[[maybe_unused]] const bool registered = SystemRegistry::Register(
+    SystemStage::Navigation, "navigation",
     [](Engine& engine, const RunOptions&) { engine.AddSystem(std::make_unique<NavigationSystem>()); });
 }  // namespace
 

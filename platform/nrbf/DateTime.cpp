@@ -100,9 +100,12 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, DateTimeKind kind
 
 const char* DateTimeKindName(DateTimeKind kind) {
     switch (kind) {
-        case DateTimeKind::Utc: return "Utc";
-        case DateTimeKind::Local: return "Local";
-        default: return "Unspecified";
+        case DateTimeKind::Utc:
+            return "Utc";
+        case DateTimeKind::Local:
+            return "Local";
+        default:
+            return "Unspecified";
     }
 }
 

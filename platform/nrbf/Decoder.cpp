@@ -42,31 +42,54 @@ enum Record : uint8_t {
 
 const char* RecordName(uint8_t type) {
     switch (type) {
-        case kHeader: return "SerializationHeaderRecord";
-        case kClassWithId: return "ClassWithId";
-        case kSystemClassWithMembers: return "SystemClassWithMembers";
-        case kClassWithMembers: return "ClassWithMembers";
-        case kSystemClassWithMembersAndTypes: return "SystemClassWithMembersAndTypes";
-        case kClassWithMembersAndTypes: return "ClassWithMembersAndTypes";
-        case kBinaryObjectString: return "BinaryObjectString";
-        case kBinaryArray: return "BinaryArray";
-        case kMemberPrimitiveTyped: return "MemberPrimitiveTyped";
-        case kMemberReference: return "MemberReference";
-        case kObjectNull: return "ObjectNull";
-        case kMessageEnd: return "MessageEnd";
-        case kBinaryLibrary: return "BinaryLibrary";
-        case kObjectNullMultiple256: return "ObjectNullMultiple256";
-        case kObjectNullMultiple: return "ObjectNullMultiple";
-        case kArraySinglePrimitive: return "ArraySinglePrimitive";
-        case kArraySingleObject: return "ArraySingleObject";
-        case kArraySingleString: return "ArraySingleString";
-        case kMethodCall: return "MethodCall";
-        case kMethodReturn: return "MethodReturn";
-        default: return nullptr;
+        case kHeader:
+            return "SerializationHeaderRecord";
+        case kClassWithId:
+            return "ClassWithId";
+        case kSystemClassWithMembers:
+            return "SystemClassWithMembers";
+        case kClassWithMembers:
+            return "ClassWithMembers";
+        case kSystemClassWithMembersAndTypes:
+            return "SystemClassWithMembersAndTypes";
+        case kClassWithMembersAndTypes:
+            return "ClassWithMembersAndTypes";
+        case kBinaryObjectString:
+            return "BinaryObjectString";
+        case kBinaryArray:
+            return "BinaryArray";
+        case kMemberPrimitiveTyped:
+            return "MemberPrimitiveTyped";
+        case kMemberReference:
+            return "MemberReference";
+        case kObjectNull:
+            return "ObjectNull";
+        case kMessageEnd:
+            return "MessageEnd";
+        case kBinaryLibrary:
+            return "BinaryLibrary";
+        case kObjectNullMultiple256:
+            return "ObjectNullMultiple256";
+        case kObjectNullMultiple:
+            return "ObjectNullMultiple";
+        case kArraySinglePrimitive:
+            return "ArraySinglePrimitive";
+        case kArraySingleObject:
+            return "ArraySingleObject";
+        case kArraySingleString:
+            return "ArraySingleString";
+        case kMethodCall:
+            return "MethodCall";
+        case kMethodReturn:
+            return "MethodReturn";
+        default:
+            return nullptr;
     }
 }
 
-bool IsClassRecord(uint8_t type) { return type >= kClassWithId && type <= kClassWithMembersAndTypes; }
+bool IsClassRecord(uint8_t type) {
+    return type >= kClassWithId && type <= kClassWithMembersAndTypes;
+}
 bool IsArrayRecord(uint8_t type) {
     return type == kBinaryArray || (type >= kArraySinglePrimitive && type <= kArraySingleString);
 }
@@ -160,7 +183,8 @@ private:
             if (!(b & 0x80)) break;
         }
         if (length > Remaining())
-            Fail(std::string(what) + " of " + std::to_string(length) + " bytes runs past the end of the stream",
+            Fail(std::string(what) + " of " + std::to_string(length) +
+                     " bytes runs past the end of the stream",
                  at);
         std::string s(data_.substr(pos_, length));
         pos_ += length;
@@ -200,7 +224,8 @@ private:
         if (id == 0) Fail("object id 0 is not allowed", at);
         // Negative ids belong to inline structs, which nothing can refer to.
         if (id < 0) return;
-        if (!objects_.emplace(id, node).second) Fail("object id " + std::to_string(id) + " is defined twice", at);
+        if (!objects_.emplace(id, node).second)
+            Fail("object id " + std::to_string(id) + " is defined twice", at);
     }
 
     void RegisterLayout(int32_t id, ClassId cls, size_t at) {
@@ -232,13 +257,15 @@ private:
     // The additional type info that follows a BinaryTypeEnumeration.
     MemberType ReadTypeDetail(uint8_t binary) {
         switch (static_cast<BinaryType>(binary)) {
-            case BinaryType::Primitive: return MemberType::Primitive(PrimitiveTypeByte("a member type"));
+            case BinaryType::Primitive:
+                return MemberType::Primitive(PrimitiveTypeByte("a member type"));
             case BinaryType::PrimitiveArray: {
                 MemberType t = MemberType::Primitive(PrimitiveTypeByte("a member type"));
                 t.binary = BinaryType::PrimitiveArray;
                 return t;
             }
-            case BinaryType::SystemClass: return MemberType::SystemClass(String("a class name"));
+            case BinaryType::SystemClass:
+                return MemberType::SystemClass(String("a class name"));
             case BinaryType::Class: {
                 std::string name = String("a class name");
                 const size_t at = pos_;
@@ -280,10 +307,14 @@ private:
             }
             default:
                 switch (PrimitiveSize(type)) {
-                    case 1: return Value::Primitive(type, Fixed<1>("a value"));
-                    case 2: return Value::Primitive(type, Fixed<2>("a value"));
-                    case 4: return Value::Primitive(type, Fixed<4>("a value"));
-                    default: return Value::Primitive(type, Fixed<8>("a value"));
+                    case 1:
+                        return Value::Primitive(type, Fixed<1>("a value"));
+                    case 2:
+                        return Value::Primitive(type, Fixed<2>("a value"));
+                    case 4:
+                        return Value::Primitive(type, Fixed<4>("a value"));
+                    default:
+                        return Value::Primitive(type, Fixed<8>("a value"));
                 }
         }
     }
@@ -295,13 +326,16 @@ private:
             const size_t at = pos_;
             const uint8_t type = U8("a member value");
             switch (type) {
-                case kBinaryLibrary: ReadLibrary(at); continue;
-                case kObjectNull: return Value::Null();
+                case kBinaryLibrary:
+                    ReadLibrary(at);
+                    continue;
+                case kObjectNull:
+                    return Value::Null();
                 case kObjectNullMultiple256:
                 case kObjectNullMultiple: {
                     if (slotsLeft < 0) Fail("a run of nulls stands outside an array", at);
-                    const int64_t count = type == kObjectNullMultiple256 ? U8("a null run")
-                                                                         : I32("a null run");
+                    const int64_t count =
+                        type == kObjectNullMultiple256 ? U8("a null run") : I32("a null run");
                     if (count < 1 || count > slotsLeft)
                         Fail("a run of " + std::to_string(count) + " nulls does not fit the " +
                                  std::to_string(slotsLeft) + " array items left",
@@ -310,12 +344,15 @@ private:
                 }
                 case kMemberReference: {
                     const int32_t id = I32("a MemberReference");
-                    if (id <= 0) Fail("a reference to object id " + std::to_string(id) + " (not positive)", at);
+                    if (id <= 0)
+                        Fail("a reference to object id " + std::to_string(id) + " (not positive)", at);
                     lastReferenceAt_ = at;
                     return Value::PendingReference(id);
                 }
-                case kBinaryObjectString: return Value::Of(ReadString(at));
-                case kMemberPrimitiveTyped: return ReadRaw(PrimitiveTypeByte("a MemberPrimitiveTyped"));
+                case kBinaryObjectString:
+                    return Value::Of(ReadString(at));
+                case kMemberPrimitiveTyped:
+                    return ReadRaw(PrimitiveTypeByte("a MemberPrimitiveTyped"));
                 default:
                     if (IsClassRecord(type)) return Value::Of(ReadClass(type, at, depth + 1, true));
                     if (IsArrayRecord(type)) return Value::Of(ReadArray(type, at, depth + 1));
@@ -356,7 +393,8 @@ private:
             std::optional<std::vector<MemberType>> types;
             if (resolver_) types = resolver_(info.name, names);
             if (!types || types->size() != names.size())
-                Fail("class '" + info.name + "' is written without member types, and its layout is unknown", at);
+                Fail("class '" + info.name + "' is written without member types, and its layout is unknown",
+                     at);
             for (size_t i = 0; i < names.size(); ++i) info.members[i].type = std::move((*types)[i]);
         }
         LayoutMembers members{static_cast<uint32_t>(memberKinds_.size()),
@@ -433,10 +471,18 @@ private:
             const MemberKind kind = memberKinds_[members.first + i];
             uint64_t bits = 0;
             switch (kind.size) {
-                case 1: std::memcpy(&bits, at, 1); break;
-                case 2: std::memcpy(&bits, at, 2); break;
-                case 4: std::memcpy(&bits, at, 4); break;
-                default: std::memcpy(&bits, at, 8); break;
+                case 1:
+                    std::memcpy(&bits, at, 1);
+                    break;
+                case 2:
+                    std::memcpy(&bits, at, 2);
+                    break;
+                case 4:
+                    std::memcpy(&bits, at, 4);
+                    break;
+                default:
+                    std::memcpy(&bits, at, 8);
+                    break;
             }
             values[i] = Value::Primitive(kind.primitive, bits);
             at += kind.size;
@@ -461,7 +507,8 @@ private:
                 Fail("an array of rank " + std::to_string(rank) + " cannot have that shape", at);
             info.lengths.resize(static_cast<size_t>(rank));
             for (int32_t& len : info.lengths) len = I32("the array lengths");
-            const bool offset = info.shape == ArrayShape::SingleOffset || info.shape == ArrayShape::JaggedOffset ||
+            const bool offset = info.shape == ArrayShape::SingleOffset ||
+                                info.shape == ArrayShape::JaggedOffset ||
                                 info.shape == ArrayShape::RectangularOffset;
             if (offset) {
                 info.lowerBounds.resize(static_cast<size_t>(rank));
@@ -470,9 +517,12 @@ private:
             info.item = ReadTypeDetail(BinaryTypeByte());
         } else {
             info.lengths = {I32(RecordName(type))};
-            if (type == kArraySinglePrimitive) info.item = MemberType::Primitive(PrimitiveTypeByte("an array"));
-            else if (type == kArraySingleString) info.item = MemberType::String();
-            else info.item = MemberType::Object();
+            if (type == kArraySinglePrimitive)
+                info.item = MemberType::Primitive(PrimitiveTypeByte("an array"));
+            else if (type == kArraySingleString)
+                info.item = MemberType::String();
+            else
+                info.item = MemberType::Object();
         }
         const int64_t slots = info.slotCount();
         if (slots < 0) Fail("array lengths are negative or hold more than 2^31 - 1 items", at);
@@ -511,19 +561,24 @@ private:
             Value& v = graph_.values(p.node)[p.index];
             const auto it = objects_.find(v.pendingId());
             if (it == objects_.end())
-                Fail("a reference to object " + std::to_string(v.pendingId()) + ", which the stream never defines",
+                Fail("a reference to object " + std::to_string(v.pendingId()) +
+                         ", which the stream never defines",
                      p.at);
             // A struct lives where it is written; a reference to one could even make it
             // contain itself.
             if (graph_.isValueType(it->second))
-                Fail("a reference to object " + std::to_string(v.pendingId()) + ", a struct written in place", p.at);
+                Fail("a reference to object " + std::to_string(v.pendingId()) + ", a struct written in place",
+                     p.at);
             v = Value::Of(it->second);
         }
         const auto root = objects_.find(rootId_);
         if (root == objects_.end())
-            Fail("the header names root object " + std::to_string(rootId_) + ", which the stream never defines", 1);
+            Fail("the header names root object " + std::to_string(rootId_) +
+                     ", which the stream never defines",
+                 1);
         if (graph_.isValueType(root->second))
-            Fail("the header names root object " + std::to_string(rootId_) + ", a struct written in place", 1);
+            Fail("the header names root object " + std::to_string(rootId_) + ", a struct written in place",
+                 1);
         graph_.root = root->second;
     }
 
@@ -534,8 +589,8 @@ private:
     const MemberTypeResolver& resolver_;
     Graph graph_;
     int32_t rootId_ = 0;
-    std::unordered_map<int32_t, NodeId> objects_;     // positive ids only
-    std::unordered_map<int32_t, ClassId> layouts_;    // class record id -> its layout
+    std::unordered_map<int32_t, NodeId> objects_;   // positive ids only
+    std::unordered_map<int32_t, ClassId> layouts_;  // class record id -> its layout
     std::pair<int32_t, ClassId> recentLayouts_[2] = {{0, kNoClass}, {0, kNoClass}};
     std::vector<LayoutMembers> layoutMembers_;  // per class layout of the graph
     std::vector<MemberKind> memberKinds_;       // every layout's members, layout after layout

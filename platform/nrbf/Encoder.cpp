@@ -42,7 +42,9 @@ public:
     }
 
 private:
-    [[noreturn]] static void Bad(const std::string& what) { throw std::invalid_argument("nrbf::Encode: " + what); }
+    [[noreturn]] static void Bad(const std::string& what) {
+        throw std::invalid_argument("nrbf::Encode: " + what);
+    }
 
     // The output grows by doubling; length_ is how much of it is written.
     char* Room(size_t n) {
@@ -108,21 +110,30 @@ private:
                 Put32(id);
                 PutString(graph_.text(node));
                 break;
-            case NodeKind::Object: WriteClass(node, id); break;
-            case NodeKind::Array: WriteArray(node, id); break;
+            case NodeKind::Object:
+                WriteClass(node, id);
+                break;
+            case NodeKind::Array:
+                WriteArray(node, id);
+                break;
         }
     }
 
     void WriteTypeDetail(const MemberType& t) {
         switch (t.binary) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: Put8(static_cast<uint8_t>(t.primitive)); break;
-            case BinaryType::SystemClass: PutString(t.typeName); break;
+            case BinaryType::PrimitiveArray:
+                Put8(static_cast<uint8_t>(t.primitive));
+                break;
+            case BinaryType::SystemClass:
+                PutString(t.typeName);
+                break;
             case BinaryType::Class:
                 PutString(t.typeName);
                 Put32(LibraryId(t.library));
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -196,7 +207,8 @@ private:
 
     [[noreturn, gnu::cold]] void BadRawMember(ClassId cls, size_t member) const {
         const ClassInfo& info = graph_.classInfo(cls);
-        Bad("member '" + info.members[member].name + "' of '" + info.name + "' holds no raw value of its type");
+        Bad("member '" + info.members[member].name + "' of '" + info.name +
+            "' holds no raw value of its type");
     }
 
     void WriteRaw(const Value& v) {
@@ -208,27 +220,41 @@ private:
                 std::memcpy(Room(n), &bits, n);
                 break;
             }
-            case PrimitiveType::Decimal: PutString(graph_.textAt(static_cast<uint32_t>(v.bits()))); break;
+            case PrimitiveType::Decimal:
+                PutString(graph_.textAt(static_cast<uint32_t>(v.bits())));
+                break;
             default:
                 switch (PrimitiveSize(v.primitive())) {
-                    case 1: PutFixed<1>(v.bits()); break;
-                    case 2: PutFixed<2>(v.bits()); break;
-                    case 4: PutFixed<4>(v.bits()); break;
-                    default: PutFixed<8>(v.bits()); break;
+                    case 1:
+                        PutFixed<1>(v.bits());
+                        break;
+                    case 2:
+                        PutFixed<2>(v.bits());
+                        break;
+                    case 4:
+                        PutFixed<4>(v.bits());
+                        break;
+                    default:
+                        PutFixed<8>(v.bits());
+                        break;
                 }
         }
     }
 
     void WriteRecordValue(const Value& v) {
         switch (v.kind()) {
-            case Value::Kind::Null: Put8(10); return;
+            case Value::Kind::Null:
+                Put8(10);
+                return;
             case Value::Kind::Primitive:
                 Put8(8);  // MemberPrimitiveTyped: a boxed primitive where an object is declared
                 Put8(static_cast<uint8_t>(v.primitive()));
                 WriteRaw(v);
                 return;
-            case Value::Kind::Node: break;
-            default: Bad("a null run or an unlinked reference stands outside an array");
+            case Value::Kind::Node:
+                break;
+            default:
+                Bad("a null run or an unlinked reference stands outside an array");
         }
         const NodeId node = v.node();
         bool isNew = false;
@@ -272,8 +298,9 @@ private:
         for (const Value& v : items) slots += v.slots();
         if (slots != info.slotCount()) Bad("an array holds a different number of items than its lengths say");
         const BinaryType item = info.item.binary;
-        const bool compact = info.shape == ArrayShape::Single && info.lengths.size() == 1 &&
-                             (item == BinaryType::Primitive || item == BinaryType::String || item == BinaryType::Object);
+        const bool compact =
+            info.shape == ArrayShape::Single && info.lengths.size() == 1 &&
+            (item == BinaryType::Primitive || item == BinaryType::String || item == BinaryType::Object);
         if (compact) {
             Put8(item == BinaryType::Primitive ? 15 : item == BinaryType::String ? 17 : 16);
             Put32(id);
@@ -292,7 +319,8 @@ private:
         }
         if (item == BinaryType::Primitive) {
             for (const Value& v : items) {
-                if (!v.isPrimitive(info.item.primitive)) Bad("an array item holds no raw value of the array's type");
+                if (!v.isPrimitive(info.item.primitive))
+                    Bad("an array item holds no raw value of the array's type");
                 WriteRaw(v);
             }
             return;
@@ -333,7 +361,7 @@ private:
     bool hasPrevious_ = false;
     std::vector<int32_t> ids_;  // per node; 0 until first requested
     std::vector<NodeId> queue_;
-    std::vector<Layout> layouts_;  // per class layout of the graph
+    std::vector<Layout> layouts_;      // per class layout of the graph
     std::vector<MemberKind> members_;  // every class's members, class after class
     std::unordered_map<std::string, FirstRecord> firstOfName_;
     std::unordered_map<std::string, int32_t> libraries_;
@@ -341,6 +369,8 @@ private:
 
 }  // namespace
 
-std::string Encode(const Graph& graph) { return Writer(graph).Run(); }
+std::string Encode(const Graph& graph) {
+    return Writer(graph).Run();
+}
 
 }  // namespace platform::nrbf

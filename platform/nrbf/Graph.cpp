@@ -17,7 +17,9 @@ MemberType MemberType::String() {
     return t;
 }
 
-MemberType MemberType::Object() { return MemberType(); }
+MemberType MemberType::Object() {
+    return MemberType();
+}
 
 MemberType MemberType::SystemClass(std::string name) {
     MemberType t;

@@ -64,25 +64,32 @@ enum class ArrayShape : uint8_t {
 };
 
 // True for the primitive types a raw value can have (not Null, String or a gap).
-constexpr bool IsValuePrimitive(uint8_t type) { return type >= 1 && type <= 16 && type != 4; }
+constexpr bool IsValuePrimitive(uint8_t type) {
+    return type >= 1 && type <= 16 && type != 4;
+}
 
 // Size in bytes of a raw value; 0 for the variable-length ones (Char, Decimal).
 constexpr int PrimitiveSize(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::Boolean:
         case PrimitiveType::Byte:
-        case PrimitiveType::SByte: return 1;
+        case PrimitiveType::SByte:
+            return 1;
         case PrimitiveType::Int16:
-        case PrimitiveType::UInt16: return 2;
+        case PrimitiveType::UInt16:
+            return 2;
         case PrimitiveType::Int32:
         case PrimitiveType::UInt32:
-        case PrimitiveType::Single: return 4;
+        case PrimitiveType::Single:
+            return 4;
         case PrimitiveType::Int64:
         case PrimitiveType::UInt64:
         case PrimitiveType::Double:
         case PrimitiveType::TimeSpan:
-        case PrimitiveType::DateTime: return 8;
-        default: return 0;
+        case PrimitiveType::DateTime:
+            return 8;
+        default:
+            return 0;
     }
 }
 
@@ -244,7 +251,7 @@ private:
     // All values of every node, back to back; a node's values are contiguous.
     std::vector<Value> values_;
     std::vector<Node> nodes_;
-    std::deque<ClassInfo> classes_;  // a deque, so layouts stay put while more are added
+    std::deque<ClassInfo> classes_;          // a deque, so layouts stay put while more are added
     std::vector<std::vector<Value>> zeros_;  // per class: the members a new object starts with
     std::vector<ArrayInfo> arrays_;
     std::vector<std::string> texts_;

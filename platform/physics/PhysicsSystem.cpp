@@ -1,6 +1,6 @@
 #include "platform/physics/PhysicsSystem.h"
 
-#include "platform/app/Runner.h"
+#include "platform/core/SystemRegistry.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/detail/PhysicsWorld.h"
 
@@ -32,8 +32,8 @@ void PhysicsSystem::EndFrame() {
 }
 
 namespace {
-[[maybe_unused]] const bool registered = Runner::RegisterSystems(
-    "physics", 100,
+[[maybe_unused]] const bool registered = SystemRegistry::Register(
+    SystemStage::Physics, "physics",
     [](Engine& engine, const RunOptions&) { engine.AddSystem(std::make_unique<PhysicsSystem>()); });
 }  // namespace
 

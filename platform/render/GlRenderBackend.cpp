@@ -6,7 +6,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/UiDrawList.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>

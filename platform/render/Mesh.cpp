@@ -35,7 +35,8 @@ void Mesh::RecalculateNormals() {
 
 namespace {
 // Adds a quad a-b-c-d (clockwise seen from the front) with its own vertices.
-void AddQuad(Mesh& m, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& n, Vec2 uvScale = Vec2(1)) {
+void AddQuad(Mesh& m, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& n,
+             Vec2 uvScale = Vec2(1)) {
     const auto base = static_cast<uint32_t>(m.vertices.size());
     m.vertices.insert(m.vertices.end(), {a, b, c, d});
     m.normals.insert(m.normals.end(), {n, n, n, n});
@@ -69,12 +70,12 @@ std::unique_ptr<Mesh> Mesh::MakeBox(const Vec3& size) {
     auto m = std::make_unique<Mesh>();
     const Vec3 h = size * 0.5f;
     const float x = h.x, y = h.y, z = h.z;
-    AddQuad(*m, {-x, -y, -z}, {-x, y, -z}, {x, y, -z}, {x, -y, -z}, Vectors::back);     // -z
-    AddQuad(*m, {x, -y, z}, {x, y, z}, {-x, y, z}, {-x, -y, z}, Vectors::forward);      // +z
-    AddQuad(*m, {x, -y, -z}, {x, y, -z}, {x, y, z}, {x, -y, z}, Vectors::right);        // +x
-    AddQuad(*m, {-x, -y, z}, {-x, y, z}, {-x, y, -z}, {-x, -y, -z}, Vectors::left);     // -x
-    AddQuad(*m, {-x, y, -z}, {-x, y, z}, {x, y, z}, {x, y, -z}, Vectors::up);           // +y
-    AddQuad(*m, {-x, -y, z}, {-x, -y, -z}, {x, -y, -z}, {x, -y, z}, Vectors::down);     // -y
+    AddQuad(*m, {-x, -y, -z}, {-x, y, -z}, {x, y, -z}, {x, -y, -z}, Vectors::back);  // -z
+    AddQuad(*m, {x, -y, z}, {x, y, z}, {-x, y, z}, {-x, -y, z}, Vectors::forward);   // +z
+    AddQuad(*m, {x, -y, -z}, {x, y, -z}, {x, y, z}, {x, -y, z}, Vectors::right);     // +x
+    AddQuad(*m, {-x, -y, z}, {-x, y, z}, {-x, y, -z}, {-x, -y, -z}, Vectors::left);  // -x
+    AddQuad(*m, {-x, y, -z}, {-x, y, z}, {x, y, z}, {x, y, -z}, Vectors::up);        // +y
+    AddQuad(*m, {-x, -y, z}, {-x, -y, -z}, {x, -y, -z}, {x, -y, z}, Vectors::down);  // -y
     m->MarkChanged();
     return m;
 }
@@ -128,7 +129,8 @@ std::unique_ptr<Mesh> Mesh::MakeCapsule(float height, float radius, int segments
     std::vector<Vec2> profile;
     const int arc = segments / 4;
     for (int i = 0; i <= arc; ++i) {  // bottom hemisphere, from the pole up
-        const float a = -Mathf::PI * 0.5f + Mathf::PI * 0.5f * static_cast<float>(i) / static_cast<float>(arc);
+        const float a =
+            -Mathf::PI * 0.5f + Mathf::PI * 0.5f * static_cast<float>(i) / static_cast<float>(arc);
         profile.emplace_back(std::cos(a) * radius, -half + std::sin(a) * radius);
     }
     for (int i = 0; i <= arc; ++i) {  // top hemisphere, to the pole
@@ -155,7 +157,9 @@ std::unique_ptr<Mesh> Mesh::MakeSphere(float radius, int segments) {
     return m;
 }
 
-Mesh* Mesh::Primitive(const std::string& name) { return AssetDatabase::Load<Mesh>("mesh/" + name); }
+Mesh* Mesh::Primitive(const std::string& name) {
+    return AssetDatabase::Load<Mesh>("mesh/" + name);
+}
 
 namespace {
 [[maybe_unused]] const bool primitivesRegistered = [] {
@@ -174,6 +178,8 @@ namespace {
 }  // namespace
 
 VELMOOR_ASSET(Mesh, Asset) {}
-VELMOOR_COMPONENT(MeshFilter, Component) { type.Field("mesh", &MeshFilter::mesh); }
+VELMOOR_COMPONENT(MeshFilter, Component) {
+    type.Field("mesh", &MeshFilter::mesh);
+}
 
 }  // namespace platform

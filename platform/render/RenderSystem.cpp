@@ -1,10 +1,10 @@
 #include "platform/render/RenderSystem.h"
 
-#include "platform/app/Runner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/Screen.h"
+#include "platform/core/SystemRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImageEffect.h"
 #include "platform/render/Light.h"
@@ -250,8 +250,8 @@ bool RenderSystem::ReadScreen(Texture& into) {
 namespace {
 // Every run gets the render system; only a window gives it a drawing back end
 // (the window driver attaches one), so headless runs keep visibility and effects.
-[[maybe_unused]] const bool registered = Runner::RegisterSystems(
-    "render", 500,
+[[maybe_unused]] const bool registered = SystemRegistry::Register(
+    SystemStage::Render, "render",
     [](Engine& engine, const RunOptions&) { engine.AddSystem(std::make_unique<RenderSystem>()); });
 }  // namespace
 

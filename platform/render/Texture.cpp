@@ -11,7 +11,9 @@
 
 namespace platform {
 
-Texture::Texture(int width, int height) { Resize(width, height); }
+Texture::Texture(int width, int height) {
+    Resize(width, height);
+}
 
 void Texture::Resize(int width, int height) {
     width_ = std::max(0, width);
@@ -25,7 +27,8 @@ void Texture::Resize(int width, int height) {
 
 void Texture::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return;
-    uint8_t* p = &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
+    uint8_t* p =
+        &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
     auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     p[0] = byte(c.r);
     p[1] = byte(c.g);
@@ -35,7 +38,8 @@ void Texture::SetPixel(int x, int y, const Color& c) {
 
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return Color::clear();
-    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
+    const uint8_t* p =
+        &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
@@ -47,12 +51,13 @@ void Texture::Fill(const Color& c) {
 
 bool Texture::LoadImage(const uint8_t* data, size_t size, std::string* error) {
     int w = 0, h = 0, channels = 0;
-    stbi_uc* decoded =
-        size > 0 && size <= static_cast<size_t>(INT32_MAX)
-            ? stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4)
-            : nullptr;
+    stbi_uc* decoded = size > 0 && size <= static_cast<size_t>(INT32_MAX)
+                           ? stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4)
+                           : nullptr;
     if (!decoded) {
-        if (error) *error = std::string("not a picture stb_image can read (") + (stbi_failure_reason() ? stbi_failure_reason() : "empty") + ")";
+        if (error)
+            *error = std::string("not a picture stb_image can read (") +
+                     (stbi_failure_reason() ? stbi_failure_reason() : "empty") + ")";
         return false;
     }
     isRenderTarget = false;
@@ -65,7 +70,8 @@ bool Texture::LoadImage(const uint8_t* data, size_t size, std::string* error) {
 }
 
 bool Texture::SavePng(const std::string& file, std::string* error) const {
-    if (width_ <= 0 || height_ <= 0 || pixels_.size() < static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4) {
+    if (width_ <= 0 || height_ <= 0 ||
+        pixels_.size() < static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4) {
         if (error) *error = "the texture has no pixels to write";
         return false;
     }
@@ -117,14 +123,17 @@ std::unique_ptr<Asset> LoadPictureFile(const std::string&, const std::string& fi
 }
 
 [[maybe_unused]] const bool pictureLoadersRegistered = [] {
-    for (const char* ext : {".png", ".jpg", ".jpeg", ".bmp", ".tga"}) AssetDatabase::RegisterLoader(ext, LoadPictureFile);
+    for (const char* ext : {".png", ".jpg", ".jpeg", ".bmp", ".tga"})
+        AssetDatabase::RegisterLoader(ext, LoadPictureFile);
     return true;
 }();
 }  // namespace
 
 VELMOOR_ASSET(Texture, Asset) {}
 VELMOOR_ASSET(Sprite, Asset) {
-    type.Field("texture", &Sprite::texture).Field("rect", &Sprite::rect).Field("pivot", &Sprite::pivot)
+    type.Field("texture", &Sprite::texture)
+        .Field("rect", &Sprite::rect)
+        .Field("pivot", &Sprite::pivot)
         .Field("border", &Sprite::border);
 }
 

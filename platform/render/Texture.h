@@ -71,7 +71,7 @@ private:
 class Sprite : public Asset {
 public:
     Ref<Texture> texture;
-    Vec4 rect{0, 0, 0, 0};    // x, y, width, height in texture pixels; 0 size = whole texture
+    Vec4 rect{0, 0, 0, 0};  // x, y, width, height in texture pixels; 0 size = whole texture
     Vec2 pivot{0.5f, 0.5f};
     Vec4 border{0, 0, 0, 0};  // left, bottom, right, top, for sliced drawing
 

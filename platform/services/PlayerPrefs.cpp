@@ -1,8 +1,8 @@
 #include "platform/services/PlayerPrefs.h"
 
+#include "platform/core/AppPaths.h"
+#include "platform/core/DurableFile.h"
 #include "platform/core/Log.h"
-#include "platform/services/AppPaths.h"
-#include "platform/services/DurableFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,9 +31,9 @@ PrefsState& State() {
 }
 
 void MoveAside(const std::string& path, const std::string& reason) {
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     // Two damaged files within one second must not overwrite each other.
     std::string aside = path + ".damaged-" + std::to_string(stamp);
     std::error_code ec;
@@ -65,10 +65,14 @@ bool FloatFromJson(const nlohmann::json& v, float& out) {
     }
     if (!v.is_string()) return false;
     const std::string word = v.get<std::string>();
-    if (word == kNotANumber) out = std::numeric_limits<float>::quiet_NaN();
-    else if (word == kInfinity) out = std::numeric_limits<float>::infinity();
-    else if (word == kMinusInfinity) out = -std::numeric_limits<float>::infinity();
-    else return false;
+    if (word == kNotANumber)
+        out = std::numeric_limits<float>::quiet_NaN();
+    else if (word == kInfinity)
+        out = std::numeric_limits<float>::infinity();
+    else if (word == kMinusInfinity)
+        out = -std::numeric_limits<float>::infinity();
+    else
+        return false;
     return true;
 }
 
@@ -147,9 +151,15 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
     return v ? *v : std::string(defaultValue);
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { Set<int>(key, value); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Set<float>(key, value); }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set<std::string>(key, std::string(value)); }
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Set<int>(key, value);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Set<float>(key, value);
+}
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    Set<std::string>(key, std::string(value));
+}
 
 bool PlayerPrefs::HasKey(std::string_view key) {
     PrefsState& s = Loaded();
@@ -171,7 +181,9 @@ void PlayerPrefs::DeleteAll() {
     s.dirty = true;
 }
 
-bool PlayerPrefs::dirty() { return State().dirty; }
+bool PlayerPrefs::dirty() {
+    return State().dirty;
+}
 
 void PlayerPrefs::Save() {
     PrefsState& s = State();
@@ -194,7 +206,9 @@ void PlayerPrefs::Save() {
     s.dirty = false;
 }
 
-std::string PlayerPrefs::FilePath() { return AppPaths::ConfigDir() + "/prefs.json"; }
+std::string PlayerPrefs::FilePath() {
+    return AppPaths::ConfigDir() + "/prefs.json";
+}
 
 void PlayerPrefs::Reload() {
     PrefsState& s = State();

@@ -12,8 +12,12 @@ void Button::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button == PointerButton::Left) Press();
 }
 
-void Button::OnSubmit(BaseEventData&) { Press(); }
+void Button::OnSubmit(BaseEventData&) {
+    Press();
+}
 
-VELMOOR_COMPONENT(Button, Selectable) { type.Field("onClick", &Button::onClick).Operation("Press", &Button::Press); }
+VELMOOR_COMPONENT(Button, Selectable) {
+    type.Field("onClick", &Button::onClick).Operation("Press", &Button::Press);
+}
 
 }  // namespace platform

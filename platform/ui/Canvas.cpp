@@ -23,7 +23,9 @@ Canvas* CanvasAbove(const Transform* t) {
 }
 }  // namespace
 
-bool Canvas::isRootCanvas() const { return CanvasAbove(transform()) == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return CanvasAbove(transform()) == nullptr;
+}
 
 Canvas* Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
@@ -31,7 +33,9 @@ Canvas* Canvas::rootCanvas() const {
     return root;
 }
 
-float Canvas::scaleFactor() const { return rootCanvas()->scaleFactor_; }
+float Canvas::scaleFactor() const {
+    return rootCanvas()->scaleFactor_;
+}
 
 Canvas* Canvas::Of(const GameObject& object) {
     if (Canvas* own = object.GetComponent<Canvas>()) return own;
@@ -90,7 +94,9 @@ void Canvas::OnEnable() {
     FitToScreen(Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
 }
 
-void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+void Canvas::OnDisable() {
+    std::erase(EnabledCanvases(), this);
+}
 
 VELMOOR_COMPONENT(Canvas, Behaviour) {
     type.Field("sortingOrder", &Canvas::sortingOrder).Field("overrideSorting", &Canvas::overrideSorting);

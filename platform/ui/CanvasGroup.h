@@ -13,9 +13,9 @@ class GameObject;
 
 class CanvasGroup : public Behaviour {
 public:
-    float alpha = 1.0f;           // 0..1, multiplies every graphic below
-    bool interactable = true;     // controls below react to the pointer and keys
-    bool blocksRaycasts = true;   // graphics below can be hit by the pointer
+    float alpha = 1.0f;          // 0..1, multiplies every graphic below
+    bool interactable = true;    // controls below react to the pointer and keys
+    bool blocksRaycasts = true;  // graphics below can be hit by the pointer
     bool ignoreParentGroups = false;
 
     // What the groups on and above an object add up to.

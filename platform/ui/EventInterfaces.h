@@ -32,7 +32,7 @@ struct PointerEventData : BaseEventData {
     int pointerId = -1;
     PointerButton button = PointerButton::Left;
     Vec2 position{0.0f};
-    Vec2 delta{0.0f};          // since the previous event of this pointer
+    Vec2 delta{0.0f};  // since the previous event of this pointer
     Vec2 pressPosition{0.0f};
     Vec2 scrollDelta{0.0f};
     Ref<GameObject> pointerCurrentRaycast;  // topmost UI object under the pointer now
@@ -41,8 +41,8 @@ struct PointerEventData : BaseEventData {
     Ref<GameObject> pointerPress;           // receives up and click
     Ref<GameObject> rawPointerPress;        // what was hit at the press
     Ref<GameObject> lastPress;
-    Ref<GameObject> pointerDrag;            // receives the drag events
-    std::vector<Ref<GameObject>> hovered;   // every object the pointer is inside
+    Ref<GameObject> pointerDrag;           // receives the drag events
+    std::vector<Ref<GameObject>> hovered;  // every object the pointer is inside
     bool eligibleForClick = false;
     bool dragging = false;
     bool useDragThreshold = true;  // a handler may clear it in OnInitializePotentialDrag

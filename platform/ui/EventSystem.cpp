@@ -24,7 +24,9 @@ std::vector<EventSystem*>& EnabledSystems() {
     return systems;
 }
 
-bool IsMouse(int pointerId) { return pointerId < 0; }
+bool IsMouse(int pointerId) {
+    return pointerId < 0;
+}
 
 PointerButton ButtonOf(int pointerId) {
     if (pointerId == -2) return PointerButton::Right;
@@ -51,7 +53,9 @@ EventSystem* EventSystem::current() {
     return systems.empty() ? nullptr : systems.back();
 }
 
-void EventSystem::OnEnable() { EnabledSystems().push_back(this); }
+void EventSystem::OnEnable() {
+    EnabledSystems().push_back(this);
+}
 
 void EventSystem::OnDisable() {
     // Switched off, it lets go of everything; destroyed (a scene change, the end of
@@ -90,7 +94,8 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
 
 void EventSystem::SetSelectedGameObject(GameObject* selected, BaseEventData& eventData) {
     if (selecting_) {
-        Debug::LogError("EventSystem:: cannot select '" + std::string(selected ? selected->name() : "nothing") +
+        Debug::LogError("EventSystem:: cannot select '" +
+                        std::string(selected ? selected->name() : "nothing") +
                         "' from inside a select or deselect handler.");
         return;
     }
@@ -104,7 +109,8 @@ void EventSystem::SetSelectedGameObject(GameObject* selected, BaseEventData& eve
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screenPoint) const {
     std::vector<UiDrawItem> items;
-    UiTraversal::Collect(Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())), items);
+    UiTraversal::Collect(Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())),
+                         items);
     std::vector<GameObject*> hits;
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         const Graphic* g = it->graphic;
@@ -206,9 +212,11 @@ void EventSystem::Press(PointerRecord& record, Vec2 position) {
 
     // Pressing anything but the selection (or nothing) clears it; a selectable
     // that is pressed selects itself in its down handler.
-    if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected_.get()) SetSelectedGameObject(nullptr, p);
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected_.get())
+        SetSelectedGameObject(nullptr, p);
 
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, p, &IPointerDownHandler::OnPointerDown);
+    GameObject* pressed =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, p, &IPointerDownHandler::OnPointerDown);
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     const double now = Time::realtimeSinceStartup();
     if (pressed && pressed == p.lastPress.get())
@@ -221,8 +229,8 @@ void EventSystem::Press(PointerRecord& record, Vec2 position) {
 
     p.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
     if (p.pointerDrag)
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(p.pointerDrag.get(), p,
-                                                                &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+            p.pointerDrag.get(), p, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::Release(PointerRecord& record, Vec2 position) {
@@ -242,7 +250,8 @@ void EventSystem::Release(PointerRecord& record, Vec2 position) {
     p.lastPress = p.pointerPress;
     p.pointerPress = nullptr;
     p.rawPointerPress = nullptr;
-    if (wasDragging) ExecuteEvents::Execute<IEndDragHandler>(p.pointerDrag.get(), p, &IEndDragHandler::OnEndDrag);
+    if (wasDragging)
+        ExecuteEvents::Execute<IEndDragHandler>(p.pointerDrag.get(), p, &IEndDragHandler::OnEndDrag);
     p.dragging = false;
     p.pointerDrag = nullptr;
     record.down = false;

@@ -18,8 +18,8 @@
 // Only the current event system (the last one enabled) reacts to input.
 
 #include "platform/core/Component.h"
+#include "platform/core/Input.h"
 #include "platform/core/Object.h"
-#include "platform/input/Input.h"
 #include "platform/ui/EventInterfaces.h"
 
 #include <map>

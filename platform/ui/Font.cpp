@@ -48,12 +48,17 @@ std::string FindFile(const std::string& stem) {
 std::pair<std::string, int> Resolve(const std::string& name, FontStyle style) {
     std::vector<std::pair<std::string, int>> tries;
     switch (style) {
-        case FontStyle::Bold: tries = {{"-Bold", 0}}; break;
-        case FontStyle::Italic: tries = {{"-Oblique", 0}, {"-Italic", 0}}; break;
+        case FontStyle::Bold:
+            tries = {{"-Bold", 0}};
+            break;
+        case FontStyle::Italic:
+            tries = {{"-Oblique", 0}, {"-Italic", 0}};
+            break;
         case FontStyle::BoldAndItalic:
             tries = {{"-BoldOblique", 0}, {"-BoldItalic", 0}, {"-Bold", TTF_STYLE_ITALIC}};
             break;
-        case FontStyle::Normal: break;
+        case FontStyle::Normal:
+            break;
     }
     for (const auto& [suffix, synthetic] : tries)
         if (std::string f = FindFile(name + suffix); !f.empty()) return {f, synthetic};
@@ -97,10 +102,16 @@ Font* Font::Get(const std::string& name, FontStyle style, int pixelSize) {
     return raw;
 }
 
-Font::~Font() { TTF_CloseFont(face_); }
+Font::~Font() {
+    TTF_CloseFont(face_);
+}
 
-int Font::height() const { return TTF_FontHeight(face_); }
-int Font::lineSkip() const { return TTF_FontLineSkip(face_); }
+int Font::height() const {
+    return TTF_FontHeight(face_);
+}
+int Font::lineSkip() const {
+    return TTF_FontLineSkip(face_);
+}
 
 int Font::Measure(std::string_view utf8) const {
     if (utf8.empty()) return 0;

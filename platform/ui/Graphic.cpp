@@ -8,9 +8,13 @@
 
 namespace platform {
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
-Canvas* Graphic::canvas() const { return Canvas::Of(*gameObject()); }
+Canvas* Graphic::canvas() const {
+    return Canvas::Of(*gameObject());
+}
 
 void Graphic::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();

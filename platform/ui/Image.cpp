@@ -18,7 +18,9 @@ namespace {
 // on a huge rectangle should cost a bounded amount of geometry.
 constexpr int kMaxTiles = 4096;
 
-float Snap(float v) { return std::abs(v) < 1e-6f ? 0.0f : v; }
+float Snap(float v) {
+    return std::abs(v) < 1e-6f ? 0.0f : v;
+}
 
 // Where a ray from `from` (inside or on the unit square) at `degrees` leaves it.
 Vec2 SquareExit(Vec2 from, float degrees) {
@@ -50,8 +52,7 @@ RadialSweep SweepFor(Image::FillMethod method, int origin, bool clockwise) {
         Vec2 pivot;
         float lo, hi;
     };
-    static const Range k90[4] = {
-        {{0, 0}, 0, 90}, {{0, 1}, -90, 0}, {{1, 1}, 180, 270}, {{1, 0}, 90, 180}};
+    static const Range k90[4] = {{{0, 0}, 0, 90}, {{0, 1}, -90, 0}, {{1, 1}, 180, 270}, {{1, 0}, 90, 180}};
     static const Range k180[4] = {
         {{0.5f, 0}, 0, 180}, {{0, 0.5f}, -90, 90}, {{0.5f, 1}, 180, 360}, {{1, 0.5f}, 90, 270}};
     const Range& r = (method == Image::FillMethod::Radial90 ? k90 : k180)[origin];
@@ -76,7 +77,9 @@ std::vector<Vec2> RadialPolygon(const RadialSweep& s, float amount) {
     return points;
 }
 
-Vec4 SpriteUv(const Sprite* sprite) { return sprite ? sprite->uv() : Vec4(0, 0, 1, 1); }
+Vec4 SpriteUv(const Sprite* sprite) {
+    return sprite ? sprite->uv() : Vec4(0, 0, 1, 1);
+}
 
 }  // namespace
 
@@ -134,8 +137,10 @@ void Image::PopulateMesh(UiMesh& mesh) const {
         case Type::Tiled:
             if (s) return AddTiled(mesh, r, uv);
             break;
-        case Type::Filled: return AddFilled(mesh, r, uv);
-        case Type::Simple: break;
+        case Type::Filled:
+            return AddFilled(mesh, r, uv);
+        case Type::Simple:
+            break;
     }
     mesh.AddQuad({r.x, r.y}, {r.x + r.z, r.y + r.w}, uv, drawColor());
 }
@@ -203,7 +208,9 @@ void Image::AddFilled(UiMesh& mesh, const Vec4& r, const Vec4& uv) const {
         origin = 0;
     }
     const Color c = drawColor();
-    auto at = [&](Vec2 unit) { return UiVertex{{r.x + unit.x * r.z, r.y + unit.y * r.w}, UvAt(uv, unit), c}; };
+    auto at = [&](Vec2 unit) {
+        return UiVertex{{r.x + unit.x * r.z, r.y + unit.y * r.w}, UvAt(uv, unit), c};
+    };
     auto band = [&](Vec2 lo, Vec2 hi) {
         const UiVertex a = at(lo), b = at({lo.x, hi.y}), d = at(hi), e = at({hi.x, lo.y});
         mesh.AddTriangle(a, b, d);

@@ -1,8 +1,8 @@
 #include "platform/ui/OnScreenJoystick.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/core/Reflection.h"
-#include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
@@ -63,13 +63,16 @@ void OnScreenJoystick::OnPointerDown(PointerEventData& eventData) {
     if (floating && bg) {
         // Centre the stick under the finger.
         const Vec3 centre = bg->worldCenter();
-        bg->transform()->SetPosition(bg->transform()->position() + Vec3(eventData.position - Vec2(centre), 0.0f));
+        bg->transform()->SetPosition(bg->transform()->position() +
+                                     Vec3(eventData.position - Vec2(centre), 0.0f));
         bg->Sync();
     }
     Follow(eventData.position);
 }
 
-void OnScreenJoystick::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void OnScreenJoystick::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void OnScreenJoystick::OnDrag(PointerEventData& eventData) {
     if (pointerId_ == eventData.pointerId) Follow(eventData.position);
@@ -83,7 +86,9 @@ void OnScreenJoystick::Start() {
     if (RectTransform* bg = background.get()) restPosition_ = bg->anchoredPosition;
 }
 
-void OnScreenJoystick::OnEnable() { Enabled().push_back(this); }
+void OnScreenJoystick::OnEnable() {
+    Enabled().push_back(this);
+}
 
 void OnScreenJoystick::OnDisable() {
     Release();

@@ -1,6 +1,6 @@
 #include "platform/ui/OnScreenKeyboard.h"
 
-#include "platform/input/Input.h"
+#include "platform/core/Input.h"
 
 #include <SDL2/SDL.h>
 
@@ -15,7 +15,9 @@ size_t CharacterCount(std::string_view utf8) {
     return n;
 }
 
-bool WindowOpen() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool WindowOpen() {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
 
 }  // namespace
 
@@ -42,7 +44,9 @@ OnScreenKeyboard* OnScreenKeyboard::Open(const std::string& text, KeyboardType, 
     return &k;
 }
 
-bool OnScreenKeyboard::visible() { return Get().active(); }
+bool OnScreenKeyboard::visible() {
+    return Get().active();
+}
 
 void OnScreenKeyboard::SetText(std::string text) {
     text_.clear();
@@ -125,20 +129,30 @@ void OnScreenKeyboard::ReadKeys() {
 void OnScreenKeyboard::HandleSdlEvent(const SDL_Event& event) {
     if (!active()) return;
     switch (event.type) {
-        case SDL_TEXTINPUT: Type(event.text.text); break;
+        case SDL_TEXTINPUT:
+            Type(event.text.text);
+            break;
         case SDL_KEYDOWN:
             switch (event.key.keysym.sym) {
-                case SDLK_BACKSPACE: Backspace(); break;
+                case SDLK_BACKSPACE:
+                    Backspace();
+                    break;
                 case SDLK_RETURN:
-                case SDLK_KP_ENTER: Submit(); break;
-                case SDLK_ESCAPE: Cancel(); break;
-                default: break;
+                case SDLK_KP_ENTER:
+                    Submit();
+                    break;
+                case SDLK_ESCAPE:
+                    Cancel();
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LoseFocus();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -19,8 +19,16 @@ namespace platform {
 class OnScreenKeyboard {
 public:
     enum class Status { Visible, Done, Canceled, LostFocus };
-    enum class KeyboardType { Default, ASCIICapable, NumbersAndPunctuation, URL, NumberPad, PhonePad,
-                              NamePhonePad, EmailAddress };
+    enum class KeyboardType {
+        Default,
+        ASCIICapable,
+        NumbersAndPunctuation,
+        URL,
+        NumberPad,
+        PhonePad,
+        NamePhonePad,
+        EmailAddress
+    };
 
     // Opens the keyboard (reopening it starts afresh) and returns it. `secure`
     // shows the text as dots; `characterLimit` > 0 caps its length in characters.

@@ -70,7 +70,9 @@ void RectTransform::SetAnchoredPosition(Vec2 p) {
     if (!DrivenByCanvas()) WriteTransform();
 }
 
-void RectTransform::SetSizeDelta(Vec2 s) { sizeDelta = s; }
+void RectTransform::SetSizeDelta(Vec2 s) {
+    sizeDelta = s;
+}
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     Sync();

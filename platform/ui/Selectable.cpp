@@ -23,7 +23,9 @@ Vec2 CentreOf(const Selectable& s) {
 }
 }  // namespace
 
-const std::vector<Selectable*>& Selectable::allSelectables() { return Enabled(); }
+const std::vector<Selectable*>& Selectable::allSelectables() {
+    return Enabled();
+}
 
 bool Selectable::IsInteractable() const {
     return interactable && CanvasGroup::Effective(*gameObject()).interactable;
@@ -44,11 +46,16 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 
 Color Selectable::ColorFor(SelectionState state) const {
     switch (state) {
-        case SelectionState::Highlighted: return colors.highlightedColor;
-        case SelectionState::Pressed: return colors.pressedColor;
-        case SelectionState::Selected: return colors.selectedColor;
-        case SelectionState::Disabled: return colors.disabledColor;
-        case SelectionState::Normal: break;
+        case SelectionState::Highlighted:
+            return colors.highlightedColor;
+        case SelectionState::Pressed:
+            return colors.pressedColor;
+        case SelectionState::Selected:
+            return colors.selectedColor;
+        case SelectionState::Disabled:
+            return colors.disabledColor;
+        case SelectionState::Normal:
+            break;
     }
     return colors.normalColor;
 }
@@ -91,23 +98,37 @@ Selectable* Selectable::FindSelectable(Vec2 direction) const {
     return best;
 }
 
-Selectable* Selectable::FindSelectableOnLeft() const { return Navigate(MoveDirection::Left); }
-Selectable* Selectable::FindSelectableOnRight() const { return Navigate(MoveDirection::Right); }
-Selectable* Selectable::FindSelectableOnUp() const { return Navigate(MoveDirection::Up); }
-Selectable* Selectable::FindSelectableOnDown() const { return Navigate(MoveDirection::Down); }
+Selectable* Selectable::FindSelectableOnLeft() const {
+    return Navigate(MoveDirection::Left);
+}
+Selectable* Selectable::FindSelectableOnRight() const {
+    return Navigate(MoveDirection::Right);
+}
+Selectable* Selectable::FindSelectableOnUp() const {
+    return Navigate(MoveDirection::Up);
+}
+Selectable* Selectable::FindSelectableOnDown() const {
+    return Navigate(MoveDirection::Down);
+}
 
 Selectable* Selectable::Navigate(MoveDirection direction) const {
     using Mode = Navigation::Mode;
     const bool horizontal = direction == MoveDirection::Left || direction == MoveDirection::Right;
     switch (navigation.mode) {
-        case Mode::None: return nullptr;
+        case Mode::None:
+            return nullptr;
         case Mode::Explicit:
             switch (direction) {
-                case MoveDirection::Left: return navigation.selectOnLeft.get();
-                case MoveDirection::Right: return navigation.selectOnRight.get();
-                case MoveDirection::Up: return navigation.selectOnUp.get();
-                case MoveDirection::Down: return navigation.selectOnDown.get();
-                case MoveDirection::None: return nullptr;
+                case MoveDirection::Left:
+                    return navigation.selectOnLeft.get();
+                case MoveDirection::Right:
+                    return navigation.selectOnRight.get();
+                case MoveDirection::Up:
+                    return navigation.selectOnUp.get();
+                case MoveDirection::Down:
+                    return navigation.selectOnDown.get();
+                case MoveDirection::None:
+                    return nullptr;
             }
             return nullptr;
         case Mode::Horizontal:
@@ -116,14 +137,20 @@ Selectable* Selectable::Navigate(MoveDirection direction) const {
         case Mode::Vertical:
             if (horizontal) return nullptr;
             break;
-        case Mode::Automatic: break;
+        case Mode::Automatic:
+            break;
     }
     switch (direction) {
-        case MoveDirection::Left: return FindSelectable({-1, 0});
-        case MoveDirection::Right: return FindSelectable({1, 0});
-        case MoveDirection::Up: return FindSelectable({0, 1});
-        case MoveDirection::Down: return FindSelectable({0, -1});
-        case MoveDirection::None: break;
+        case MoveDirection::Left:
+            return FindSelectable({-1, 0});
+        case MoveDirection::Right:
+            return FindSelectable({1, 0});
+        case MoveDirection::Up:
+            return FindSelectable({0, 1});
+        case MoveDirection::Down:
+            return FindSelectable({0, -1});
+        case MoveDirection::None:
+            break;
     }
     return nullptr;
 }
@@ -191,7 +218,8 @@ void Selectable::LateUpdate() {
 using SelectableTransition = Selectable::Transition;
 using NavigationMode = Navigation::Mode;
 VELMOOR_ENUM(SelectableTransition, {"None", 0}, {"ColorTint", 1});
-VELMOOR_ENUM(NavigationMode, {"None", 0}, {"Horizontal", 1}, {"Vertical", 2}, {"Automatic", 3}, {"Explicit", 4});
+VELMOOR_ENUM(NavigationMode, {"None", 0}, {"Horizontal", 1}, {"Vertical", 2}, {"Automatic", 3},
+             {"Explicit", 4});
 VELMOOR_RECORD(ColorBlock) {
     type.Field("normalColor", &ColorBlock::normalColor)
         .Field("highlightedColor", &ColorBlock::highlightedColor)

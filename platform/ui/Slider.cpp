@@ -14,8 +14,12 @@ float Slider::Constrain(float v) const {
     return wholeNumbers ? Mathf::Round(v) : v;
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::Set(float v, bool notify) {
     const float next = Constrain(v);
@@ -30,7 +34,9 @@ float Slider::normalizedValue() const {
     return Mathf::InverseLerp(minValue, maxValue, GetValue());
 }
 
-void Slider::SetNormalizedValue(float n) { SetValue(Mathf::LerpUnclamped(minValue, maxValue, Mathf::Clamp01(n))); }
+void Slider::SetNormalizedValue(float n) {
+    SetValue(Mathf::LerpUnclamped(minValue, maxValue, Mathf::Clamp01(n)));
+}
 
 void Slider::UpdateVisuals() {
     const float n = normalizedValue();
@@ -76,18 +82,23 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
 }
 
 void Slider::OnDrag(PointerEventData& eventData) {
-    if (eventData.button == PointerButton::Left && isActiveAndEnabled() && IsInteractable()) ValueFromPointer(eventData);
+    if (eventData.button == PointerButton::Left && isActiveAndEnabled() && IsInteractable())
+        ValueFromPointer(eventData);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void Slider::OnMove(AxisEventData& eventData) {
-    const bool horizontalMove = eventData.moveDir == MoveDirection::Left || eventData.moveDir == MoveDirection::Right;
+    const bool horizontalMove =
+        eventData.moveDir == MoveDirection::Left || eventData.moveDir == MoveDirection::Right;
     if (!IsInteractable() || horizontalMove != (axis() == 0) || eventData.moveDir == MoveDirection::None) {
         Selectable::OnMove(eventData);
         return;
     }
-    const bool towardsEnd = eventData.moveDir == MoveDirection::Right || eventData.moveDir == MoveDirection::Up;
+    const bool towardsEnd =
+        eventData.moveDir == MoveDirection::Right || eventData.moveDir == MoveDirection::Up;
     const float step = wholeNumbers ? 1.0f : (maxValue - minValue) * 0.1f;
     SetValue(GetValue() + ((towardsEnd != reversed()) ? step : -step));
     eventData.Use();

@@ -47,8 +47,12 @@ private:
     void Set(float v, bool notify);
     void UpdateVisuals();
     void ValueFromPointer(const PointerEventData& eventData);
-    int axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
-    bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    int axis() const {
+        return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
+    }
+    bool reversed() const {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
     float shownValue_ = -1.0f;
 };
 

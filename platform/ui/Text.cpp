@@ -10,9 +10,13 @@
 namespace platform {
 
 namespace {
-float AlignX(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
+float AlignX(TextAnchor a) {
+    return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
+}
 // 1 for the upper row, 0.5 middle, 0 lower (y grows upwards).
-float AlignY(TextAnchor a) { return 1.0f - static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+float AlignY(TextAnchor a) {
+    return 1.0f - static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+}
 }  // namespace
 
 TextSettings Text::Settings() const {
@@ -31,9 +35,13 @@ TextSettings Text::Settings() const {
     return s;
 }
 
-bool Text::Refresh() const { return raster_.Update(text, Settings()); }
+bool Text::Refresh() const {
+    return raster_.Update(text, Settings());
+}
 
-Texture* Text::mainTexture() const { return Refresh() ? raster_.texture() : nullptr; }
+Texture* Text::mainTexture() const {
+    return Refresh() ? raster_.texture() : nullptr;
+}
 
 const std::vector<std::string>& Text::lines() const {
     Refresh();
@@ -49,13 +57,18 @@ void Text::PopulateMesh(UiMesh& mesh) const {
     mesh.AddQuad(lo, lo + block, {0, 0, 1, 1}, drawColor());
 }
 
-float Text::preferredWidth() const { return TextRaster::Measure(text, Settings()).x; }
-float Text::preferredHeight() const { return TextRaster::Measure(text, Settings()).y; }
+float Text::preferredWidth() const {
+    return TextRaster::Measure(text, Settings()).x;
+}
+float Text::preferredHeight() const {
+    return TextRaster::Measure(text, Settings()).y;
+}
 
 using FontStyleNames = FontStyle;
 VELMOOR_ENUM(FontStyleNames, {"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3});
 VELMOOR_ENUM(TextAnchor, {"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3},
-             {"MiddleCenter", 4}, {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8});
+             {"MiddleCenter", 4}, {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7},
+             {"LowerRight", 8});
 VELMOOR_ENUM(HorizontalWrapMode, {"Wrap", 0}, {"Overflow", 1});
 VELMOOR_ENUM(VerticalWrapMode, {"Truncate", 0}, {"Overflow", 1});
 VELMOOR_COMPONENT(Text, Graphic) {

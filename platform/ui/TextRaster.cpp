@@ -29,7 +29,8 @@ std::vector<std::string_view> Split(std::string_view s, char by) {
 
 // Breaks one paragraph into lines no wider than `maxWidth` pixels: at spaces when
 // possible, inside a word only when the word alone is too wide.
-void WrapParagraph(const Font& font, std::string_view paragraph, int maxWidth, std::vector<std::string>& out) {
+void WrapParagraph(const Font& font, std::string_view paragraph, int maxWidth,
+                   std::vector<std::string>& out) {
     std::string current;
     bool started = false;
     for (std::string_view word : Split(paragraph, ' ')) {
@@ -94,16 +95,19 @@ bool TextRaster::Update(const std::string& text, const TextSettings& settings) {
     const float scale = settings.pixelScale;
     for (std::string_view paragraph : Split(text, '\n')) {
         if (settings.wrapWidth > 0)
-            WrapParagraph(*font, paragraph, static_cast<int>(std::floor(settings.wrapWidth * scale + 0.5f)), lines_);
+            WrapParagraph(*font, paragraph, static_cast<int>(std::floor(settings.wrapWidth * scale + 0.5f)),
+                          lines_);
         else
             lines_.emplace_back(paragraph);
     }
-    const int step = static_cast<int>(std::lround(static_cast<float>(font->lineSkip()) * settings.lineSpacing));
+    const int step =
+        static_cast<int>(std::lround(static_cast<float>(font->lineSkip()) * settings.lineSpacing));
     const int glyphHeight = font->height();
     if (settings.maxHeight > 0) {
         const float room = settings.maxHeight * scale + 0.5f;
         size_t fit = 0;
-        while (fit < lines_.size() && static_cast<float>(static_cast<int>(fit) * step + glyphHeight) <= room) ++fit;
+        while (fit < lines_.size() && static_cast<float>(static_cast<int>(fit) * step + glyphHeight) <= room)
+            ++fit;
         lines_.resize(fit);
     }
     if (lines_.empty()) return false;

@@ -4,8 +4,8 @@
 // on-screen keyboard's entry box. Sizes are in canvas units; the texture is
 // rasterised at `pixelScale` pixels per unit so text stays sharp on scaled canvases.
 
-#include "platform/ui/Font.h"
 #include "platform/math/Math.h"
+#include "platform/ui/Font.h"
 
 #include <memory>
 #include <string>
@@ -20,9 +20,9 @@ struct TextSettings {
     FontStyle style = FontStyle::Normal;
     int fontSize = 14;
     float lineSpacing = 1.0f;
-    float alignX = 0.0f;          // 0 left, 0.5 centre, 1 right: lines within the block
-    float wrapWidth = 0.0f;       // > 0: break lines at word boundaries to fit
-    float maxHeight = 0.0f;       // > 0: drop the lines that do not fit
+    float alignX = 0.0f;     // 0 left, 0.5 centre, 1 right: lines within the block
+    float wrapWidth = 0.0f;  // > 0: break lines at word boundaries to fit
+    float maxHeight = 0.0f;  // > 0: drop the lines that do not fit
     float pixelScale = 1.0f;
     friend bool operator==(const TextSettings&, const TextSettings&) = default;
 };

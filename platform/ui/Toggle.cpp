@@ -10,8 +10,12 @@ namespace {
 constexpr float kCheckFade = 0.1f;  // seconds of real time
 }
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
     if (isOn == on) return;
@@ -30,7 +34,8 @@ void Toggle::Set(bool on, bool notify) {
 }
 
 void Toggle::ShowState(bool instant) {
-    if (Graphic* check = graphic.get()) check->CrossFadeAlpha(isOn ? 1.0f : 0.0f, instant ? 0.0f : kCheckFade);
+    if (Graphic* check = graphic.get())
+        check->CrossFadeAlpha(isOn ? 1.0f : 0.0f, instant ? 0.0f : kCheckFade);
 }
 
 void Toggle::Flip() {
@@ -41,7 +46,9 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button == PointerButton::Left) Flip();
 }
 
-void Toggle::OnSubmit(BaseEventData&) { Flip(); }
+void Toggle::OnSubmit(BaseEventData&) {
+    Flip();
+}
 
 void Toggle::SetGroup(ToggleGroup* newGroup) {
     if (ToggleGroup* old = joined_.get()) old->UnregisterToggle(*this);
@@ -65,7 +72,9 @@ void Toggle::OnDisable() {
     Selectable::OnDisable();
 }
 
-void Toggle::Start() { ShowState(true); }
+void Toggle::Start() {
+    ShowState(true);
+}
 
 using ToggleTransition = Toggle::ToggleTransition;
 VELMOOR_ENUM(ToggleTransition, {"None", 0}, {"Fade", 1});

@@ -11,7 +11,9 @@ void ToggleGroup::RegisterToggle(Toggle& t) {
     if (std::find(toggles_.begin(), toggles_.end(), &t) == toggles_.end()) toggles_.push_back(&t);
 }
 
-void ToggleGroup::UnregisterToggle(Toggle& t) { std::erase(toggles_, &t); }
+void ToggleGroup::UnregisterToggle(Toggle& t) {
+    std::erase(toggles_, &t);
+}
 
 void ToggleGroup::NotifyToggleOn(Toggle& on) {
     const auto members = toggles_;
@@ -42,7 +44,9 @@ void ToggleGroup::EnsureValidState() {
     if (!allowSwitchOff && !AnyTogglesOn() && !toggles_.empty()) toggles_.front()->SetIsOn(true);
 }
 
-void ToggleGroup::Start() { EnsureValidState(); }
+void ToggleGroup::Start() {
+    EnsureValidState();
+}
 
 VELMOOR_COMPONENT(ToggleGroup, Behaviour) {
     type.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff)

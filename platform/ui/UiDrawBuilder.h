@@ -5,8 +5,8 @@
 // texture and a clip share a batch. The on-screen keyboard's entry box is drawn
 // last, over everything.
 
+#include "platform/render/UiDrawList.h"
 #include "platform/ui/TextRaster.h"
-#include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiMesh.h"
 #include "platform/ui/UiTraversal.h"
 

@@ -25,6 +25,8 @@ Vec2 UvAt(const Vec4& uv, Vec2 unit) {
     return {uv.x + (uv.z - uv.x) * unit.x, uv.w + (uv.y - uv.w) * unit.y};
 }
 
-Color Tinted(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Tinted(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace platform

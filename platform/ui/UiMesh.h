@@ -2,7 +2,7 @@
 // The triangles one graphic contributes, in its rectangle's local units (relative
 // to the pivot, y up). The draw list builder moves them to the screen.
 
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/UiDrawList.h"
 
 #include <vector>
 

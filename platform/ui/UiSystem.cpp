@@ -1,8 +1,8 @@
 #include "platform/ui/UiSystem.h"
 
-#include "platform/app/Runner.h"
-#include "platform/app/SdlEvents.h"
 #include "platform/core/Screen.h"
+#include "platform/core/SystemRegistry.h"
+#include "platform/input/SdlEvents.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/OnScreenKeyboard.h"
 
@@ -28,8 +28,9 @@ void UiSystem::BeginFrame() {
 }
 
 namespace {
-[[maybe_unused]] const bool registered = Runner::RegisterSystems(
-    "ui", 300, [](Engine& engine, const RunOptions&) { engine.AddSystem(std::make_unique<UiSystem>()); });
+[[maybe_unused]] const bool registered = SystemRegistry::Register(
+    SystemStage::Ui, "ui",
+    [](Engine& engine, const RunOptions&) { engine.AddSystem(std::make_unique<UiSystem>()); });
 }  // namespace
 
 }  // namespace platform

@@ -13,13 +13,14 @@ class Graphic;
 
 struct UiDrawItem {
     Graphic* graphic = nullptr;
-    float alpha = 1.0f;           // product of the canvas groups above
-    bool blocksRaycasts = true;   // every group above lets the pointer hit it
-    bool clipped = false;         // inside a RectMask2D
-    Vec4 clip{0.0f};              // screen x, y, width, height when clipped (may be empty)
+    float alpha = 1.0f;          // product of the canvas groups above
+    bool blocksRaycasts = true;  // every group above lets the pointer hit it
+    bool clipped = false;        // inside a RectMask2D
+    Vec4 clip{0.0f};             // screen x, y, width, height when clipped (may be empty)
 
     bool ClipContains(Vec2 p) const {
-        return !clipped || (p.x >= clip.x && p.y >= clip.y && p.x <= clip.x + clip.z && p.y <= clip.y + clip.w);
+        return !clipped ||
+               (p.x >= clip.x && p.y >= clip.y && p.x <= clip.x + clip.z && p.y <= clip.y + clip.w);
     }
 };
 

@@ -32,7 +32,7 @@ public:
     void AddListener(std::function<void(const T&)> listener) { listeners_.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners_.clear(); }
 
-    EventList calls;                // as read from data
+    EventList calls;               // as read from data
     std::vector<bool> takesValue;  // per call: gets the new value as its argument
 
 private:

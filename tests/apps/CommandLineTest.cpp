@@ -1,5 +1,6 @@
 // Parsing the command line: options and the messages bad arguments get.
 #include "CommandLine.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -16,8 +17,9 @@ platform::RunOptions Options(const std::vector<std::string>& args) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    const auto o = Options({"--headless", "--frames", "120", "--seconds", "2.5", "--seed", "42", "--scene", "TestRoom",
-                            "--log", "run.log", "--input", "in.txt", "--home", "/tmp/h", "--frame-time", "0.02"});
+    const auto o =
+        Options({"--headless", "--frames", "120", "--seconds", "2.5", "--seed", "42", "--scene", "TestRoom",
+                 "--log", "run.log", "--input", "in.txt", "--home", "/tmp/h", "--frame-time", "0.02"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
     EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
@@ -27,7 +29,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.inputFile, "in.txt");
     EXPECT_EQ(o.home, "/tmp/h");
     EXPECT_DOUBLE_EQ(o.frameTime, 0.02);
-    const auto w = Options({"--fullscreen", "--width", "800", "--height", "600", "--screenshot", "a.png", "--frames", "3"});
+    const auto w = Options(
+        {"--fullscreen", "--width", "800", "--height", "600", "--screenshot", "a.png", "--frames", "3"});
     EXPECT_TRUE(w.fullscreen);
     EXPECT_EQ(w.width, 800);
     EXPECT_EQ(w.height, 600);
@@ -48,15 +51,21 @@ TEST_P(CommandLineErrors, SayWhatIsWrong) {
     EXPECT_THAT(error->message, HasSubstr(GetParam().message));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CommandLineErrors, ::testing::Values(
-    BadArgs{{"--frames"}, "--frames needs a whole number"},
-    BadArgs{{"--frames", "ten"}, "--frames needs a positive whole number, not 'ten'"},
-    BadArgs{{"--frames", "-3"}, "not '-3'"},
-    BadArgs{{"--seconds", "0"}, "--seconds needs a positive number of seconds, not '0'"},
-    BadArgs{{"--seed", "-1"}, "--seed needs a whole number 0-4294967295"},
-    BadArgs{{"--scene"}, "--scene needs a scene name"},
-    BadArgs{{"--bogus"}, "unknown option '--bogus' (try --help)"},
-    BadArgs{{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineErrors,
+    ::testing::Values(BadArgs{{"--frames"}, "--frames needs a whole number"},
+                      BadArgs{{"--frames", "ten"}, "--frames needs a positive whole number, not 'ten'"},
+                      BadArgs{{"--frames", "-3"}, "not '-3'"},
+                      BadArgs{{"--seconds", "0"}, "--seconds needs a positive number of seconds, not '0'"},
+                      BadArgs{{"--seed", "-1"}, "--seed needs a whole number 0-4294967295"},
+                      BadArgs{{"--scene"}, "--scene needs a scene name"},
+                      BadArgs{{"--bogus"}, "unknown option '--bogus' (try --help)"},
+                      BadArgs{{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window"}),
+    [](const auto& row) {
+        std::string joined;
+        for (const std::string& arg : row.param.args) joined += (joined.empty() ? "" : " ") + arg;
+        return velmoor_test::RowName(joined);
+    });
 
 TEST(CommandLine, HelpAndVersion) {
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(ParseCommandLine({"--help"})));

@@ -11,7 +11,9 @@ namespace {
 
 using Result = velmoor_test::ProgramRun;
 
-Result RunVelmoor(const std::string& args) { return velmoor_test::RunProgram(VELMOOR_EXE, args); }
+Result RunVelmoor(const std::string& args) {
+    return velmoor_test::RunProgram(VELMOOR_EXE, args);
+}
 
 class ProgramTest : public ::testing::Test {
 protected:

@@ -1,10 +1,10 @@
 // The sound manager: named sounds, the taunt limit in game time, the background
 // tracks and the duplicate rule, against the game's own sound data.
 #include "audio_fx/SoundManager.h"
-#include "platform/app/RunOptions.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RunOptions.h"
 #include "platform/core/Time.h"
 #include "support/TestSupport.h"
 
@@ -110,7 +110,7 @@ TEST_P(BackgroundTracks, SwitchTheMusicPlaylistToTheirClip) {
 INSTANTIATE_TEST_SUITE_P(Table, BackgroundTracks,
                          ::testing::Values(Track{0, "Casa"}, Track{1, "Maze"}, Track{2, "musicLv2"},
                                            Track{3, "Pasillo"}),
-                         [](const auto& info) { return std::string(info.param.clip); });
+                         [](const auto& row) { return std::string(row.param.clip); });
 
 TEST_F(SoundManagerTest, AnUnknownTrackIsOnlyRememberedAndReplaysNothing) {
     manager->PistaFondo(1);

@@ -1,9 +1,9 @@
 // Every scene of the game boots headless and runs for a while without an error.
-#include "support/TestSupport.h"
-
 #include "platform/app/Runner.h"
 #include "platform/core/Content.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/SystemRegistry.h"
+#include "support/TestSupport.h"
 
 #include <filesystem>
 
@@ -25,13 +25,13 @@ TEST_P(SceneSmoke, BootsAndRunsTenSecondsWithoutErrors) {
     RunOptions options;
     options.headless = true;
     Runner::LoadProject();
-    Runner::InstallSystems(*engine, options);
+    SystemRegistry::InstallAll(*engine, options);
     ASSERT_EQ(SceneManager::LoadSceneNow(GetParam()), "");
     Frames(600);
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty()) << log.Messages(LogLevel::Error).front();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllScenes, SceneSmoke, ::testing::ValuesIn(SceneNames()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& row) { return row.param; });
 
 }  // namespace

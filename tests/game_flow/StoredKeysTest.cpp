@@ -1,8 +1,7 @@
 // The stored keys: one kind each, their absent values, and what survives a new game.
-#include "support/TestSupport.h"
-
 #include "game_flow/StoredKeys.h"
 #include "platform/services/PlayerPrefs.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -16,9 +15,15 @@ TEST_F(StoredKeysTest, AbsentKeysReadTheirDefaults) {
     for (const StoredKey* key : StoredKeys::All()) {
         EXPECT_FALSE(key->Exists()) << key->name;
         switch (key->kind) {
-            case StoredKind::Int: EXPECT_EQ(key->ReadInt(), 0) << key->name; break;
-            case StoredKind::Float: EXPECT_FLOAT_EQ(key->ReadFloat(), 0.0f) << key->name; break;
-            case StoredKind::String: EXPECT_EQ(key->ReadString(), "") << key->name; break;
+            case StoredKind::Int:
+                EXPECT_EQ(key->ReadInt(), 0) << key->name;
+                break;
+            case StoredKind::Float:
+                EXPECT_FLOAT_EQ(key->ReadFloat(), 0.0f) << key->name;
+                break;
+            case StoredKind::String:
+                EXPECT_EQ(key->ReadString(), "") << key->name;
+                break;
         }
     }
     EXPECT_EQ(StoredKeys::All().size(), 23u);
@@ -31,7 +36,8 @@ TEST_F(StoredKeysTest, KindsAreFixedAndAMismatchIsReported) {
     EXPECT_EQ(StoredKeys::qtBatery.kind, StoredKind::Int);
     StoredKeys::looksensitivity.Write(5);  // an int into a float key
     EXPECT_FALSE(StoredKeys::looksensitivity.Exists());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "StoredKeys:: 'looksensitivity' is a float key, not an int one."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "StoredKeys:: 'looksensitivity' is a float key, not an int one."));
 }
 
 TEST_F(StoredKeysTest, ValuesSurviveARestart) {

@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         HudRow{"ItemThrow", T::INVENTORY, T::THROW, true, true, 0, "", 2, U, kNoLog},
         HudRow{"UnsupportedHand", T::STATIC, T::PICKUP, true, true, 0, "", 2, U,
                "Player is holding object of type 'STATIC' which is not implemented."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HudTest, HintVisibilityFollowsTheNumberFromTheNextFrameOn) {
     Start();

@@ -1,13 +1,12 @@
 // The virtual buttons and axes: frame-stamped edges, the run rule, flushing, the
 // look sensitivity and the error texts.
-#include "support/TestSupport.h"
-
 #include "game_flow/StoredKeys.h"
 #include "input/InputManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -20,7 +19,8 @@ namespace {
 class InputManagerTest : public velmoor_test::EngineTest {
 protected:
     InputManagerTest() {
-        manager = SceneFile::InstantiateTemplate("InputManager", nullptr, nullptr, nullptr)->GetComponent<InputManager>();
+        manager = SceneFile::InstantiateTemplate("InputManager", nullptr, nullptr, nullptr)
+                      ->GetComponent<InputManager>();
         Frames(1);  // the first frame reads the stored sensitivity
     }
     void Set(const char* name, bool down) { engine->input().SetButton(name, down); }
@@ -55,12 +55,15 @@ TEST_P(ButtonEdges, APressInFrameNIsADownEdgeForFrameNPlusOneOnly) {
     EXPECT_FALSE(manager->GetButtonUp(m.id));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ButtonEdges, ::testing::Values(
-    Mapping{"Interact", eInput::INPUT_INTERACT}, Mapping{"Close", eInput::INPUT_CLOSE},
-    Mapping{"Put In Inventory", eInput::INPUT_PUT_IN_INVENTORY}, Mapping{"Menu", eInput::INPUT_MENU},
-    Mapping{"Jump", eInput::INPUT_JUMP}, Mapping{"Crouch", eInput::INPUT_CROUCH}, Mapping{"Run", eInput::INPUT_RUN},
-    Mapping{"Horizontal", eInput::INPUT_HORIZONTAL}, Mapping{"Vertical", eInput::INPUT_VERTICAL}),
-    [](const auto& info) { return std::string(orvane::ToString(info.param.id)); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, ButtonEdges,
+    ::testing::Values(Mapping{"Interact", eInput::INPUT_INTERACT}, Mapping{"Close", eInput::INPUT_CLOSE},
+                      Mapping{"Put In Inventory", eInput::INPUT_PUT_IN_INVENTORY},
+                      Mapping{"Menu", eInput::INPUT_MENU}, Mapping{"Jump", eInput::INPUT_JUMP},
+                      Mapping{"Crouch", eInput::INPUT_CROUCH}, Mapping{"Run", eInput::INPUT_RUN},
+                      Mapping{"Horizontal", eInput::INPUT_HORIZONTAL},
+                      Mapping{"Vertical", eInput::INPUT_VERTICAL}),
+    [](const auto& row) { return std::string(orvane::ToString(row.param.id)); });
 
 TEST_F(InputManagerTest, PressAndReleaseInOneFrameGivesBothEdgesNextFrame) {
     Set("Interact", true);
@@ -111,11 +114,13 @@ TEST_F(InputManagerTest, LookAxesFollowTheDragPadTimesTheStoredSensitivity) {
     // No stored sensitivity: looking does nothing.
     EXPECT_FLOAT_EQ(manager->GetAxis(eInput::INPUT_MOUSELOOKX), 0.0f);
     EXPECT_FLOAT_EQ(manager->GetAxis(eInput::INPUT_HORIZONTAL), -1.0f);
-    EXPECT_FLOAT_EQ(manager->GetAxis(eInput::INPUT_LOOKX), 0.0f);  // an axis never written, asked without error
+    EXPECT_FLOAT_EQ(manager->GetAxis(eInput::INPUT_LOOKX),
+                    0.0f);  // an axis never written, asked without error
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
     StoredKeys::looksensitivity.Write(2.0f);
     Destroy(manager->gameObject());
-    manager = SceneFile::InstantiateTemplate("InputManager", nullptr, nullptr, nullptr)->GetComponent<InputManager>();
+    manager = SceneFile::InstantiateTemplate("InputManager", nullptr, nullptr, nullptr)
+                  ->GetComponent<InputManager>();
     Frames(1);
     EXPECT_FLOAT_EQ(manager->GetAxis(eInput::INPUT_MOUSELOOKX), 6.0f);
 }
@@ -125,17 +130,21 @@ TEST_F(InputManagerTest, AskingAButtonOfAnAxisOrAnAxisOfAButtonIsReported) {
     EXPECT_FALSE(manager->GetButtonUp(eInput::INPUT_MOUSELOOKY));
     EXPECT_FLOAT_EQ(manager->GetAxis(eInput::INPUT_JUMP), 0.0f);
     EXPECT_TRUE(manager->GetButton(eInput::INPUT_HORIZONTAL) == false);
-    EXPECT_EQ(log.Messages(LogLevel::Error),
-              (std::vector<std::string>{
-                  "QelInputManager.GetButtonDown:: No button ID 'INPUT_LOOKX'. Are you looking for an axis instead?",
-                  "QelInputManager.GetButtonDown:: No button ID 'INPUT_MOUSELOOKY'. Are you looking for an axis instead?",
-                  "QelInputManager.GetAxis:: No axis ID 'INPUT_JUMP'. Are you looking for a button instead?"}));
+    EXPECT_EQ(
+        log.Messages(LogLevel::Error),
+        (std::vector<std::string>{
+            "QelInputManager.GetButtonDown:: No button ID 'INPUT_LOOKX'. Are you looking for an axis "
+            "instead?",
+            "QelInputManager.GetButtonDown:: No button ID 'INPUT_MOUSELOOKY'. Are you looking for an axis "
+            "instead?",
+            "QelInputManager.GetAxis:: No axis ID 'INPUT_JUMP'. Are you looking for a button instead?"}));
 }
 
 TEST_F(InputManagerTest, ASecondManagerRemovesItself) {
     GameObject* second = SceneFile::InstantiateTemplate("InputManager", nullptr, nullptr, nullptr);
     Ref<GameObject> ref = second;
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "InputManager:: Duplicate instance of this, deleting second one."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "InputManager:: Duplicate instance of this, deleting second one."));
     Frames(1);
     EXPECT_FALSE(ref);
     EXPECT_EQ(InputManager::Instance(), manager);

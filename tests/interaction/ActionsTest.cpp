@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RoomCheck,
                                            RoomRow{"WallsLayerClose", 17, 0.7f, false},
                                            RoomRow{"OtherLayerClose", 12, 0.7f, true},
                                            RoomRow{"WallsLayerBeyondTheCheck", 17, 1.0f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ActionsTest, AThrowLaunchesTheObjectForwardAndFiresItsDropEvent) {
     auto* vase = TwoPartPickup("Vase", -3.0f);
@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
                       false},
         ActivationRow{"InventoryUsedUp", Mode::IN_INVENTORY, true, 1, false, 1, true, false, 0, false},
         ActivationRow{"InventoryKept", Mode::IN_INVENTORY, false, 1, false, 1, true, false, 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ActionsTest, TheWrongKeyInTheHandFails) {
     auto* door = Make<OrvInteraccionActivar>("Door", 1.0f, [](OrvInteraccionActivar& a) {

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HidingRow{"Allowed", 1, InteractionManagerScript::kPlayerHiddenLayer, true},
                       HidingRow{"Seen", 0, InteractionManagerScript::kPlayerVisibleLayer, false},
                       HidingRow{"NoDirector", -1, InteractionManagerScript::kPlayerVisibleLayer, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DockTest, UndockingWithNoDockOnlyReleasesThePlayer) {
     manager->UnDockPlayer(false);

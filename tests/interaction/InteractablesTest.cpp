@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FireTypes,
                          ::testing::Values(FireRow{"Once", Fire::ONCE, 1, 0},
                                            FireRow{"Everytime", Fire::EVERYTIME, 3, 0},
                                            FireRow{"Toggle", Fire::TOGGLE, 2, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(InteractablesTest, AToggleSwitchesItsLabelAndPlaysItsSounds) {
     auto* lever = Lever(Fire::TOGGLE, [](auto& a) {

@@ -3,12 +3,13 @@
 #include "input/InputManager.h"
 #include "interaction/InteractableDockScript.h"
 #include "interaction/InteractableInventoryItemScript.h"
-#include "platform/app/RunOptions.h"
 #include "platform/app/Runner.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Input.h"
 #include "platform/core/Layers.h"
+#include "platform/core/RunOptions.h"
 #include "platform/core/SceneFile.h"
-#include "platform/input/Input.h"
+#include "platform/core/SystemRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
@@ -25,7 +26,7 @@ InteractionWorld::InteractionWorld() {
     Runner::LoadProject();  // the layer names
     RunOptions headless;
     headless.headless = true;
-    Runner::InstallSystems(*engine, headless);
+    SystemRegistry::InstallAll(*engine, headless);
     record = Audio::Current()->recording();
     SceneFile::InstantiateTemplate("InputManager", nullptr, nullptr, nullptr);
 

@@ -333,6 +333,6 @@ INSTANTIATE_TEST_SUITE_P(
                       HighlightRow{"InventoryDockOccupied", T::INVENTORY, T::DOCK, true, false, kNone},
                       HighlightRow{"InventoryThrow", T::INVENTORY, T::THROW, false, false, kBadThrow},
                       HighlightRow{"UnsupportedHand", T::STATIC, T::PICKUP, false, false, kBadHand}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -5,13 +5,14 @@
 #include "interaction/InteractionManagerScript.h"
 #include "interaction/InventoryManagerScript.h"
 #include "interaction/OrvEventTrigger.h"
-#include "platform/app/RunOptions.h"
 #include "platform/app/Runner.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/RunOptions.h"
 #include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
+#include "platform/core/SystemRegistry.h"
 #include "platform/render/Light.h"
 #include "platform/services/Localization.h"
 #include "platform/ui/Canvas.h"
@@ -38,7 +39,7 @@ protected:
         RunOptions headless;
         headless.headless = true;
         Runner::LoadProject();
-        Runner::InstallSystems(*engine, headless);
+        SystemRegistry::InstallAll(*engine, headless);
         Localization::SetLanguage("en");
         EXPECT_EQ(SceneManager::LoadSceneNow("TestRoom"), "");
         record = Audio::Current()->recording();
@@ -119,8 +120,8 @@ TEST_F(TestRoomInteraction, TheRedKeyOpensTheCabinetFromTheInventory) {
 }
 
 TEST_F(TestRoomInteraction, TheVaseGoesBackOnItsSpot) {
-    const Vec3 home = At("Vase");
-    LookFrom(1.8f, 2.2f, home);
+    const Vec3 spot = At("Vase");
+    LookFrom(1.8f, 2.2f, spot);
     Press("Interact");
     ASSERT_EQ(manager->currentHeldObject, GameObject::Find("Vase"));
     Frames(2);
@@ -128,7 +129,7 @@ TEST_F(TestRoomInteraction, TheVaseGoesBackOnItsSpot) {
     EXPECT_EQ(manager->GetHUDData()->lookedAtPickupPutbackString, "Put back");
     Press("Interact");
     EXPECT_EQ(manager->currentHeldObject, nullptr);
-    EXPECT_NEAR(Vec::Distance(At("Vase"), home), 0.0f, 1e-3f);
+    EXPECT_NEAR(Vec::Distance(At("Vase"), spot), 0.0f, 1e-3f);
 }
 
 TEST_F(TestRoomInteraction, TheFusesStackAndTwoOfThemLightTheLamp) {

@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(TriggerTest, ASelfDisarmingTriggerFiresOnceAndNeverItsExitForThatBody) {
-    auto* t = Trigger("Door", 0, [](auto& t) { t.armOnStart = true; });
+    auto* t = Trigger("Door", 0, [](auto& trigger) { trigger.armOnStart = true; });
     Frame();
     Visit(0);
     Visit(0);

@@ -1,9 +1,8 @@
 // "velmoor map-dump" and "velmoor map-write", run as a player or modder runs them.
 #include "MapTestData.h"
-#include "support/TestSupport.h"
-
 #include "map/MapSaveFormat.h"
-#include "platform/services/DurableFile.h"
+#include "platform/core/DurableFile.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -15,7 +14,9 @@ namespace {
 
 using Result = velmoor_test::ProgramRun;
 
-Result RunVelmoor(const std::string& args) { return velmoor_test::RunProgram(VELMOOR_EXE, args); }
+Result RunVelmoor(const std::string& args) {
+    return velmoor_test::RunProgram(VELMOOR_EXE, args);
+}
 
 class MapCommandsTest : public ::testing::Test {
 protected:
@@ -77,7 +78,9 @@ TEST_F(MapCommandsTest, BadFilesAndJsonGetAClearMessage) {
     dir.Write("cut.map", cut);
     dir.Write("broken.json", "{\"scenes\": {");
     dir.Write("point.json", R"({"scenes": {"A": {"fog_reveal": [{"x": 1.5, "y": 0, "radius": 1}]}}})");
-    dir.Write("twice.json", R"({"scenes": {"A": {"fog_reveal": [{"x": 1, "y": 0, "radius": 1}, {"x": 1, "y": 0, "radius": 2}]}}})");
+    dir.Write(
+        "twice.json",
+        R"({"scenes": {"A": {"fog_reveal": [{"x": 1, "y": 0, "radius": 1}, {"x": 1, "y": 0, "radius": 2}]}}})");
     dir.Write("typo.json", R"({"scene": {}})");
     dir.Write("time.json", R"({"last_save": {"time": "yesterday"}})");
     const struct {
@@ -87,9 +90,11 @@ TEST_F(MapCommandsTest, BadFilesAndJsonGetAClearMessage) {
     } cases[] = {
         {"map-dump " + Path("missing.map"), 1, "missing.map cannot be read"},
         {"map-dump " + Path("junk.map"), 1,
-         "junk.map is not a map save: the stream does not start with a SerializationHeaderRecord (at byte 0)"},
+         "junk.map is not a map save: the stream does not start with a SerializationHeaderRecord (at byte "
+         "0)"},
         {"map-dump " + Path("cut.map"), 1,
-         "cut.map is not a map save: a class name of 220 bytes runs past the end of the stream (at byte 1822)"},
+         "cut.map is not a map save: a class name of 220 bytes runs past the end of the stream (at byte "
+         "1822)"},
         {"map-dump", 2, "usage: velmoor map-dump FILE"},
         {"map-write " + Path("broken.json") + " " + Path("out.map"), 1, "broken.json: not valid JSON"},
         {"map-write " + Path("point.json") + " " + Path("out.map"), 1,
@@ -98,9 +103,11 @@ TEST_F(MapCommandsTest, BadFilesAndJsonGetAClearMessage) {
          "scenes.A.fog_reveal[1]: the point [1, 0] appears twice"},
         {"map-write " + Path("typo.json") + " " + Path("out.map"), 1,
          "the document: unknown key \"scene\" (expected filename, version, last_save, scenes)"},
-        {"map-write " + Path("time.json") + " " + Path("out.map"), 1, "last_save.time: expected a date and time like"},
+        {"map-write " + Path("time.json") + " " + Path("out.map"), 1,
+         "last_save.time: expected a date and time like"},
         {"map-write " + Path("missing.json") + " " + Path("out.map"), 1, "missing.json cannot be read"},
-        {"map-write " + Path("typo.json") + " " + Path("no/such/folder/out.map"), 1, "typo.json: the document"},
+        {"map-write " + Path("typo.json") + " " + Path("no/such/folder/out.map"), 1,
+         "typo.json: the document"},
         {"map-write " + Path("typo.json"), 2, "usage: velmoor map-write JSON FILE"},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,5 @@
 // Map geometry through a level's settings: world, normalised map and fog-grid
 // positions, the zone's rotation and scale, and zero answers without settings.
-#include "support/TestSupport.h"
-
 #include "map/MapLevelSettings.h"
 #include "map/MapTool.h"
 #include "map/MapZone.h"
@@ -9,6 +7,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Renderer.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -18,7 +17,8 @@ namespace {
 
 class MapGeometryTest : public velmoor_test::EngineTest {
 protected:
-    static constexpr const char* kTurnedZone = R"("position": [10, 0, 20], "rotation": [0, 90, 0], "scale": [40, 1, 20])";
+    static constexpr const char* kTurnedZone =
+        R"("position": [10, 0, 20], "rotation": [0, 90, 0], "scale": [40, 1, 20])";
     static constexpr const char* kAllSettings = R"("zone": "zone", "data": "map/Settings")";
 
     // A zone (by default at (10, 0, 20), turned 90 degrees, covering 40 x 20 world
@@ -26,14 +26,15 @@ protected:
     void LoadLevel(int precision, const std::string& zonePose = kTurnedZone,
                    const std::string& settingsFields = kAllSettings) {
         UseTempContent();
-        content->Write("map/Settings.json",
-                       R"({"type": "MapSettingsData", "fields": {"fog_precision": )" + std::to_string(precision) + "}}");
+        content->Write("map/Settings.json", R"({"type": "MapSettingsData", "fields": {"fog_precision": )" +
+                                                std::to_string(precision) + "}}");
         content->Write("scenes/MapLevel.json", R"({"name": "MapLevel", "objects": [
-            {"name": "Zone", "id": "zone", )" + zonePose + R"(, "components": [
+            {"name": "Zone", "id": "zone", )" + zonePose +
+                                                   R"(, "components": [
                 {"type": "MeshRenderer"}, {"type": "BoxCollider", "fields": {"center": [1, 2, 3], "size": [4, 5, 6]}},
                 {"type": "MapZone"}]},
             {"name": "Map", "components": [{"type": "MapLevelSettings", "fields": {)" +
-                                                  settingsFields + R"(}}]}]})");
+                                                   settingsFields + R"(}}]}]})");
         ASSERT_EQ(SceneManager::LoadSceneNow("MapLevel"), "");
         zone = GameObject::Find("Zone")->GetComponent<MapZone>();
     }
@@ -85,7 +86,8 @@ TEST_F(MapGeometryTest, FogPointsSitOnTheGridAndHalvesGoToTheEvenIndex) {
     const struct {
         float mapX;
         int fogX;
-    } cases[] = {{-1.0f, 0}, {-0.25f, 2}, {0.25f, 2}, {0.75f, 4}, {-0.75f, 0}, {0.3f, 3}, {1.0f, 4}, {0.0f, 2}};
+    } cases[] = {{-1.0f, 0},  {-0.25f, 2}, {0.25f, 2}, {0.75f, 4},
+                 {-0.75f, 0}, {0.3f, 3},   {1.0f, 4},  {0.0f, 2}};
     for (const auto& c : cases) {
         const Vector2IData p = MapTool::GetClosestFogPointMap({c.mapX, -c.mapX});
         EXPECT_EQ(p.x, c.fogX) << c.mapX;

@@ -1,13 +1,12 @@
 // The current map save through a run: first runs, saves and loads, the stored last-save
 // name, broken and unwritable files, bad names, deletion and a crash mid-save.
 #include "MapTestData.h"
-#include "support/TestSupport.h"
-
 #include "game_flow/StoredKeys.h"
 #include "map/MapData.h"
 #include "map/MapSaveFormat.h"
 #include "map/SaveSystem.h"
-#include "platform/services/DurableFile.h"
+#include "platform/core/DurableFile.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -131,11 +130,16 @@ TEST_F(MapSaveFlowTest, ABrokenSaveIsReportedAndAFreshRecordTakesItsName) {
          "the stream ends without a MessageEnd record (at byte 1788)"},
         {"cut inside a record", [](std::string& b) { b.resize(100); },
          "a class name of 7 bytes runs past the end of the stream (at byte 98)"},
-        {"a length past the end", [](std::string& b) { b[0x181] = 0x7f; b.resize(0x190); },
+        {"a length past the end",
+         [](std::string& b) {
+             b[0x181] = 0x7f;
+             b.resize(0x190);
+         },
          "a string of 127 bytes runs past the end of the stream (at byte 385)"},
         {"a reference to a missing object", [](std::string& b) { Put32(b, 0x1a0, 99); },
          "a reference to object 99, which the stream never defines (at byte 415)"},
-        {"a cycle", [](std::string& b) { Put32(b, 0x801, 1); }, "the fog of scene 'Town' is not a Dictionary"},
+        {"a cycle", [](std::string& b) { Put32(b, 0x801, 1); },
+         "the fog of scene 'Town' is not a Dictionary"},
         {"an unknown record type", [](std::string& b) { b[0x1a4] = 0x63; },
          "record type 99 is not an MS-NRBF record (at byte 420)"},
     };
@@ -192,7 +196,8 @@ TEST_F(MapSaveFlowTest, InvalidNamesReadWriteAndStoreNothing) {
     }
     EXPECT_TRUE(std::filesystem::is_empty(home.path() / "data"));
     EXPECT_FALSE(std::filesystem::exists(home.path() / "escape.map"));
-    for (const char* name : {"Nivel 1", "día", "player"}) EXPECT_TRUE(SaveSystem::IsValidFilename(name)) << name;
+    for (const char* name : {"Nivel 1", "día", "player"})
+        EXPECT_TRUE(SaveSystem::IsValidFilename(name)) << name;
     EXPECT_EQ(SaveSystem::last_save_id, StoredKeys::player.name);
 }
 

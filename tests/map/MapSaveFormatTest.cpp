@@ -1,9 +1,9 @@
 // The save files' encoding: every recorded save reads into the tree it holds, the same
 // tree built in the same order writes the same bytes, and broken trees are refused.
 #include "MapTestData.h"
-
 #include "map/MapData.h"
 #include "map/MapSaveFormat.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -71,55 +71,59 @@ TEST_P(EverySavedTree, ReadsIntoItsTreeAndIsWrittenAgainByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, EverySavedTree,
-    ::testing::Values(
-        Saved{"gen_mapdata_typical", [] { return Typical(); }},
-        Saved{"gen_mapdata_datetime_utc", [] { return Typical(DateTimeKind::Utc); }},
-        Saved{"gen_mapdata_datetime_local", [] { return Typical(DateTimeKind::Local); }},
-        Saved{"gen_mapdata_empty_dict_never_added", [] { return Record("empty", At("2000-01-01T00:00:00")); }},
-        Saved{"gen_mapdata_empty_dict_after_remove",
-              [] {
-                  auto data = Record("removed", At("2000-01-01T00:00:00"));
-                  data->scenes_data->Add("Gone", std::make_shared<MapSceneData>());
-                  data->scenes_data->Remove("Gone");
-                  return data;
-              }},
-        Saved{"gen_mapdata_nulls",
-              [] {
-                  auto data = Record("x", At("2000-01-01T00:00:00"));
-                  data->filename.reset();
-                  data->scenes_data->Add("NullScene", nullptr);
-                  auto noFog = std::make_shared<MapSceneData>();
-                  noFog->fog_reveal.reset();
-                  data->scenes_data->Add("NullFog", noFog);
-                  return data;
-              }},
-        Saved{"gen_mapdata_shared_refs",
-              [] {
-                  auto data = Record("Shared", At("2000-01-01T00:00:00"));
-                  const auto scene = Fog({{{2, 3}, 0.75f}});
-                  data->scenes_data->Add("Shared", scene);
-                  data->scenes_data->Add("Alias", scene);
-                  return data;
-              }},
-        Saved{"gen_mapdata_mixed_empty_full",
-              [] {
-                  auto data = Record("mixed", At("2000-01-01T00:00:00"));
-                  data->scenes_data->Add("A_empty", Fog({}));
-                  data->scenes_data->Add("B_full", Fog({{{5, 6}, 0.5f}}));
-                  data->scenes_data->Add("C_empty", Fog({}));
-                  return data;
-              }},
-        Saved{"gen_mapdata_long_utf8_string",
-              [] { return Record((std::string(200, 'a') + "é日").c_str(), At("2000-01-01T00:00:00")); }},
-        Saved{"gen_mapdata_200_cells",
-              [] {
-                  auto data = Record("big", At("2000-01-01T00:00:00"));
-                  auto scene = std::make_shared<MapSceneData>();
-                  for (int i = 1; i <= 200; ++i) scene->fog_reveal->Add({i, -i}, static_cast<float>(i) * 0.01f);
-                  data->scenes_data->Add("Big", scene);
-                  return data;
-              }}),
-    [](const auto& info) { return std::string(info.param.vector); });
+    ::testing::Values(Saved{"gen_mapdata_typical", [] { return Typical(); }},
+                      Saved{"gen_mapdata_datetime_utc", [] { return Typical(DateTimeKind::Utc); }},
+                      Saved{"gen_mapdata_datetime_local", [] { return Typical(DateTimeKind::Local); }},
+                      Saved{"gen_mapdata_empty_dict_never_added",
+                            [] { return Record("empty", At("2000-01-01T00:00:00")); }},
+                      Saved{"gen_mapdata_empty_dict_after_remove",
+                            [] {
+                                auto data = Record("removed", At("2000-01-01T00:00:00"));
+                                data->scenes_data->Add("Gone", std::make_shared<MapSceneData>());
+                                data->scenes_data->Remove("Gone");
+                                return data;
+                            }},
+                      Saved{"gen_mapdata_nulls",
+                            [] {
+                                auto data = Record("x", At("2000-01-01T00:00:00"));
+                                data->filename.reset();
+                                data->scenes_data->Add("NullScene", nullptr);
+                                auto noFog = std::make_shared<MapSceneData>();
+                                noFog->fog_reveal.reset();
+                                data->scenes_data->Add("NullFog", noFog);
+                                return data;
+                            }},
+                      Saved{"gen_mapdata_shared_refs",
+                            [] {
+                                auto data = Record("Shared", At("2000-01-01T00:00:00"));
+                                const auto scene = Fog({{{2, 3}, 0.75f}});
+                                data->scenes_data->Add("Shared", scene);
+                                data->scenes_data->Add("Alias", scene);
+                                return data;
+                            }},
+                      Saved{"gen_mapdata_mixed_empty_full",
+                            [] {
+                                auto data = Record("mixed", At("2000-01-01T00:00:00"));
+                                data->scenes_data->Add("A_empty", Fog({}));
+                                data->scenes_data->Add("B_full", Fog({{{5, 6}, 0.5f}}));
+                                data->scenes_data->Add("C_empty", Fog({}));
+                                return data;
+                            }},
+                      Saved{"gen_mapdata_long_utf8_string",
+                            [] {
+                                return Record((std::string(200, 'a') + "é日").c_str(),
+                                              At("2000-01-01T00:00:00"));
+                            }},
+                      Saved{"gen_mapdata_200_cells",
+                            [] {
+                                auto data = Record("big", At("2000-01-01T00:00:00"));
+                                auto scene = std::make_shared<MapSceneData>();
+                                for (int i = 1; i <= 200; ++i)
+                                    scene->fog_reveal->Add({i, -i}, static_cast<float>(i) * 0.01f);
+                                data->scenes_data->Add("Big", scene);
+                                return data;
+                            }}),
+    [](const auto& row) { return std::string(row.param.vector); });
 
 TEST(MapSaveFormat, OneSceneUnderTwoNamesStaysOneRecord) {
     const auto data = MapSaveFormat::Decode(Vector("gen_mapdata_shared_refs"));
@@ -187,7 +191,8 @@ TEST(MapSaveFormat, ASaveCutAnywhereIsRefused) {
     for (const char* vector : {"gen_mapdata_typical", "gen_mapdata_mixed_empty_full"}) {
         const std::string bytes = Vector(vector);
         for (size_t cut = 0; cut < bytes.size(); ++cut)
-            EXPECT_THROW(MapSaveFormat::Decode(bytes.substr(0, cut)), std::runtime_error) << vector << " " << cut;
+            EXPECT_THROW(MapSaveFormat::Decode(bytes.substr(0, cut)), std::runtime_error)
+                << vector << " " << cut;
     }
 }
 
@@ -217,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Broken{"a cycle back to the root", "gen_mapdata_typical", [](std::string& b) { Put32(b, 0x801, 1); },
                "the fog of scene 'Town' is not a Dictionary"},
-        Broken{"a dictionary that holds itself", "gen_mapdata_typical", [](std::string& b) { Put32(b, 0x43d, 5); },
+        Broken{"a dictionary that holds itself", "gen_mapdata_typical",
+               [](std::string& b) { Put32(b, 0x43d, 5); },
                "MapData.scenes_data.KeyValuePairs is not an array"},
         Broken{"a point twice", "gen_mapdata_typical", [](std::string& b) { Put32(b, 0xd90, 0); },
                "the fog of scene 'Town' holds the point [0, 0] twice"},
@@ -227,11 +233,6 @@ INSTANTIATE_TEST_SUITE_P(
                "the root record is not a MapData"},
         Broken{"a cut stream", "gen_mapdata_typical", [](std::string& b) { b.resize(0x800); },
                "class 'MapSceneData' has more members than the stream has bytes left (at byte 1788)"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    [](const auto& row) { return velmoor_test::RowName(row.param.what); });
 
 }  // namespace

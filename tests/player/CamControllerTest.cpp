@@ -4,8 +4,8 @@
 #include "PlayerWorld.h"
 #include "game_flow/StoredKeys.h"
 #include "platform/core/Asset.h"
+#include "platform/core/Input.h"
 #include "platform/core/Reflection.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Shader.h"
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Drags,
                                            DragCase{"FarDown", 0, -600, 3, 0, 85},
                                            DragCase{"FarUp", 0, 1200, 1, 0, -85},
                                            DragCase{"ManyTurns", 3000, 0, 3, 750, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CamControllerTest, TheNamedLookAxesTurnTheViewAsADragWould) {
     cam->ChgSensible(5.0f);
@@ -343,8 +343,8 @@ TEST_P(Drains, AFullBatteryLastsItsTimeAndEndsInTheRechargeOffer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Drains, ::testing::Values(DrainCase{60.0f}, DrainCase{120.0f}),
-                         [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.waitTime)) + "s";
+                         [](const auto& row) {
+                             return std::to_string(static_cast<int>(row.param.waitTime)) + "s";
                          });
 
 TEST_F(FlashlightTest, TheGaugeOnlyDrainsWhileTheLightIsOn) {

@@ -2,10 +2,10 @@
 // rewriting, crouching with the head-room probe and the feet kept down, footsteps
 // by floor and when they stay silent, ladders, pushing, docks and freezing.
 #include "PlayerWorld.h"
+#include "platform/core/Input.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 5.0f},
                       SpeedCase{"Crouched", [](ControlPlayer& c) { c.isCrouching = true; }, 2.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ControlPlayerTest, WalkingFollowsTheBodyYawSetByTheCamera) {
     cam->desiredX = 90.0f;  // face +x
@@ -166,8 +166,9 @@ TEST_F(ControlPlayerTest, AHudWithoutACrouchButtonIsReported) {
     Destroy(player);
     player = SceneFile::InstantiateTemplate("Player", nullptr, nullptr, nullptr);
     Seconds(0.7);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "ControlPlayer:: the HUD 'HUD' has no child \"Crouch\" with a "
-                                                "Button; the crouch button does nothing."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "ControlPlayer:: the HUD 'HUD' has no child \"Crouch\" with a "
+                             "Button; the crouch button does nothing."));
 }
 
 TEST_F(ControlPlayerTest, WithoutTheToggleCrouchIsHeldAndLettingGoStandsOnceThereIsHeadRoom) {
@@ -223,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Floors,
                                            FloorCase{"Cemento", "walkCemento", 2},
                                            FloorCase{"Moqueta", "walkMoqueta", 3},
                                            FloorCase{"Water", "walkWater", 4}),
-                         [](const auto& info) { return std::string(info.param.tag); });
+                         [](const auto& row) { return std::string(row.param.tag); });
 
 struct SilenceCase {
     const char* name;
@@ -256,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                         c.transform()->SetPosition({0, 60, 0});  // still falling 1.5 s later
                     },
                     false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ControlPlayerTest, WalkingBobsTheEyesOnTheCurveAndCrouchingStopsIt) {
     const float standingY = eyes->localPosition().y;

@@ -1,10 +1,11 @@
 #include "PlayerWorld.h"
 
-#include "platform/app/RunOptions.h"
 #include "platform/app/Runner.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Input.h"
+#include "platform/core/RunOptions.h"
 #include "platform/core/SceneFile.h"
-#include "platform/input/Input.h"
+#include "platform/core/SystemRegistry.h"
 #include "platform/render/Camera.h"
 
 namespace velmoor_test {
@@ -14,7 +15,7 @@ using namespace platform;
 PlayerWorld::PlayerWorld() {
     RunOptions headless;
     headless.headless = true;
-    Runner::InstallSystems(*engine, headless);
+    SystemRegistry::InstallAll(*engine, headless);
     record = Audio::Current()->recording();
 
     input = SceneFile::InstantiateTemplate("InputManager", nullptr, nullptr, nullptr)

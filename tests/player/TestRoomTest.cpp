@@ -2,13 +2,14 @@
 // the ladder leads to the loft, the crawl space keeps a crouched player down, the
 // crate can be pushed, and the HUD drives running, the flashlight, the look speed
 // and the black overlay.
-#include "platform/app/RunOptions.h"
 #include "platform/app/Runner.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/RunOptions.h"
 #include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
+#include "platform/core/SystemRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -32,7 +33,7 @@ protected:
         RunOptions headless;
         headless.headless = true;
         Runner::LoadProject();
-        Runner::InstallSystems(*engine, headless);
+        SystemRegistry::InstallAll(*engine, headless);
         EXPECT_EQ(SceneManager::LoadSceneNow("TestRoom"), "");
         record = Audio::Current()->recording();
         player = orvane::OrviPlayer::Instance()->transform();

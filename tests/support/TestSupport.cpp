@@ -1,11 +1,12 @@
 #include "support/TestSupport.h"
 
+#include "platform/core/AppPaths.h"
 #include "platform/core/Content.h"
 #include "platform/core/Layers.h"
-#include "platform/services/AppPaths.h"
 #include "platform/services/PlayerPrefs.h"
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -13,6 +14,13 @@
 #include <sys/wait.h>
 
 namespace velmoor_test {
+
+std::string RowName(std::string_view text) {
+    std::string name(text);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
 
 TempDir::TempDir() {
     std::random_device rd;

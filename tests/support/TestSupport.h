@@ -10,8 +10,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace velmoor_test {
+
+// A test-row name from free text: letters and digits kept, anything else an
+// underscore, so a failing row can be read and rerun by name (--gtest_filter).
+std::string RowName(std::string_view text);
 
 // A fresh folder under the system's temp dir, removed with the object.
 class TempDir {

@@ -1,7 +1,6 @@
 // The HUD root is one per scene.
-#include "support/TestSupport.h"
-
 #include "platform/core/GameObject.h"
+#include "support/TestSupport.h"
 #include "ui/DefaultHUD.h"
 
 using namespace platform;

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0.6f, false, false},
         FadeCase{"Instant", [](UIEffects& e) { e.DoCustomFade(0, 0.7f, 0, false); }, 0.7f, 0, 0.7f, false,
                  true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(UIEffectsTest, AFadeMovesLinearly) {
     effects->DoFadeOut();

@@ -36,7 +36,8 @@ Buffer Thump(float f0, float f1, float glide, float decay, float length, float a
 Buffer Burst(Noise& noise, Biquad::Type type, float hz, float q, float attack, float decay, float length) {
     Buffer b = Silence(length);
     Biquad filter(type, hz, q);
-    for (size_t i = 0; i < b.size(); ++i) b[i] = filter(noise.Bipolar()) * AttackDecay(TimeOf(i), attack, decay);
+    for (size_t i = 0; i < b.size(); ++i)
+        b[i] = filter(noise.Bipolar()) * AttackDecay(TimeOf(i), attack, decay);
     return b;
 }
 
@@ -94,7 +95,7 @@ Buffer Footstep(const std::string& floor, uint32_t variant) {
     const float jitter = 1.0f + 0.08f * noise.Bipolar();
     Buffer step;
     for (int part = 0; part < 2; ++part) {
-        const float at = part * (0.045f + 0.02f * noise.Uniform());
+        const float at = static_cast<float>(part) * (0.045f + 0.02f * noise.Uniform());
         const float level = part == 0 ? 1.0f : 0.55f;
         Buffer hit;
         if (floor == "madera") {
@@ -103,7 +104,8 @@ Buffer Footstep(const std::string& floor, uint32_t variant) {
             if (variant == 2 && part == 0) Mix(hit, Creak(noise, 0.18f, 180, 320, 700), 0.05f, 0.35f);
         } else if (floor == "cemento") {
             hit = Burst(noise, Biquad::Type::HighPass, 1800 * jitter, 0.7f, 0.0005f, 0.018f, 0.15f);
-            Mix(hit, Burst(noise, Biquad::Type::BandPass, 3200 * jitter, 1.5f, 0.004f, 0.05f, 0.18f), 0.01f, 0.5f);
+            Mix(hit, Burst(noise, Biquad::Type::BandPass, 3200 * jitter, 1.5f, 0.004f, 0.05f, 0.18f), 0.01f,
+                0.5f);
             Mix(hit, Thump(90, 60, 0.02f, 0.03f, 0.12f), 0, 0.4f);
         } else if (floor == "moqueta") {
             hit = Burst(noise, Biquad::Type::LowPass, 650 * jitter, 0.7f, 0.012f, 0.07f, 0.25f);
@@ -142,7 +144,8 @@ Buffer Heartbeat() {
 }
 
 // Air through a throat: noise through two moving formants, swelling in and out.
-Buffer Breathing(uint32_t seed, const std::vector<std::pair<float, float>>& breaths, float length, float pitch) {
+Buffer Breathing(uint32_t seed, const std::vector<std::pair<float, float>>& breaths, float length,
+                 float pitch) {
     Noise noise(seed);
     Buffer b = Silence(length);
     Biquad f1(Biquad::Type::BandPass, 900, 1.2f), f2(Biquad::Type::BandPass, 2200, 2.0f);
@@ -223,8 +226,11 @@ Buffer DoorLocked() {
     Noise noise(53);
     Buffer b;
     for (int rattle = 0; rattle < 3; ++rattle) {
-        const float at = rattle * 0.11f;
-        Mix(b, Burst(noise, Biquad::Type::BandPass, 3400 + 300 * rattle, 6.0f, 0.0005f, 0.012f, 0.06f), at, 1.0f);
+        const float at = static_cast<float>(rattle) * 0.11f;
+        Mix(b,
+            Burst(noise, Biquad::Type::BandPass, 3400.0f + 300.0f * static_cast<float>(rattle), 6.0f, 0.0005f,
+                  0.012f, 0.06f),
+            at, 1.0f);
         Mix(b, Thump(180, 120, 0.01f, 0.03f, 0.1f), at + 0.01f, 0.5f);
     }
     Normalize(b, 0.8f);
@@ -334,7 +340,9 @@ Buffer Alert() {
 
 Buffer Motif(const std::vector<float>& notes, float spacing, float decay, float length) {
     Buffer b = Silence(length);
-    for (size_t k = 0; k < notes.size(); ++k) Mix(b, Bell(notes[k], decay, length - k * spacing, 0.4f), k * spacing);
+    for (size_t k = 0; k < notes.size(); ++k)
+        Mix(b, Bell(notes[k], decay, length - static_cast<float>(k) * spacing, 0.4f),
+            static_cast<float>(k) * spacing);
     Normalize(b, 0.7f);
     return b;
 }
@@ -351,7 +359,8 @@ Buffer Paper() {
     Noise noise(101);
     Buffer b = Silence(0.3f);
     for (int crackle = 0; crackle < 7; ++crackle)
-        Mix(b, Burst(noise, Biquad::Type::BandPass, 2500 + 2500 * noise.Uniform(), 1.2f, 0.001f, 0.012f, 0.04f),
+        Mix(b,
+            Burst(noise, Biquad::Type::BandPass, 2500 + 2500 * noise.Uniform(), 1.2f, 0.001f, 0.012f, 0.04f),
             0.25f * noise.Uniform(), 0.5f + 0.5f * noise.Uniform());
     Normalize(b, 0.6f);
     return b;
@@ -359,7 +368,8 @@ Buffer Paper() {
 
 Buffer Beeps(const std::vector<float>& notes, float each, float gap, float squareness) {
     Buffer b;
-    for (size_t k = 0; k < notes.size(); ++k) Mix(b, Beep(notes[k], each, squareness), k * (each + gap));
+    for (size_t k = 0; k < notes.size(); ++k)
+        Mix(b, Beep(notes[k], each, squareness), static_cast<float>(k) * (each + gap));
     Normalize(b, 0.6f);
     return b;
 }
@@ -367,7 +377,8 @@ Buffer Beeps(const std::vector<float>& notes, float each, float gap, float squar
 Buffer Pipes() {
     Noise noise(111);
     Buffer b = Silence(3.0f);
-    Biquad rumble(Biquad::Type::LowPass, 220, 0.8f), ring1(Biquad::Type::BandPass, 350, 12), ring2(Biquad::Type::BandPass, 720, 14);
+    Biquad rumble(Biquad::Type::LowPass, 220, 0.8f), ring1(Biquad::Type::BandPass, 350, 12),
+        ring2(Biquad::Type::BandPass, 720, 14);
     for (size_t i = 0; i < b.size(); ++i) {
         const float x = noise.Bipolar();
         b[i] = (rumble(x) * 2 + ring1(x) + 0.6f * ring2(x)) * Hump(TimeOf(i), 0, 3.0f);
@@ -395,7 +406,9 @@ Buffer Click(float hz, float length) {
 // --- Music: loops whose length is a whole number of beats, and whose steady tones
 // complete whole cycles in it, so they repeat without a seam ---
 
-float Saw(float phase) { return 2 * (phase - std::floor(phase)) - 1; }
+float Saw(float phase) {
+    return 2 * (phase - std::floor(phase)) - 1;
+}
 
 // Wind through an empty house: noise through a slowly moving low-pass.
 void AddWind(Buffer& b, uint32_t seed, float loop, float level) {
@@ -413,7 +426,8 @@ void AddDrone(Buffer& b, const std::vector<float>& hz, float level, float loop) 
         const float t = TimeOf(i);
         float x = 0;
         for (size_t k = 0; k < hz.size(); ++k)
-            x += std::sin(kTwoPi * hz[k] * t) * (0.6f + 0.4f * std::sin(kTwoPi * (k + 1) * t / loop));
+            x += std::sin(kTwoPi * hz[k] * t) *
+                 (0.6f + 0.4f * std::sin(kTwoPi * static_cast<float>(k + 1) * t / loop));
         b[i] += level * x / static_cast<float>(hz.size());
     }
 }
@@ -424,7 +438,8 @@ Buffer MusicCasa() {
     AddDrone(b, {55, 82.5f, 110}, 0.35f, loop);
     AddWind(b, 201, loop, 0.25f);
     const float melody[] = {440, 523.25f, 493.88f, 329.63f, 440, 392, 349.23f, 329.63f};
-    for (int k = 0; k < 8; ++k) Mix(b, Bell(melody[k], 1.6f, 3.0f, 0.3f), 2.0f * k, 0.22f);
+    for (int k = 0; k < 8; ++k)
+        Mix(b, Bell(melody[k], 1.6f, 3.0f, 0.3f), 2.0f * static_cast<float>(k), 0.22f);
     FoldLoop(b, loop);
     Normalize(b, 0.5f);
     return b;
@@ -434,9 +449,12 @@ Buffer MusicMaze() {
     const float loop = 16;
     Buffer b = Silence(loop + 3);
     AddDrone(b, {55, 77.75f, 116.5f}, 0.3f, loop);
-    for (int beat = 0; beat < 16; ++beat) Mix(b, Thump(70, 45, 0.05f, 0.12f, 0.5f, 0.01f), beat * 1.0f, 0.35f);
+    for (int beat = 0; beat < 16; ++beat)
+        Mix(b, Thump(70, 45, 0.05f, 0.12f, 0.5f, 0.01f), static_cast<float>(beat), 0.35f);
     Noise noise(202);
-    for (int k = 0; k < 6; ++k) Mix(b, Bell(1200 + 800 * noise.Uniform(), 0.6f, 1.5f, 0.6f), 0.5f + 2.5f * k, 0.08f);
+    for (int k = 0; k < 6; ++k)
+        Mix(b, Bell(1200 + 800 * noise.Uniform(), 0.6f, 1.5f, 0.6f), 0.5f + 2.5f * static_cast<float>(k),
+            0.08f);
     FoldLoop(b, loop);
     Normalize(b, 0.5f);
     return b;
@@ -453,8 +471,9 @@ Buffer MusicLv2() {
     }
     Noise noise(203);
     for (int k = 0; k < 4; ++k) {
-        Mix(b, Bell(180, 1.2f, 2.5f, 0.9f), 4.0f * k, 0.25f);
-        Mix(b, Burst(noise, Biquad::Type::BandPass, 900, 2.0f, 0.001f, 0.2f, 0.6f), 4.0f * k + 2.0f, 0.15f);
+        Mix(b, Bell(180, 1.2f, 2.5f, 0.9f), 4.0f * static_cast<float>(k), 0.25f);
+        Mix(b, Burst(noise, Biquad::Type::BandPass, 900, 2.0f, 0.001f, 0.2f, 0.6f),
+            4.0f * static_cast<float>(k) + 2.0f, 0.15f);
     }
     FoldLoop(b, loop);
     Normalize(b, 0.5f);
@@ -480,24 +499,27 @@ Buffer MusicChase() {
     Buffer b = Silence(loop + 2);
     Noise noise(206);
     for (int k = 0; k < 30; ++k) {
-        Mix(b, Thump(110, 45, 0.02f, 0.08f, 0.3f, 0.001f), k * beat, 0.6f);
-        if (k % 2 == 1) Mix(b, Burst(noise, Biquad::Type::HighPass, 1500, 0.7f, 0.001f, 0.06f, 0.2f), k * beat, 0.3f);
+        Mix(b, Thump(110, 45, 0.02f, 0.08f, 0.3f, 0.001f), static_cast<float>(k) * beat, 0.6f);
+        if (k % 2 == 1)
+            Mix(b, Burst(noise, Biquad::Type::HighPass, 1500, 0.7f, 0.001f, 0.06f, 0.2f),
+                static_cast<float>(k) * beat, 0.3f);
         for (int half = 0; half < 2; ++half) {
             const float f = (k % 8 == 6 && half == 1) ? 43.65f : 41.25f;
             Buffer note = Silence(beat / 2);
             Biquad low(Biquad::Type::LowPass, 500, 1.5f);
             for (size_t i = 0; i < note.size(); ++i)
                 note[i] = low(Saw(2 * f * TimeOf(i))) * AttackDecay(TimeOf(i), 0.003f, 0.08f);
-            Mix(b, note, k * beat + half * beat / 2, 0.45f);
+            Mix(b, note, static_cast<float>(k) * beat + static_cast<float>(half) * beat / 2, 0.45f);
         }
     }
     for (int bar = 0; bar < 7; ++bar) {
         Buffer stab = Silence(0.6f);
         for (size_t i = 0; i < stab.size(); ++i) {
             const float t = TimeOf(i);
-            stab[i] = (Saw(329.63f * t) + Saw(349.23f * t) + Saw(466.16f * t)) * AttackDecay(t, 0.01f, 0.2f) / 3;
+            stab[i] =
+                (Saw(329.63f * t) + Saw(349.23f * t) + Saw(466.16f * t)) * AttackDecay(t, 0.01f, 0.2f) / 3;
         }
-        Mix(b, stab, bar * 4 * beat + 1.5f * beat, 0.25f);
+        Mix(b, stab, static_cast<float>(bar * 4) * beat + 1.5f * beat, 0.25f);
     }
     FoldLoop(b, loop);
     Normalize(b, 0.55f);
@@ -517,13 +539,14 @@ std::vector<Recipe> Recipes() {
             r.push_back({std::string("sfx/step_") + floor + "_" + std::to_string(v + 1) + ".wav",
                          [floor, v] { return Footstep(floor, v); }});
     r.push_back({"sfx/heartbeat.wav", Heartbeat, true});
-    r.push_back({"sfx/respira1.wav", [] {
-                     return Breathing(21, {{0.1f, 1.3f}, {1.6f, 1.6f}}, 3.4f, 1.0f);
-                 }});
-    r.push_back({"sfx/respira2.wav", [] {
-                     return Breathing(22, {{0.0f, 0.35f}, {0.38f, 0.4f}, {0.8f, 0.35f}, {1.18f, 0.4f},
-                                           {1.6f, 0.35f}, {1.98f, 0.45f}}, 2.5f, 1.2f);
-                 }});
+    r.push_back({"sfx/respira1.wav", [] { return Breathing(21, {{0.1f, 1.3f}, {1.6f, 1.6f}}, 3.4f, 1.0f); }});
+    r.push_back(
+        {"sfx/respira2.wav", [] {
+             return Breathing(
+                 22,
+                 {{0.0f, 0.35f}, {0.38f, 0.4f}, {0.8f, 0.35f}, {1.18f, 0.4f}, {1.6f, 0.35f}, {1.98f, 0.45f}},
+                 2.5f, 1.2f);
+         }});
     r.push_back({"sfx/dying.wav", Dying});
     r.push_back({"sfx/rugido.wav", Roar});
     r.push_back({"sfx/door_open.wav", DoorOpen});
@@ -541,8 +564,12 @@ std::vector<Recipe> Recipes() {
     r.push_back({"sfx/caida.wav", Fall});
     r.push_back({"sfx/alerta.wav", Alert});
     r.push_back({"sfx/whatplace.wav", [] { return Motif({146.83f, 174.61f, 207.65f}, 0.35f, 1.0f, 1.8f); }});
-    r.push_back({"sfx/timeToExplore.wav", [] { return Motif({220, 261.63f, 329.63f, 392}, 0.25f, 0.9f, 1.8f); }});
-    r.push_back({"sfx/puzzle_ok.wav", [] { return Motif({523.25f, 659.25f, 783.99f, 1046.5f}, 0.12f, 0.6f, 1.3f); }});
+    r.push_back({"sfx/timeToExplore.wav", [] {
+                     return Motif({220, 261.63f, 329.63f, 392}, 0.25f, 0.9f, 1.8f);
+                 }});
+    r.push_back({"sfx/puzzle_ok.wav", [] {
+                     return Motif({523.25f, 659.25f, 783.99f, 1046.5f}, 0.12f, 0.6f, 1.3f);
+                 }});
     r.push_back({"sfx/puzz_ok.wav", [] { return Motif({783.99f, 1046.5f}, 0.12f, 0.5f, 0.9f); }});
     r.push_back({"sfx/pressure_release.wav", Hiss});
     r.push_back({"sfx/pick_paper.wav", Paper});

@@ -20,9 +20,21 @@ void Biquad::Set(float hz, float q) {
     const float c = std::cos(w);
     float b0 = 0, b1 = 0, b2 = 0;
     switch (type_) {
-        case Type::LowPass: b0 = (1 - c) / 2; b1 = 1 - c; b2 = (1 - c) / 2; break;
-        case Type::HighPass: b0 = (1 + c) / 2; b1 = -(1 + c); b2 = (1 + c) / 2; break;
-        case Type::BandPass: b0 = alpha; b1 = 0; b2 = -alpha; break;
+        case Type::LowPass:
+            b0 = (1 - c) / 2;
+            b1 = 1 - c;
+            b2 = (1 - c) / 2;
+            break;
+        case Type::HighPass:
+            b0 = (1 + c) / 2;
+            b1 = -(1 + c);
+            b2 = (1 + c) / 2;
+            break;
+        case Type::BandPass:
+            b0 = alpha;
+            b1 = 0;
+            b2 = -alpha;
+            break;
     }
     const float a0 = 1 + alpha;
     b0_ = b0 / a0;
@@ -82,10 +94,13 @@ void FoldLoop(Buffer& buffer, float loopSeconds) {
 
 void FadeOut(Buffer& buffer, float seconds) {
     const size_t n = std::min(buffer.size(), SampleOf(seconds));
-    for (size_t i = 0; i < n; ++i) buffer[buffer.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);
+    for (size_t i = 0; i < n; ++i)
+        buffer[buffer.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);
 }
 
-float Drive(float x, float amount) { return std::tanh(x * amount) / std::tanh(amount); }
+float Drive(float x, float amount) {
+    return std::tanh(x * amount) / std::tanh(amount);
+}
 
 void WriteWav(const std::string& path, const Buffer& buffer) {
     std::ofstream out(path, std::ios::binary);
@@ -111,7 +126,8 @@ void WriteWav(const std::string& path, const Buffer& buffer) {
     u16(16);
     out.write("data", 4);
     u32(bytes);
-    for (float s : buffer) u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
+    for (float s : buffer)
+        u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
     if (!out) throw std::runtime_error(path + ": writing failed");
 }
 

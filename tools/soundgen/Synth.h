@@ -15,9 +15,15 @@ constexpr float kTwoPi = 2.0f * kPi;
 
 using Buffer = std::vector<float>;
 
-inline Buffer Silence(float seconds) { return Buffer(static_cast<size_t>(seconds * kRate), 0.0f); }
-inline float TimeOf(size_t sample) { return static_cast<float>(sample) / kRate; }
-inline size_t SampleOf(float seconds) { return static_cast<size_t>(seconds * kRate); }
+inline Buffer Silence(float seconds) {
+    return Buffer(static_cast<size_t>(seconds * kRate), 0.0f);
+}
+inline float TimeOf(size_t sample) {
+    return static_cast<float>(sample) / kRate;
+}
+inline size_t SampleOf(float seconds) {
+    return static_cast<size_t>(seconds * kRate);
+}
 
 // xorshift32: tiny, fast and the same everywhere.
 class Noise {

@@ -1,9 +1,9 @@
 #include "platform/nav/detail/NavWorld.h"
-#include "platform/core/detail/SlotVector.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/core/detail/SlotVector.h"
 
 #include <recastnavigation/DetourCommon.h>
 

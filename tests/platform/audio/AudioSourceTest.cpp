@@ -1,7 +1,6 @@
 // Audio sources: clips played from objects, following them, and stopping with them.
 
 #include "AudioTestSupport.h"
-
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -100,7 +99,8 @@ TEST_F(AudioSourceTest, PlayingWithoutAClipIsReported) {
     source->clip = nullptr;
     door->SetActive(true);
     source->Play();
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "AudioSource: 'Door' has no clip to play; set its clip first."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "AudioSource: 'Door' has no clip to play; set its clip first."));
     EXPECT_TRUE(record->voices().empty());
 }
 

@@ -2,7 +2,6 @@
 // back end and driven through the frame loop.
 
 #include "AudioTestSupport.h"
-
 #include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -106,7 +105,8 @@ TEST_F(AudioWorld, StopSoundStopsEveryVoiceOfTheGroupAndNoOther) {
 TEST_F(AudioWorld, AnUnknownGroupPlaysNothingAndIsReportedOnce) {
     EXPECT_FALSE(Audio::PlaySound("nope"));
     EXPECT_FALSE(Audio::PlaySoundAt("nope", {0, 0, 0}));
-    const std::string message = "Audio: there is no sound group 'nope'; add it to content/audio/sound_groups.json";
+    const std::string message =
+        "Audio: there is no sound group 'nope'; add it to content/audio/sound_groups.json";
     EXPECT_TRUE(log.Contains(LogLevel::Warning, message));
     EXPECT_EQ(log.Count(message), 1);
     EXPECT_FALSE(Audio::IsSoundPlaying("nope"));

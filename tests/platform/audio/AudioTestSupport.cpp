@@ -38,8 +38,8 @@ void AudioTest::MakeAudio(const std::string& groups, const std::string& playlist
     if (!content) UseTempContent();
     content->Write("audio/sound_groups.json", groups);
     content->Write("audio/playlists.json", playlists);
-    audio = engine->AddSystem(std::make_unique<platform::Audio>(std::make_unique<platform::RecordingAudioBackend>(),
-                                                                platform::SoundLibrary::LoadContent(), 7));
+    audio = engine->AddSystem(std::make_unique<platform::Audio>(
+        std::make_unique<platform::RecordingAudioBackend>(), platform::SoundLibrary::LoadContent(), 7));
     record = audio->recording();
 }
 

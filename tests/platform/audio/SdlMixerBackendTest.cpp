@@ -2,7 +2,6 @@
 // voices start, sound for as long as their clip, re-mix and stop.
 
 #include "AudioTestSupport.h"
-
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SdlMixerBackend.h"
 #include "platform/audio/SoundLibrary.h"
@@ -60,7 +59,8 @@ TEST_F(SdlMixerBackendTest, VoicesSoundForTheirClipOrUntilStopped) {
 }
 
 TEST_F(SdlMixerBackendTest, TheGamesSoundsPlayThroughIt) {
-    Audio* audio = engine->AddSystem(std::make_unique<Audio>(std::move(backend), SoundLibrary::LoadContent()));
+    Audio* audio =
+        engine->AddSystem(std::make_unique<Audio>(std::move(backend), SoundLibrary::LoadContent()));
     EXPECT_EQ(std::string(audio->backend().name()), "SDL2_mixer");
     const SoundHandle beat = Audio::PlaySound("Heartbeat");
     const SoundHandle step = Audio::PlaySound("walkMadera");

@@ -2,12 +2,12 @@
 // content (which must name every sound the game plays and find its generated files).
 
 #include "AudioTestSupport.h"
-
-#include "platform/app/RunOptions.h"
 #include "platform/app/Runner.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Content.h"
+#include "platform/core/RunOptions.h"
+#include "platform/core/SystemRegistry.h"
 #include "platform/input/InputDevices.h"
 
 #include <gmock/gmock.h>
@@ -39,13 +39,17 @@ TEST_F(SoundLibraryTest, ABadFileNamesTheFileTheEntryAndTheField) {
          "groups.json: group 'Door', field 'volume': expected a number, got a string"},
         {R"({"groups": {"Door": {"clips": ["audio/a.wav"], "volume": 1.5}}})", nullptr,
          "group 'Door', field 'volume': expected a number from 0 to 1, got 1.5"},
-        {R"({"groups": {"Door": {"clip": ["audio/a.wav"]}}})", nullptr, "group 'Door', field 'clip': unknown field"},
-        {R"({"groups": {"Door": {"clips": []}}})", nullptr, "group 'Door', field 'clips': needs at least one entry"},
+        {R"({"groups": {"Door": {"clip": ["audio/a.wav"]}}})", nullptr,
+         "group 'Door', field 'clip': unknown field"},
+        {R"({"groups": {"Door": {"clips": []}}})", nullptr,
+         "group 'Door', field 'clips': needs at least one entry"},
         {R"({"groups": {"Door": {"clips": ["audio/a.wav"], "minDistance": 5, "maxDistance": 5}}})", nullptr,
          "group 'Door', field 'maxDistance': must be larger than minDistance"},
-        {nullptr, R"({"playlists": {"P": {"clips": [{"name": "A", "file": "audio/a.wav"}], "startClip": "B"}}})",
+        {nullptr,
+         R"({"playlists": {"P": {"clips": [{"name": "A", "file": "audio/a.wav"}], "startClip": "B"}}})",
          "playlists.json: playlist 'P', field 'startClip': the playlist has no clip 'B'"},
-        {nullptr, R"({"playlists": {"P": {"clips": [{"name": "A", "file": "audio/a.wav"}, {"name": "A", "file": "audio/a.wav"}]}}})",
+        {nullptr,
+         R"({"playlists": {"P": {"clips": [{"name": "A", "file": "audio/a.wav"}, {"name": "A", "file": "audio/a.wav"}]}}})",
          "playlist 'P', clip 2, field 'name': the playlist already has a clip 'A'"},
         {nullptr, R"({"playlists": {"P": {"clips": [{"file": "audio/a.wav"}]}}})",
          "playlist 'P', clip 1: a clip needs a \"name\" and a \"file\""},
@@ -114,10 +118,11 @@ class GameSoundsTest : public velmoor_test::EngineTest {};
 TEST_F(GameSoundsTest, EverySoundTheGamePlaysByNameIsThere) {
     const SoundLibrary library = SoundLibrary::LoadContent();
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty()) << log.Messages(LogLevel::Error).front();
-    for (const char* name : {"dying", "golpe", "PuzzleOk", "PuzzOK", "Pressure_Release", "PickPaper", "Heartbeat",
-                             "whatplace", "timeToExplore", "rugido", "push", "caida", "error", "Entercode", "tubos",
-                             "alerta", "respira1", "walkMadera", "walkCemento", "walkMoqueta", "walkWater",
-                             "doorOpen", "doorClose", "doorLocked", "jumpScare"}) {
+    for (const char* name : {"dying",     "golpe",     "PuzzleOk",   "PuzzOK",        "Pressure_Release",
+                             "PickPaper", "Heartbeat", "whatplace",  "timeToExplore", "rugido",
+                             "push",      "caida",     "error",      "Entercode",     "tubos",
+                             "alerta",    "respira1",  "walkMadera", "walkCemento",   "walkMoqueta",
+                             "walkWater", "doorOpen",  "doorClose",  "doorLocked",    "jumpScare"}) {
         const SoundGroupInfo* g = library.FindGroup(name);
         ASSERT_NE(g, nullptr) << name;
         ASSERT_FALSE(g->clips.empty()) << name;
@@ -144,7 +149,7 @@ TEST_F(GameSoundsTest, EverySoundTheGamePlaysByNameIsThere) {
 TEST_F(GameSoundsTest, AHeadlessRunRecordsItsSoundAndListensToNoDevice) {
     RunOptions options;
     options.headless = true;
-    Runner::InstallSystems(*engine, options);
+    SystemRegistry::InstallAll(*engine, options);
     ASSERT_NE(Audio::Current(), nullptr);
     ASSERT_NE(Audio::Current()->recording(), nullptr);
     ASSERT_NE(engine->GetSystem<InputDevices>(), nullptr);

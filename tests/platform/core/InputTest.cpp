@@ -1,8 +1,7 @@
 // Named inputs latched per frame, and scripted input for headless runs.
-#include "support/TestSupport.h"
-
-#include "platform/input/Input.h"
+#include "platform/core/Input.h"
 #include "platform/input/InputScript.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -46,7 +45,8 @@ TEST_F(InputTest, AScriptPlaysItsEventsAtTheirFramesAndTimes) {
         frame 5 key Return tap
         frame 6 touch down 100 200 1
         frame 8 touch up 100 220 1
-    )", "t.txt");
+    )",
+                                                  "t.txt");
     engine->AddSystem(std::make_unique<InputScriptPlayer>(script));
     Frames(1);
     EXPECT_FALSE(Input::GetButton("Put In Inventory"));
@@ -88,19 +88,22 @@ TEST_P(InputScriptErrors, NameTheLineAndTheProblem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, InputScriptErrors, ::testing::Values(
-    BadScript{"UnknownAction", "frame 1 presss Jump", "in.txt:1: unknown action 'presss'"},
-    BadScript{"BadFrame", "\nframe x press Jump", "in.txt:2: the frame must be a whole number, not 'x'"},
-    BadScript{"FrameZero", "frame 0 press Jump", "frames count from 1"},
-    BadScript{"NoWhen", "soon press Jump", "a line starts with 'frame N' or a time like '1.5s'"},
-    BadScript{"UnknownKey", "frame 1 key Hyper down", "unknown key 'Hyper'"},
-    BadScript{"MissingValue", "frame 1 axis Horizontal", "usage: axis NAME VALUE"},
-    BadScript{"OpenQuote", "frame 1 press \"Put In", "a quoted name is not closed"},
-    BadScript{"TrailingWord", "frame 1 press Jump now", "unexpected 'now'"},
-    BadScript{"MouseButton", "frame 1 mouse down 5", "mouse buttons are 0, 1 and 2"},
-    BadScript{"NegativeFinger", "frame 1 touch down 10 20 -1", "fingers count from 0"},
-    BadScript{"TimeNotANumber", "nans press Jump", "the time must be a number, not 'nan'"},
-    BadScript{"EndlessAxis", "frame 1 axis Horizontal inf", "the axis value must be a number, not 'inf'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, InputScriptErrors,
+    ::testing::Values(
+        BadScript{"UnknownAction", "frame 1 presss Jump", "in.txt:1: unknown action 'presss'"},
+        BadScript{"BadFrame", "\nframe x press Jump", "in.txt:2: the frame must be a whole number, not 'x'"},
+        BadScript{"FrameZero", "frame 0 press Jump", "frames count from 1"},
+        BadScript{"NoWhen", "soon press Jump", "a line starts with 'frame N' or a time like '1.5s'"},
+        BadScript{"UnknownKey", "frame 1 key Hyper down", "unknown key 'Hyper'"},
+        BadScript{"MissingValue", "frame 1 axis Horizontal", "usage: axis NAME VALUE"},
+        BadScript{"OpenQuote", "frame 1 press \"Put In", "a quoted name is not closed"},
+        BadScript{"TrailingWord", "frame 1 press Jump now", "unexpected 'now'"},
+        BadScript{"MouseButton", "frame 1 mouse down 5", "mouse buttons are 0, 1 and 2"},
+        BadScript{"NegativeFinger", "frame 1 touch down 10 20 -1", "fingers count from 0"},
+        BadScript{"TimeNotANumber", "nans press Jump", "the time must be a number, not 'nan'"},
+        BadScript{"EndlessAxis", "frame 1 axis Horizontal inf",
+                  "the axis value must be a number, not 'inf'"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -1,9 +1,8 @@
 // The order of lifecycle calls within and across frames, recorded by probe components.
-#include "support/TestSupport.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 

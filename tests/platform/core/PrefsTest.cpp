@@ -1,10 +1,9 @@
 // The preference store: typed keys with defaults, durable saves that survive a
 // process killed mid-write, and recovery from a damaged file.
-#include "support/TestSupport.h"
-
-#include "platform/services/AppPaths.h"
-#include "platform/services/DurableFile.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/DurableFile.h"
 #include "platform/services/PlayerPrefs.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

@@ -1,10 +1,9 @@
 // Routines and invokes: waits under time scale 0, real-time waits, stop by name,
 // and what happens to them when their object is deactivated or destroyed.
-#include "support/TestSupport.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -80,7 +79,9 @@ public:
 
 }  // namespace
 
-VELMOOR_COMPONENT(Runner, Behaviour) { type.Operation("Ping", &Runner::Ping); }
+VELMOOR_COMPONENT(Runner, Behaviour) {
+    type.Operation("Ping", &Runner::Ping);
+}
 
 namespace {
 
@@ -197,7 +198,8 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
     runner->gameObject()->SetActive(false);
     runner->StartCoroutine(runner->Forever());
     EXPECT_EQ(runner->ticks, 0);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Coroutine couldn't be started because the game object 'R' is inactive!"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Coroutine couldn't be started because the game object 'R' is inactive!"));
 }
 
 TEST_F(RoutineTest, InvokeAndInvokeRepeatingCallByNameUntilCancelled) {

@@ -1,12 +1,11 @@
 // Scene and template files: fields, references, events, template instances with
 // overrides, copies, and the messages that bad files get.
-#include "support/TestSupport.h"
-
 #include "platform/core/Events.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/SceneManager.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -44,7 +43,9 @@ public:
 }  // namespace
 
 VELMOOR_ENUM(eMood, {"CALM", 0}, {"SCARED", 2});
-VELMOOR_RECORD(Waypoint) { type.Field("at", &Waypoint::at).Field("wait", &Waypoint::wait); }
+VELMOOR_RECORD(Waypoint) {
+    type.Field("at", &Waypoint::at).Field("wait", &Waypoint::wait);
+}
 VELMOOR_COMPONENT(Door, Behaviour) {
     type.Field("speed", &Door::speed)
         .Field("code", &Door::code)
@@ -89,7 +90,8 @@ TEST_F(SceneFileTest, FieldsReferencesAndRecordsLoad) {
             "route": [{"at": [1, 0, 0]}, {"at": [2, 0, 0], "wait": 0.5}]}}]},
         {"name": "B", "id": "b", "components": [{"type": "Door"}],
          "children": [{"name": "Leaf", "active": false}]}
-    ])"), "");
+    ])"),
+              "");
     Door* a = DoorOn("A");
     ASSERT_NE(a, nullptr);
     EXPECT_FLOAT_EQ(a->speed, 10.5f);
@@ -117,7 +119,8 @@ TEST_F(SceneFileTest, EventsCallOperationsInOrderAndSkipEmptyEntries) {
             {"target": "lamp", "call": "SetActive", "arg": false}
         ]}}]},
         {"name": "Lamp", "id": "lamp", "components": [{"type": "Door"}]}
-    ])"), "");
+    ])"),
+              "");
     Door* lamp = DoorOn("Lamp");
     DoorOn("Switch")->onOpen.Invoke();
     EXPECT_EQ(lamp->opened, 1);
@@ -131,7 +134,8 @@ TEST_F(SceneFileTest, TemplateInstancesTakeOverridesAndKeepTheirOwnReferences) {
          "overrides": {"": {"components": {"Door": {"code": 1234, "twin": "d2"}}},
                        "Hinge/Knob": {"active": false}}},
         {"template": "DoorT", "id": "d2", "name": "Back"}
-    ])"), "");
+    ])"),
+              "");
     Door* front = DoorOn("Front");
     ASSERT_NE(front, nullptr);
     EXPECT_FLOAT_EQ(front->speed, 45.0f);  // from the template
@@ -157,7 +161,8 @@ TEST_F(SceneFileTest, OverridesReplaceTheTemplatesReferencesAndLists) {
         {"template": "Bell", "id": "quiet", "name": "Quiet",
          "overrides": {"": {"components": {"Door": {"partner": null,
                                                     "onOpen": [{}, {}, {"target": "quiet", "call": "Open"}]}}}}}
-    ])"), "");
+    ])"),
+              "");
     Door* quiet = DoorOn("Quiet");
     Door* clapper = quiet->transform()->Find("Clapper")->gameObject()->GetComponent<Door>();
     EXPECT_EQ(quiet->partner.get(), nullptr);
@@ -168,7 +173,8 @@ TEST_F(SceneFileTest, OverridesReplaceTheTemplatesReferencesAndLists) {
 }
 
 TEST_F(SceneFileTest, InstantiatedCopiesAndTemplatesAreAwakeAndNamedAsTheirSource) {
-    ASSERT_EQ(Load(R"([{"name": "Spawner", "components": [{"type": "Door", "fields": {"spawn": "DoorT"}}]}])"), "");
+    ASSERT_EQ(
+        Load(R"([{"name": "Spawner", "components": [{"type": "Door", "fields": {"spawn": "DoorT"}}]}])"), "");
     GameObject* made = DoorOn("Spawner")->spawn.Instantiate(Vec3(0, 0, 3), Rotation::identity());
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->name(), "DoorT");
@@ -189,7 +195,8 @@ TEST_F(SceneFileTest, InstantiatedCopiesAndTemplatesAreAwakeAndNamedAsTheirSourc
 TEST_F(SceneFileTest, AReferenceToTheSecondComponentOfATypeKeepsToIt) {
     ASSERT_EQ(Load(R"([{"name": "Pair", "id": "p", "components": [
         {"type": "Door", "fields": {"code": 1, "twin": {"ref": "p", "component": "Door", "index": 1}}},
-        {"type": "Door", "fields": {"code": 2, "twin": "p"}}]}])"), "");
+        {"type": "Door", "fields": {"code": 2, "twin": "p"}}]}])"),
+              "");
     const auto doors = [](GameObject* g) { return g->GetComponents<Door>(); };
     GameObject* original = GameObject::Find("Pair");
     ASSERT_EQ(doors(original).size(), 2u);
@@ -239,37 +246,63 @@ TEST_P(SceneFileErrors, NameTheFileObjectFieldAndWhatWasExpected) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SceneFileErrors,
     ::testing::Values(
-        BadFile{"WrongType", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"speed": "fast"}}]}])",
-                "object 'D', component 'Door', field 'speed': expected a number, got a string \"fast\""},
-        BadFile{"IntegerOutOfRange", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"code": 5000000000}}]}])",
-                "field 'code': expected an integer from -2147483648 to 2147483647, got an integer 5000000000"},
-        BadFile{"UnknownField", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"sped": 1}}]}])",
-                "object 'D', component 'Door', field 'sped': Door has no field 'sped'"},
+        BadFile{
+            "WrongType",
+            R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"speed": "fast"}}]}])",
+            "object 'D', component 'Door', field 'speed': expected a number, got a string \"fast\""},
+        BadFile{
+            "IntegerOutOfRange",
+            R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"code": 5000000000}}]}])",
+            "field 'code': expected an integer from -2147483648 to 2147483647, got an integer 5000000000"},
+        BadFile{
+            "UnknownField",
+            R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"sped": 1}}]}])",
+            "object 'D', component 'Door', field 'sped': Door has no field 'sped'"},
         BadFile{"UnknownComponent", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Dor"}]}])",
                 "object 'D', component 'Dor': 'Dor' is not a registered component type"},
-        BadFile{"MissingReference", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"partner": "ghost"}}]}])",
-                "object 'D', component 'Door', field 'partner': reference 'ghost' names no object"},
-        BadFile{"WrongReferenceKind", R"([{"name": "Good"}, {"name": "X"}, {"name": "D", "components": [{"type": "Door", "fields": {"twin": "X"}}]}])",
-                "field 'twin': expected an object with a Door component, got reference 'X'"},
-        BadFile{"BadEnum", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"mood": "ANGRY"}}]}])",
-                "field 'mood': expected one of CALM, SCARED"},
-        BadFile{"BadRecordField", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"route": [{"at": [1, 2]}]}}]}])",
-                "field 'route[0].at': expected [x, y, z]"},
-        BadFile{"UnknownKey", R"([{"name": "Good"}, {"name": "D", "positon": [0, 0, 0]}])", "object 'D': unknown key 'positon'"},
+        BadFile{
+            "MissingReference",
+            R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"partner": "ghost"}}]}])",
+            "object 'D', component 'Door', field 'partner': reference 'ghost' names no object"},
+        BadFile{
+            "WrongReferenceKind",
+            R"([{"name": "Good"}, {"name": "X"}, {"name": "D", "components": [{"type": "Door", "fields": {"twin": "X"}}]}])",
+            "field 'twin': expected an object with a Door component, got reference 'X'"},
+        BadFile{
+            "BadEnum",
+            R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"mood": "ANGRY"}}]}])",
+            "field 'mood': expected one of CALM, SCARED"},
+        BadFile{
+            "BadRecordField",
+            R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"route": [{"at": [1, 2]}]}}]}])",
+            "field 'route[0].at': expected [x, y, z]"},
+        BadFile{"UnknownKey", R"([{"name": "Good"}, {"name": "D", "positon": [0, 0, 0]}])",
+                "object 'D': unknown key 'positon'"},
         BadFile{"MissingTemplate", R"([{"name": "Good"}, {"template": "Nope"}])", "a template named 'Nope'"},
-        BadFile{"DuplicateId", R"([{"name": "Good", "id": "x"}, {"name": "D", "id": "x"}])", "the id 'x' is used twice"},
-        BadFile{"BadOverridePath", R"([{"name": "Good"}, {"template": "DoorT", "overrides": {"Hinge/Nope": {"active": false}}}])",
-                "template 'DoorT' has no child 'Hinge/Nope'"},
-        BadFile{"EventOperation", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"onOpen": [{"target": "Good", "call": "Fly"}]}}]}])",
-                "field 'onOpen[0]': expected an object with an operation 'Fly'"},
-        BadFile{"EventComponentName", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"onOpen": [{"target": "Good", "component": 5, "call": "Open"}]}}]}])",
-                "field 'onOpen[0]': expected a component type name, got an integer 5"},
-        BadFile{"EventCallName", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"onOpen": [{"target": "Good", "call": true}]}}]}])",
-                "field 'onOpen[0]': expected the name of an operation, got a bool true"},
-        BadFile{"CopyOnlyReference", R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"partner": "$ext:x"}}]}])",
-                "field 'partner': reference '$ext:x' names no object"},
+        BadFile{"DuplicateId", R"([{"name": "Good", "id": "x"}, {"name": "D", "id": "x"}])",
+                "the id 'x' is used twice"},
+        BadFile{
+            "BadOverridePath",
+            R"([{"name": "Good"}, {"template": "DoorT", "overrides": {"Hinge/Nope": {"active": false}}}])",
+            "template 'DoorT' has no child 'Hinge/Nope'"},
+        BadFile{
+            "EventOperation",
+            R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"onOpen": [{"target": "Good", "call": "Fly"}]}}]}])",
+            "field 'onOpen[0]': expected an object with an operation 'Fly'"},
+        BadFile{
+            "EventComponentName",
+            R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"onOpen": [{"target": "Good", "component": 5, "call": "Open"}]}}]}])",
+            "field 'onOpen[0]': expected a component type name, got an integer 5"},
+        BadFile{
+            "EventCallName",
+            R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"onOpen": [{"target": "Good", "call": true}]}}]}])",
+            "field 'onOpen[0]': expected the name of an operation, got a bool true"},
+        BadFile{
+            "CopyOnlyReference",
+            R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"partner": "$ext:x"}}]}])",
+            "field 'partner': reference '$ext:x' names no object"},
         BadFile{"NotJson", R"([{"name": "Good"},])", "S.json:1:"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SceneFileTest, ATemplateThatIncludesItselfIsRefused) {
     content->Write("templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Loop"}]})");
@@ -277,8 +310,10 @@ TEST_F(SceneFileTest, ATemplateThatIncludesItselfIsRefused) {
 }
 
 TEST_F(SceneFileTest, ABadTemplateAtRunTimeLeavesNothingBehind) {
-    content->Write("templates/Bad.json", R"({"name": "Bad", "children": [{"name": "Kid", "components": [{"type": "Nope"}]}]})");
-    content->Write("templates/BadEvent.json", R"({"name": "BadEvent", "children": [{"name": "Kid", "components": [
+    content->Write("templates/Bad.json",
+                   R"({"name": "Bad", "children": [{"name": "Kid", "components": [{"type": "Nope"}]}]})");
+    content->Write("templates/BadEvent.json",
+                   R"({"name": "BadEvent", "children": [{"name": "Kid", "components": [
         {"type": "Door", "fields": {"onOpen": [{"target": "Kid", "component": ["Door"], "call": "Open"}]}}]}]})");
     ASSERT_EQ(Load(R"([{"name": "Root"}])"), "");
     GameObject* root = GameObject::Find("Root");
@@ -286,7 +321,8 @@ TEST_F(SceneFileTest, ABadTemplateAtRunTimeLeavesNothingBehind) {
     EXPECT_EQ(SceneFile::InstantiateTemplate("Bad", root->transform(), nullptr, nullptr), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene()->objectCount(), before);
     EXPECT_EQ(root->transform()->childCount(), 0);
-    EXPECT_THAT(log.Messages(LogLevel::Error).back(), HasSubstr("Bad.json: object 'Bad/Kid', component 'Nope'"));
+    EXPECT_THAT(log.Messages(LogLevel::Error).back(),
+                HasSubstr("Bad.json: object 'Bad/Kid', component 'Nope'"));
     EXPECT_EQ(SceneFile::InstantiateTemplate("BadEvent", root->transform(), nullptr, nullptr), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene()->objectCount(), before);
     EXPECT_THAT(log.Messages(LogLevel::Error).back(),

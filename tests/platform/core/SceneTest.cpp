@@ -1,11 +1,10 @@
 // Loading scenes: replacement, persistent objects, the background load with held
 // activation, and the scene-loaded notification.
-#include "support/TestSupport.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -36,7 +35,9 @@ public:
 
 }  // namespace
 
-VELMOOR_COMPONENT(MovesOn, Behaviour) { type.Field("next", &MovesOn::next); }
+VELMOOR_COMPONENT(MovesOn, Behaviour) {
+    type.Field("next", &MovesOn::next);
+}
 VELMOOR_COMPONENT(LeavesADrop, Behaviour) {}
 
 namespace {
@@ -57,7 +58,8 @@ protected:
         UseTempContent();
         content->Write("scenes/One.json", R"({"name": "One", "objects": [{"name": "InOne"}]})");
         std::string many = R"({"name": "Two", "objects": [)";
-        for (int i = 0; i < 200; ++i) many += std::string(i ? "," : "") + R"({"name": "Obj)" + std::to_string(i) + "\"}";
+        for (int i = 0; i < 200; ++i)
+            many += std::string(i ? "," : "") + R"({"name": "Obj)" + std::to_string(i) + "\"}";
         content->Write("scenes/Two.json", many + "]}");
     }
 };
@@ -166,8 +168,9 @@ TEST_F(SceneTest, AMissingOrBrokenSceneLeavesTheOldOneInPlace) {
 }
 
 TEST_F(SceneTest, ASceneAskedForWhileAnotherWakesLoadsAfterTheNextFrame) {
-    content->Write("scenes/Splash.json",
-                   R"({"objects": [{"name": "Splash", "components": [{"type": "MovesOn", "fields": {"next": "One"}}]}]})");
+    content->Write(
+        "scenes/Splash.json",
+        R"({"objects": [{"name": "Splash", "components": [{"type": "MovesOn", "fields": {"next": "One"}}]}]})");
     ASSERT_EQ(SceneManager::LoadSceneNow("Splash"), "");
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Splash");
     EXPECT_NE(GameObject::Find("Splash"), nullptr);
@@ -185,7 +188,8 @@ TEST_F(SceneTest, ASceneAskedForWhileAnotherWakesLoadsAfterTheNextFrame) {
 }
 
 TEST_F(SceneTest, WhatAnObjectLeavesBehindAsItsSceneGoesGoesWithTheScene) {
-    content->Write("scenes/Dropper.json", R"({"objects": [{"name": "Dropper", "components": [{"type": "LeavesADrop"}]}]})");
+    content->Write("scenes/Dropper.json",
+                   R"({"objects": [{"name": "Dropper", "components": [{"type": "LeavesADrop"}]}]})");
     ASSERT_EQ(SceneManager::LoadSceneNow("Dropper"), "");
     ASSERT_EQ(SceneManager::LoadSceneNow("One"), "");
     EXPECT_EQ(GameObject::Find("Drop"), nullptr);

@@ -1,9 +1,9 @@
 // A gamepad plugged in and out while the game runs, through SDL's GameController
 // API: a virtual controller stands in for the hardware.
 
-#include "platform/app/SdlEvents.h"
-#include "platform/input/Input.h"
+#include "platform/core/Input.h"
 #include "platform/input/InputDevices.h"
+#include "platform/input/SdlEvents.h"
 #include "support/TestSupport.h"
 
 #include <SDL.h>

@@ -1,11 +1,11 @@
 // The devices of a windowed run, driven with the SDL events a window delivers and
 // read back through Input the way game code reads it, a frame later.
 
-#include "platform/app/SdlEvents.h"
+#include "platform/core/Input.h"
 #include "platform/input/Cursor.h"
-#include "platform/input/Input.h"
 #include "platform/input/InputDevices.h"
 #include "platform/input/InputScript.h"
+#include "platform/input/SdlEvents.h"
 #include "support/TestSupport.h"
 
 #include <SDL.h>
@@ -125,14 +125,22 @@ struct KeyCase {
 
 TEST_F(DevicesTest, KeysGoDownAndUpOnTheFrameAfterTheirEvent) {
     const KeyCase cases[] = {
-        {SDL_SCANCODE_F, KeyCode::F},         {SDL_SCANCODE_1, KeyCode::Alpha1},
-        {SDL_SCANCODE_2, KeyCode::Alpha2},    {SDL_SCANCODE_3, KeyCode::Alpha3},
-        {SDL_SCANCODE_L, KeyCode::L},         {SDL_SCANCODE_M, KeyCode::M},
-        {SDL_SCANCODE_E, KeyCode::E},         {SDL_SCANCODE_Q, KeyCode::Q},
-        {SDL_SCANCODE_RETURN, KeyCode::Return}, {SDL_SCANCODE_KP_ENTER, KeyCode::Return},
-        {SDL_SCANCODE_BACKSPACE, KeyCode::Backspace}, {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
-        {SDL_SCANCODE_0, KeyCode::Alpha0},    {SDL_SCANCODE_F12, KeyCode::F12},
-        {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift}, {SDL_SCANCODE_UP, KeyCode::UpArrow},
+        {SDL_SCANCODE_F, KeyCode::F},
+        {SDL_SCANCODE_1, KeyCode::Alpha1},
+        {SDL_SCANCODE_2, KeyCode::Alpha2},
+        {SDL_SCANCODE_3, KeyCode::Alpha3},
+        {SDL_SCANCODE_L, KeyCode::L},
+        {SDL_SCANCODE_M, KeyCode::M},
+        {SDL_SCANCODE_E, KeyCode::E},
+        {SDL_SCANCODE_Q, KeyCode::Q},
+        {SDL_SCANCODE_RETURN, KeyCode::Return},
+        {SDL_SCANCODE_KP_ENTER, KeyCode::Return},
+        {SDL_SCANCODE_BACKSPACE, KeyCode::Backspace},
+        {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
+        {SDL_SCANCODE_0, KeyCode::Alpha0},
+        {SDL_SCANCODE_F12, KeyCode::F12},
+        {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift},
+        {SDL_SCANCODE_UP, KeyCode::UpArrow},
     };
     for (const KeyCase& c : cases) {
         Send({Key(c.code, true)});
@@ -273,7 +281,7 @@ TEST_F(DevicesTest, HoldingTheLookButtonLooksWithAFreeCursor) {
 TEST_F(DevicesTest, GamepadSticksTriggersAndButtonsFeedTheNamedInputs) {
     Send({PadAxis(7, SDL_CONTROLLER_AXIS_LEFTX, kFull / 2), PadAxis(7, SDL_CONTROLLER_AXIS_LEFTY, -kFull)});
     EXPECT_NEAR(Input::GetAxis("Horizontal"), (0.5f - 0.2f) / 0.8f, 1e-3f);  // past the dead zone
-    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 1.0f);                         // stick pushed up
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 1.0f);                       // stick pushed up
     EXPECT_TRUE(Input::GetButtonDown("Vertical"));
     EXPECT_FALSE(Input::GetButton("Horizontal"));  // under the button's half-way mark
 

@@ -1,8 +1,8 @@
 // The level's navigation mesh: baked on load, kept in the cache, and its path,
 // edge and sample queries.
 #include "NavFixture.h"
+#include "platform/core/AppPaths.h"
 #include "platform/nav/NavMesh.h"
-#include "platform/services/AppPaths.h"
 
 #include <gmock/gmock.h>
 

@@ -28,9 +28,11 @@ TEST(NrbfDateTime, RawValuesCarryTicksAndKind) {
         EXPECT_EQ(t->raw(), c.raw);
         EXPECT_EQ(t->ToString(), "2024-05-17T13:45:30.1230000");
     }
-    EXPECT_EQ(DateTime::FromTicks(static_cast<int64_t>(ticks), DateTimeKind::Utc)->raw(), 0x48DC76779DD97DB0ull);
+    EXPECT_EQ(DateTime::FromTicks(static_cast<int64_t>(ticks), DateTimeKind::Utc)->raw(),
+              0x48DC76779DD97DB0ull);
     EXPECT_FALSE(DateTime::FromRaw(0x3FFFFFFFFFFFFFFFull));
-    EXPECT_EQ(DateTime::FromTicks(DateTime::kMaxTicks, DateTimeKind::Utc)->ToString(), "9999-12-31T23:59:59.9999999");
+    EXPECT_EQ(DateTime::FromTicks(DateTime::kMaxTicks, DateTimeKind::Utc)->ToString(),
+              "9999-12-31T23:59:59.9999999");
     EXPECT_EQ(DateTime().ToString(), "0001-01-01T00:00:00.0000000");
 }
 
@@ -41,8 +43,9 @@ TEST(NrbfDateTime, TextReadsBackToTheSameTicks) {
     EXPECT_EQ(DateTime::Parse("2024-05-17T13:45:30.123", DateTimeKind::Local)->raw(), 0x88DC76779DD97DB0ull);
     EXPECT_EQ(DateTime::Parse("1600-02-29T23:59:59.9999999", DateTimeKind::Utc)->ToString(),
               "1600-02-29T23:59:59.9999999");
-    for (const char* bad : {"", "2023-02-29T00:00:00", "2024-13-01T00:00:00", "2024-01-01 00:00:00",
-                            "2024-01-01T24:00:00", "2024-01-01T00:00:00.", "0000-01-01T00:00:00", "2024-01-01T00:00:00Z"})
+    for (const char* bad :
+         {"", "2023-02-29T00:00:00", "2024-13-01T00:00:00", "2024-01-01 00:00:00", "2024-01-01T24:00:00",
+          "2024-01-01T00:00:00.", "0000-01-01T00:00:00", "2024-01-01T00:00:00Z"})
         EXPECT_FALSE(DateTime::Parse(bad, DateTimeKind::Local)) << bad;
 }
 

@@ -1,6 +1,5 @@
 // Graphs built by code are written as BinaryFormatter writes them, and read back.
 #include "NrbfTestStreams.h"
-
 #include "platform/nrbf/Decoder.h"
 #include "platform/nrbf/Encoder.h"
 
@@ -14,8 +13,10 @@ namespace {
 
 const std::string kStringArg =
     "System.String, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
-const std::string kInt32Arg = "System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
-const std::string kPair = "System.Collections.Generic.KeyValuePair`2[[" + kStringArg + "],[" + kInt32Arg + "]]";
+const std::string kInt32Arg =
+    "System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+const std::string kPair =
+    "System.Collections.Generic.KeyValuePair`2[[" + kStringArg + "],[" + kInt32Arg + "]]";
 
 // Dictionary<string, int> {Test1: 0 ... Test5: 4}, as .NET serialises it.
 TEST(NrbfEncoder, ABuiltDictionaryIsWrittenByteForByteAsDotNetWritesIt) {
@@ -24,13 +25,14 @@ TEST(NrbfEncoder, ABuiltDictionaryIsWrittenByteForByteAsDotNetWritesIt) {
         {"System.Collections.Generic.Dictionary`2[[" + kStringArg + "],[" + kInt32Arg + "]]",
          "",
          {{"Version", MemberType::Primitive(PrimitiveType::Int32)},
-          {"Comparer", MemberType::SystemClass("System.Collections.Generic.GenericEqualityComparer`1[[" + kStringArg + "]]")},
+          {"Comparer", MemberType::SystemClass("System.Collections.Generic.GenericEqualityComparer`1[[" +
+                                               kStringArg + "]]")},
           {"HashSize", MemberType::Primitive(PrimitiveType::Int32)},
           {"KeyValuePairs", MemberType::SystemClass(kPair + "[]")}}});
     const ClassId comparer =
         g.AddClass({"System.Collections.Generic.GenericEqualityComparer`1[[" + kStringArg + "]]", "", {}});
-    const ClassId pair =
-        g.AddClass({kPair, "", {{"key", MemberType::String()}, {"value", MemberType::Primitive(PrimitiveType::Int32)}}});
+    const ClassId pair = g.AddClass(
+        {kPair, "", {{"key", MemberType::String()}, {"value", MemberType::Primitive(PrimitiveType::Int32)}}});
     const NodeId root = g.AddObject(dict);
     const NodeId cmp = g.AddObject(comparer);
     const NodeId pairs = g.AddArray({ArrayShape::Single, {5}, {}, MemberType::SystemClass(kPair)}, 5);
@@ -50,7 +52,9 @@ TEST(NrbfEncoder, ABuiltDictionaryIsWrittenByteForByteAsDotNetWritesIt) {
 }
 
 // An object[] of the given items, written and read back.
-Graph RoundTrip(const Graph& g) { return Decode(Encode(g)); }
+Graph RoundTrip(const Graph& g) {
+    return Decode(Encode(g));
+}
 
 TEST(NrbfEncoder, ConsecutiveNullItemsBecomeOneRun) {
     struct Case {
@@ -69,7 +73,8 @@ TEST(NrbfEncoder, ConsecutiveNullItemsBecomeOneRun) {
         // Nulls given one by one and as a run add up to one record.
         std::vector<Value> items{Value::Of(text), Value::Null(), Value::Nulls(c.nulls - 1), Value::Of(text)};
         if (c.nulls == 1) items.erase(items.begin() + 2);
-        g.root = g.AddArray({ArrayShape::Single, {static_cast<int32_t>(c.nulls + 2)}, {}, MemberType::Object()}, items);
+        g.root = g.AddArray(
+            {ArrayShape::Single, {static_cast<int32_t>(c.nulls + 2)}, {}, MemberType::Object()}, items);
         const std::string bytes = Encode(g);
         // header, ArraySingleObject(id 1, length), the string, the run, a reference, MessageEnd
         const std::string expected = StreamBuilder()
@@ -93,7 +98,8 @@ TEST(NrbfEncoder, ConsecutiveNullItemsBecomeOneRun) {
 
 TEST(NrbfEncoder, APrimitiveInAnObjectMemberIsWrittenWithItsType) {
     Graph g;
-    const ClassId box = g.AddClass({"Box", "Lib", {{"held", MemberType::Object()}, {"other", MemberType::Object()}}});
+    const ClassId box =
+        g.AddClass({"Box", "Lib", {{"held", MemberType::Object()}, {"other", MemberType::Object()}}});
     g.root = g.AddObject(box);
     g.values(g.root)[0] = Value::Single(2.5f);
     g.values(g.root)[1] = Value::Boolean(true);
@@ -148,8 +154,9 @@ TEST(NrbfEncoder, RecordsWithoutMemberTypesAreReadThroughAResolver) {
                                   .String("far")
                                   .End()
                                   .bytes();
-    const MemberTypeResolver resolver = [](std::string_view cls, std::span<const std::string> names)
-        -> std::optional<std::vector<MemberType>> {
+    const MemberTypeResolver resolver =
+        [](std::string_view cls,
+           std::span<const std::string> names) -> std::optional<std::vector<MemberType>> {
         if (cls != "Point") return std::nullopt;
         std::vector<MemberType> types;
         for (const std::string& n : names)
@@ -168,7 +175,8 @@ TEST(NrbfEncoder, RecordsWithoutMemberTypesAreReadThroughAResolver) {
         Decode(bytes);
         ADD_FAILURE() << "a class without member types decoded without a resolver";
     } catch (const DecodeError& e) {
-        EXPECT_STREQ(e.what(), "class 'Point' is written without member types, and its layout is unknown (at byte 26)");
+        EXPECT_STREQ(e.what(),
+                     "class 'Point' is written without member types, and its layout is unknown (at byte 26)");
     }
 }
 

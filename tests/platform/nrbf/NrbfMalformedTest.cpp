@@ -1,8 +1,8 @@
 // Broken streams are refused with a reason: never a crash, a hang or a huge allocation.
 #include "NrbfTestStreams.h"
-
 #include "platform/nrbf/Decoder.h"
 #include "platform/nrbf/Encoder.h"
+#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -34,7 +34,8 @@ TEST(NrbfMalformed, AStreamCutAnywhereIsRefused) {
                              "public_tvarney_string_array", "public_tvarney_primitives"}) {
         const std::string bytes = Vector(name);
         for (size_t cut = 0; cut < bytes.size(); ++cut)
-            EXPECT_THAT(DecodeFailure(bytes.substr(0, cut)), ::testing::Not("(decoded)")) << name << " cut at " << cut;
+            EXPECT_THAT(DecodeFailure(bytes.substr(0, cut)), ::testing::Not("(decoded)"))
+                << name << " cut at " << cut;
     }
 }
 
@@ -56,7 +57,11 @@ TEST_P(DamagedTypical, IsRefusedWithItsReason) {
 INSTANTIATE_TEST_SUITE_P(
     Damages, DamagedTypical,
     ::testing::Values(
-        Damage{"string length past the end", [](std::string& b) { b[0x181] = 0x7f; b.resize(0x190); },
+        Damage{"string length past the end",
+               [](std::string& b) {
+                   b[0x181] = 0x7f;
+                   b.resize(0x190);
+               },
                "a string of 127 bytes runs past the end of the stream (at byte 385)"},
         // The claimed length costs nothing: items are read until the stream disagrees.
         Damage{"array length past the end", [](std::string& b) { Put32(b, 0xb64, 0x7fffffff); },
@@ -67,27 +72,25 @@ INSTANTIATE_TEST_SUITE_P(
                "record type 99 is not an MS-NRBF record (at byte 420)"},
         Damage{"ClassWithId without its layout", [](std::string& b) { Put32(b, 0x80a, 77); },
                "ClassWithId reuses the layout of record 77, but no class record with that id came before"},
-        Damage{"an id used twice", [](std::string& b) { Put32(b, 0x18e, 3); }, "object id 3 is defined twice"},
+        Damage{"an id used twice", [](std::string& b) { Put32(b, 0x18e, 3); },
+               "object id 3 is defined twice"},
         Damage{"an undeclared library", [](std::string& b) { Put32(b, 0x178, 9); },
                "library id 9 is used before any BinaryLibrary declares it"},
         Damage{"a DateTime past 9999", [](std::string& b) { Put32(b, 0x19b, 0x3fffffff); },
                "a DateTime value lies past the year 9999"},
-        Damage{"no MessageEnd", [](std::string& b) { b.pop_back(); }, "the stream ends without a MessageEnd record"},
+        Damage{"no MessageEnd", [](std::string& b) { b.pop_back(); },
+               "the stream ends without a MessageEnd record"},
         Damage{"another header", [](std::string& b) { b[0] = 1; },
                "the stream does not start with a SerializationHeaderRecord"},
-        Damage{"another format version", [](std::string& b) { Put32(b, 9, 2); }, "format version 2.0 is not 1.0"},
+        Damage{"another format version", [](std::string& b) { Put32(b, 9, 2); },
+               "format version 2.0 is not 1.0"},
         Damage{"a missing root", [](std::string& b) { Put32(b, 1, 42); },
                "the header names root object 42, which the stream never defines"},
         Damage{"a null run in a member", [](std::string& b) { b[0x19f] = 0x0d; },
                "a run of nulls stands outside an array"},
         Damage{"a negative array length", [](std::string& b) { Put32(b, 0xb64, -1); },
                "array lengths are negative or hold more than 2^31 - 1 items"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    [](const auto& row) { return velmoor_test::RowName(row.param.what); });
 
 TEST(NrbfMalformed, HandMadeStreamsAreRefusedWithTheirReason) {
     const auto nested = [](int depth) {
@@ -106,11 +109,14 @@ TEST(NrbfMalformed, HandMadeStreamsAreRefusedWithTheirReason) {
         {nested(kMaxNesting + 1), "records are nested deeper than 64 levels"},
         {StreamBuilder().Header().U8(15).I32(1).I32(0x7fffffff).U8(8).End().bytes(),
          "an array of 2147483647 values runs past the end of the stream"},
-        {StreamBuilder().Header().U8(5).I32(1).String("X").I32(0x7fffffff).bytes(), "member count 2147483647 does not fit"},
+        {StreamBuilder().Header().U8(5).I32(1).String("X").I32(0x7fffffff).bytes(),
+         "member count 2147483647 does not fit"},
         {StreamBuilder().Header().U8(6).I32(1).U8(0xff).U8(0xff).U8(0xff).U8(0xff).U8(0x7f).bytes(),
          "the length of a string is longer than 31 bits"},
-        {StreamBuilder().Header().U8(21).bytes(), "MethodCall records (remote calls) are not part of an object graph"},
-        {StreamBuilder().Header().U8(9).I32(1).End().bytes(), "a MemberReference record cannot stand at the top level"},
+        {StreamBuilder().Header().U8(21).bytes(),
+         "MethodCall records (remote calls) are not part of an object graph"},
+        {StreamBuilder().Header().U8(9).I32(1).End().bytes(),
+         "a MemberReference record cannot stand at the top level"},
         {StreamBuilder().Header().U8(16).I32(1).I32(3).U8(13).U8(0).End().bytes(),
          "a run of 0 nulls does not fit the 3 array items left"},
         {StreamBuilder().Header().U8(16).I32(1).I32(3).U8(13).U8(4).End().bytes(),
@@ -124,8 +130,27 @@ TEST(NrbfMalformed, HandMadeStreamsAreRefusedWithTheirReason) {
         // classes, which the encoder then refused to write.
         {StreamBuilder().Header().Library(2, "").bytes(), "library 2 names no assembly"},
         // A struct with a positive id (as old writers give them) that refers to itself.
-        {StreamBuilder().Header().Library(2, "Lib").U8(5).I32(1).String("Outer").I32(1).String("inner").U8(2).I32(2)
-             .U8(5).I32(5).String("Inner").I32(1).String("self").U8(2).I32(2).U8(9).I32(5).End().bytes(),
+        {StreamBuilder()
+             .Header()
+             .Library(2, "Lib")
+             .U8(5)
+             .I32(1)
+             .String("Outer")
+             .I32(1)
+             .String("inner")
+             .U8(2)
+             .I32(2)
+             .U8(5)
+             .I32(5)
+             .String("Inner")
+             .I32(1)
+             .String("self")
+             .U8(2)
+             .I32(2)
+             .U8(9)
+             .I32(5)
+             .End()
+             .bytes(),
          "a reference to object 5, a struct written in place"},
     };
     for (const auto& c : cases) EXPECT_THAT(DecodeFailure(c.bytes), HasSubstr(c.reason));

@@ -1,7 +1,6 @@
 // The recorded BinaryFormatter streams: each decodes into the records it holds, and
 // writing the decoded graph again gives the same bytes.
 #include "NrbfTestStreams.h"
-
 #include "platform/nrbf/DateTime.h"
 #include "platform/nrbf/Decoder.h"
 #include "platform/nrbf/Encoder.h"
@@ -23,9 +22,13 @@ const Value& M(const Graph& g, NodeId node, std::string_view name) {
     return v ? *v : none;
 }
 
-NodeId Ref(const Graph& g, NodeId node, std::string_view name) { return M(g, node, name).node(); }
+NodeId Ref(const Graph& g, NodeId node, std::string_view name) {
+    return M(g, node, name).node();
+}
 
-const std::string& Text(const Graph& g, const Value& v) { return g.text(v.node()); }
+const std::string& Text(const Graph& g, const Value& v) {
+    return g.text(v.node());
+}
 
 class EveryVector : public ::testing::TestWithParam<const char*> {};
 
@@ -41,16 +44,18 @@ TEST_P(EveryVector, ReencodesToItsOwnBytes) {
     EXPECT_TRUE(again == expected) << "the re-encoded stream differs from " << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Vectors, EveryVector,
-    ::testing::Values("gen_mapdata_200_cells", "gen_mapdata_datetime_local", "gen_mapdata_datetime_utc",
-                      "gen_mapdata_empty_dict_after_remove", "gen_mapdata_empty_dict_never_added",
-                      "gen_mapdata_key_class", "gen_mapdata_key_iequatable_struct", "gen_mapdata_long_utf8_string",
-                      "gen_mapdata_mixed_empty_full", "gen_mapdata_nulls", "gen_mapdata_shared_refs",
-                      "gen_mapdata_typical", "public_sharplearning_dict_string_int", "public_tvarney_game_data",
-                      "public_tvarney_primitives", "public_tvarney_primitives_untrimmed",
-                      "public_tvarney_string_array"),
-    [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Vectors, EveryVector,
+                         ::testing::Values("gen_mapdata_200_cells", "gen_mapdata_datetime_local",
+                                           "gen_mapdata_datetime_utc", "gen_mapdata_empty_dict_after_remove",
+                                           "gen_mapdata_empty_dict_never_added", "gen_mapdata_key_class",
+                                           "gen_mapdata_key_iequatable_struct",
+                                           "gen_mapdata_long_utf8_string", "gen_mapdata_mixed_empty_full",
+                                           "gen_mapdata_nulls", "gen_mapdata_shared_refs",
+                                           "gen_mapdata_typical", "public_sharplearning_dict_string_int",
+                                           "public_tvarney_game_data", "public_tvarney_primitives",
+                                           "public_tvarney_primitives_untrimmed",
+                                           "public_tvarney_string_array"),
+                         [](const auto& row) { return std::string(row.param); });
 
 TEST(NrbfVectors, ADictionaryOfStringIntIsASystemClassWithInlinePairs) {
     const Graph g = Decode(Vector("public_sharplearning_dict_string_int"));
@@ -74,7 +79,8 @@ TEST(NrbfVectors, ADictionaryOfStringIntIsASystemClassWithInlinePairs) {
 TEST(NrbfVectors, EveryPrimitiveTypeKeepsItsValue) {
     const Graph g = Decode(Vector("public_tvarney_primitives"));
     EXPECT_EQ(g.classInfoOf(g.root).name, "TestData.Primitives");
-    EXPECT_EQ(g.classInfoOf(g.root).library, "Program, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
+    EXPECT_EQ(g.classInfoOf(g.root).library,
+              "Program, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
     EXPECT_TRUE(M(g, g.root, "bool_v").asBoolean());
     EXPECT_EQ(M(g, g.root, "byte_v").bits(), 75u);
     EXPECT_EQ(static_cast<int8_t>(M(g, g.root, "sbyte_v").bits()), -39);
@@ -86,7 +92,8 @@ TEST(NrbfVectors, EveryPrimitiveTypeKeepsItsValue) {
     EXPECT_EQ(M(g, g.root, "ulong_v").bits(), 17446744973709521615ULL);
     EXPECT_FLOAT_EQ(M(g, g.root, "float_v").asSingle(), 745.01f);
     EXPECT_DOUBLE_EQ(M(g, g.root, "double_v").asDouble(), 829.0192);
-    EXPECT_EQ(g.textAt(static_cast<uint32_t>(M(g, g.root, "decimal_v").bits())), "4310865659943.575646355933126");
+    EXPECT_EQ(g.textAt(static_cast<uint32_t>(M(g, g.root, "decimal_v").bits())),
+              "4310865659943.575646355933126");
     const Value& when = M(g, g.root, "datetime_v");
     ASSERT_TRUE(when.isPrimitive(PrimitiveType::DateTime));
     EXPECT_EQ(when.bits(), 0x800000003C34EB12ull);
@@ -120,7 +127,9 @@ TEST(NrbfVectors, ARectangularArrayOfStructsRefersToObjectsWrittenLater) {
     const ArrayInfo& shape = g.arrayInfo(tiles);
     EXPECT_EQ(shape.shape, ArrayShape::Rectangular);
     EXPECT_EQ(shape.lengths, (std::vector<int32_t>{10, 10}));
-    EXPECT_EQ(shape.item, MemberType::Class("TestData.Tile", "Program, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"));
+    EXPECT_EQ(
+        shape.item,
+        MemberType::Class("TestData.Tile", "Program, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"));
     ASSERT_EQ(g.values(tiles).size(), 100u);
     const NodeId tile23 = g.values(tiles)[23].node();
     EXPECT_TRUE(g.isValueType(tile23));
@@ -171,7 +180,8 @@ TEST(NrbfVectors, DictionariesComeWithThreeOrFourMembers) {
     const auto pairs = g.values(Ref(g, Ref(g, g.root, "scenes_data"), "KeyValuePairs"));
     ASSERT_EQ(pairs.size(), 3u);
     std::vector<size_t> members;
-    for (const Value& pair : pairs) members.push_back(g.classInfoOf(Ref(g, Ref(g, pair.node(), "value"), "fog_reveal")).members.size());
+    for (const Value& pair : pairs)
+        members.push_back(g.classInfoOf(Ref(g, Ref(g, pair.node(), "value"), "fog_reveal")).members.size());
     EXPECT_EQ(members, (std::vector<size_t>{3, 4, 3}));
 }
 

@@ -12,7 +12,7 @@
 #include "platform/render/ImageEffect.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/UiDrawList.h"
 #include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
@@ -47,7 +47,8 @@ Rgb MeanAround(const Texture& shot, float x, float y, int half = 4) {
             sum.b += c.b;
             ++n;
         }
-    return {sum.r / n, sum.g / n, sum.b / n};
+    const float count = static_cast<float>(n);
+    return {sum.r / count, sum.g / count, sum.b / count};
 }
 
 float Luma(Rgb c) {
@@ -368,7 +369,9 @@ TEST(ProgramScreenshot, TheDemoSceneIsWrittenAfterItsFrames) {
     EXPECT_EQ(shot.height(), 180);
     float brightest = 0;
     for (int x = 80; x < 240; x += 4)
-        for (int y = 20; y < 140; y += 4) brightest = std::max(brightest, Luma(MeanAround(shot, x, y, 1)));
+        for (int y = 20; y < 140; y += 4)
+            brightest =
+                std::max(brightest, Luma(MeanAround(shot, static_cast<float>(x), static_cast<float>(y), 1)));
     EXPECT_GT(brightest, 0.25f) << "the flashlight's pool of light";
     EXPECT_LT(Luma(MeanAround(shot, 4, 176, 3)), 0.1f) << "a dark corner";
     // The title label sits at the bottom left over the dark floor: bright glyph
@@ -376,7 +379,8 @@ TEST(ProgramScreenshot, TheDemoSceneIsWrittenAfterItsFrames) {
     auto brightestIn = [&](int x0, int x1, int y0, int y1) {
         float b = 0;
         for (int x = x0; x < x1; ++x)
-            for (int y = y0; y < y1; ++y) b = std::max(b, Luma(MeanAround(shot, x, y, 0)));
+            for (int y = y0; y < y1; ++y)
+                b = std::max(b, Luma(MeanAround(shot, static_cast<float>(x), static_cast<float>(y), 0)));
         return b;
     };
     EXPECT_GT(brightestIn(12, 120, 10, 34), 0.7f) << "text pixels of the title";

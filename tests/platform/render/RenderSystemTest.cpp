@@ -10,7 +10,7 @@
 #include "platform/render/RecordingRenderBackend.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/UiDrawList.h"
 #include "support/TestSupport.h"
 
 #include <gmock/gmock.h>

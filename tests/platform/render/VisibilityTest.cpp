@@ -1,9 +1,10 @@
 // Renderer visibility worked out on the CPU from the cameras' view volumes, with
 // no drawing back end: what the AI's "is it being watched" logic relies on.
 #include "RenderTestScene.h"
-#include "platform/app/RunOptions.h"
 #include "platform/app/Runner.h"
+#include "platform/core/RunOptions.h"
 #include "platform/core/Screen.h"
+#include "platform/core/SystemRegistry.h"
 #include "platform/render/RenderSystem.h"
 #include "support/TestSupport.h"
 
@@ -121,7 +122,7 @@ TEST_F(VisibilityTest, HeadlessRunsGetTheRenderSystemWithoutADrawingBackEnd) {
     engine = std::make_unique<Engine>();
     RunOptions headless;
     headless.headless = true;
-    Runner::InstallSystems(*engine, headless);
+    SystemRegistry::InstallAll(*engine, headless);
     RenderSystem* render = engine->GetSystem<RenderSystem>();
     ASSERT_NE(render, nullptr);
     EXPECT_EQ(render->backend(), nullptr);

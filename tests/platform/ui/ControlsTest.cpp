@@ -1,7 +1,6 @@
 // Buttons' colour transitions, toggles and toggle groups, sliders, and the value
 // events that scene data binds to them.
 #include "UiTestSupport.h"
-
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
@@ -106,7 +105,8 @@ TEST_F(ControlsTest, AButtonTintsItsGraphicForEachStateAndFadesBetweenThem) {
 
 TEST_F(ControlsTest, AToggleFlipsOnClickAndSendsItsStateToSceneBoundCalls) {
     SettingsProbe* menu = LoadSettingsPage();
-    auto* toggle = GameObject::Find("Canvas")->transform()->Find("Smoothing")->gameObject()->GetComponent<Toggle>();
+    auto* toggle =
+        GameObject::Find("Canvas")->transform()->Find("Smoothing")->gameObject()->GetComponent<Toggle>();
     auto* check = toggle->graphic.get();
     EXPECT_EQ(check->tint().a, 0.0f);  // off at the start: no checkmark
     Click({440, 360});
@@ -127,7 +127,8 @@ TEST_F(ControlsTest, TogglesInAGroupAreExclusiveAndOneStaysOn) {
     auto make = [&](const char* name, float x) {
         auto* t = MakeImage(name, canvas, {x, 0}, {40, 40})->gameObject()->AddComponent<Toggle>();
         t->SetGroup(group);
-        t->onValueChanged.AddListener([&changes, name](bool on) { changes.push_back(name + std::string(on ? "+" : "-")); });
+        t->onValueChanged.AddListener(
+            [&changes, name](bool on) { changes.push_back(name + std::string(on ? "+" : "-")); });
         return t;
     };
     Toggle* low = make("Low", -100);
@@ -147,7 +148,8 @@ TEST_F(ControlsTest, TogglesInAGroupAreExclusiveAndOneStaysOn) {
 
 TEST_F(ControlsTest, ASliderTakesTheValueUnderThePointerAndMovesItsFillAndHandle) {
     SettingsProbe* menu = LoadSettingsPage();
-    auto* slider = GameObject::Find("Canvas")->transform()->Find("Sensitivity")->gameObject()->GetComponent<Slider>();
+    auto* slider =
+        GameObject::Find("Canvas")->transform()->Find("Sensitivity")->gameObject()->GetComponent<Slider>();
     EXPECT_EQ(slider->handleRect->anchorMin.x, 0.5f);  // placed from the scene's value at once
     Down({690, 360});
     EXPECT_FLOAT_EQ(slider->GetValue(), 0.75f);

@@ -2,7 +2,6 @@
 // canvas gets the pointer, canvas groups, hovering, selection and keys, and the
 // frame loop feeding it from platform::Input.
 #include "UiTestSupport.h"
-
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -50,7 +49,9 @@ public:
 
 }  // namespace
 
-VELMOOR_COMPONENT(ClickCounter, Behaviour) { type.Operation("Count", &ClickCounter::Count); }
+VELMOOR_COMPONENT(ClickCounter, Behaviour) {
+    type.Operation("Count", &ClickCounter::Count);
+}
 
 namespace {
 
@@ -89,7 +90,9 @@ TEST_F(EventSystemTest, AClickNeedsTheDownAndTheUpOnTheSameButton) {
         {"down and up on A", {{K::Down, a}, {K::Up, a}}, {"A"}},
         {"down on A, up on B", {{K::Down, a}, {K::Up, b}}, {}},
         {"down on A, up off it", {{K::Down, a}, {K::Move, empty}, {K::Up, empty}}, {}},
-        {"down on A, out and back, up on A", {{K::Down, a}, {K::Move, empty}, {K::Move, a}, {K::Up, a}}, {"A"}},
+        {"down on A, out and back, up on A",
+         {{K::Down, a}, {K::Move, empty}, {K::Move, a}, {K::Up, a}},
+         {"A"}},
         {"down on nothing, up on A", {{K::Down, empty}, {K::Move, a}, {K::Up, a}}, {}},
         {"a touch on B", {{K::Down, b}, {K::Up, b}}, {"B"}, 3},
         {"the right mouse button on A", {{K::Down, a}, {K::Up, a}}, {}, -2},
@@ -135,7 +138,8 @@ TEST_F(EventSystemTest, PointerEventsFromInputReachSceneButtonsThroughTheFrameLo
 }
 
 TEST_F(EventSystemTest, DragsStartPastTheThresholdAndReportTheMovementOfEachStep) {
-    auto* zone = MakeImage("LookZone", canvas, {0, 0}, {600, 400})->gameObject()->AddComponent<DragRecorder>();
+    auto* zone =
+        MakeImage("LookZone", canvas, {0, 0}, {600, 400})->gameObject()->AddComponent<DragRecorder>();
     Down({640, 360});
     Move({645, 360});  // 5 pixels: still a press
     EXPECT_EQ(zone->begun, 0);

@@ -1,7 +1,6 @@
 // What images and raw images draw: fill geometry for every fill method, nine-slice
 // borders, texture coordinates, and the draw list built from the canvases.
 #include "UiTestSupport.h"
-
 #include "platform/render/Texture.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RawImage.h"
@@ -47,8 +46,8 @@ struct FillCase {
     int origin;
     bool clockwise;
     float amount;
-    float area;       // fraction of the rectangle covered
-    Vec2 centroid;    // of the covered part, in units of the half size (-1..1)
+    float area;     // fraction of the rectangle covered
+    Vec2 centroid;  // of the covered part, in units of the half size (-1..1)
 };
 
 TEST_F(GraphicsTest, FillsCoverTheirShareOfTheImageOnTheRightSide) {
@@ -65,7 +64,13 @@ TEST_F(GraphicsTest, FillsCoverTheirShareOfTheImageOnTheRightSide) {
         {"radial 90 upper-right, clockwise", M::Radial90, 2, true, 0.5f, 0.5f, {1.0f / 3, -1.0f / 3}},
         {"radial 180 bottom, clockwise", M::Radial180, 0, true, 0.5f, 0.5f, {-0.5f, 0}},
         {"radial 180 left, counter", M::Radial180, 1, false, 0.5f, 0.5f, {0, -0.5f}},
-        {"radial 360 bottom, clockwise, an eighth", M::Radial360, 0, true, 0.125f, 0.125f, {-1.0f / 3, -2.0f / 3}},
+        {"radial 360 bottom, clockwise, an eighth",
+         M::Radial360,
+         0,
+         true,
+         0.125f,
+         0.125f,
+         {-1.0f / 3, -2.0f / 3}},
         {"radial 360 bottom, clockwise", M::Radial360, 0, true, 0.25f, 0.25f, {-0.5f, -0.5f}},
         {"radial 360 bottom, counter", M::Radial360, 0, false, 0.25f, 0.25f, {0.5f, -0.5f}},
         {"radial 360 top, clockwise", M::Radial360, 2, true, 0.5f, 0.5f, {0.5f, 0}},
@@ -106,8 +111,10 @@ TEST_F(GraphicsTest, ABadFillOriginIsReportedOnceAndFillsFromTheStart) {
     UiMesh mesh;
     image->PopulateMesh(mesh);
     image->PopulateMesh(mesh);
-    EXPECT_EQ(log.Count("Image:: fillOrigin 3 of 'Meter' does not exist for its fill method (0 to 1); filling from 0."),
-              1);
+    EXPECT_EQ(
+        log.Count(
+            "Image:: fillOrigin 3 of 'Meter' does not exist for its fill method (0 to 1); filling from 0."),
+        1);
     EXPECT_NEAR(Measure(mesh.vertices).centroid.x, -25, 1e-3f);
 }
 

@@ -1,7 +1,6 @@
 // Rectangles laid out from anchors, pivots, positions and sizes; canvases fitted
 // to the screen and scaled; Transforms moved by code staying in step.
 #include "UiTestSupport.h"
-
 #include "platform/ui/CanvasScaler.h"
 
 #include <gmock/gmock.h>
@@ -42,7 +41,13 @@ TEST_F(LayoutTest, AnchorsPivotAndPositionPlaceTheRectangle) {
         {"upper-right corner", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {100, 50}, {1175, 665, 100, 50}},
         {"lower-left corner", {0, 0}, {0, 0}, {0, 0}, {30, 40}, {10, 10}, {30, 40, 10, 10}},
         {"top bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-100, 60}, {50, 650, 1180, 60}},
-        {"pivot off the centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0}, {0, 0}, {200, 100}, {590, 360, 200, 100}},
+        {"pivot off the centre",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.25f, 0},
+         {0, 0},
+         {200, 100},
+         {590, 360, 200, 100}},
     };
     Canvas* canvas = MakeCanvas("Canvas");
     for (const Placement& c : cases) {

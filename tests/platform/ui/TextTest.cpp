@@ -1,7 +1,6 @@
 // Texts rasterised with SDL_ttf and the DejaVu fonts: where the ink lands, how
 // lines wrap and truncate, when the texture is redone, and bad fonts.
 #include "UiTestSupport.h"
-
 #include "platform/render/Texture.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Text.h"
@@ -29,8 +28,10 @@ Ink InkOf(const UiDrawList& list) {
         for (int y = 0; y < t.height(); ++y)
             for (int x = 0; x < t.width(); ++x) {
                 if (t.GetPixel(x, y).a < 0.5f) continue;
-                const float sx = bl.x + (x + 0.5f) / t.width() * (tr.x - bl.x);
-                const float sy = tr.y - (y + 0.5f) / t.height() * (tr.y - bl.y);
+                const float sx =
+                    bl.x + (static_cast<float>(x) + 0.5f) / static_cast<float>(t.width()) * (tr.x - bl.x);
+                const float sy =
+                    tr.y - (static_cast<float>(y) + 0.5f) / static_cast<float>(t.height()) * (tr.y - bl.y);
                 ink.any = true;
                 ink.left = std::min(ink.left, sx);
                 ink.right = std::max(ink.right, sx);
@@ -60,7 +61,8 @@ TEST_F(TextTest, GlyphsLandInsideTheRectangleWhereTheAlignmentPutsThem) {
     struct Case {
         TextAnchor alignment;
         float x, y;  // where the ink's centre should be, within a few pixels
-    } cases[] = {{TextAnchor::UpperLeft, 480, 395}, {TextAnchor::MiddleCenter, 640, 360},
+    } cases[] = {{TextAnchor::UpperLeft, 480, 395},
+                 {TextAnchor::MiddleCenter, 640, 360},
                  {TextAnchor::LowerRight, 800, 322}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.alignment));
@@ -135,9 +137,10 @@ TEST_F(TextTest, AMissingFontIsReportedOnceAndDrawsNothing) {
     label->font = "NoSuchFace";
     EXPECT_TRUE(Draw().batches.empty());
     Draw();
-    EXPECT_EQ(log.Count("Font:: no font named 'NoSuchFace' in content/fonts or /usr/share/fonts/truetype/dejavu/; "
-                        "install fonts-dejavu-core or name an existing .ttf file."),
-              1);
+    EXPECT_EQ(
+        log.Count("Font:: no font named 'NoSuchFace' in content/fonts or /usr/share/fonts/truetype/dejavu/; "
+                  "install fonts-dejavu-core or name an existing .ttf file."),
+        1);
     label->font = "DejaVuSerif";
     label->fontStyle = FontStyle::BoldAndItalic;
     EXPECT_TRUE(InkOf(Draw()).any);

@@ -1,7 +1,6 @@
 // The on-screen joystick's axes and the on-screen keyboard's typing, ending and
 // drawing, driven through the frame loop as the game drives them.
 #include "UiTestSupport.h"
-
 #include "platform/ui/Button.h"
 #include "platform/ui/OnScreenJoystick.h"
 #include "platform/ui/OnScreenKeyboard.h"
@@ -68,7 +67,7 @@ TEST_F(TouchControlsTest, AReleasedJoystickHandsTheAxesBackToTheNamedInputs) {
     EXPECT_EQ(OnScreenJoystick::GetAxis("Horizontal"), -1.0f);
     Down({340, 200}, 0);
     EXPECT_EQ(OnScreenJoystick::GetAxis("Horizontal"), 1.0f);  // a held stick wins
-    Down({240, 300}, 1);  // a second finger does not take it over
+    Down({240, 300}, 1);                                       // a second finger does not take it over
     EXPECT_EQ(OnScreenJoystick::GetAxis("Horizontal"), 1.0f);
     Up({340, 200}, 0);
     EXPECT_EQ(OnScreenJoystick::GetAxis("Horizontal"), -1.0f);
@@ -98,7 +97,8 @@ TEST_F(TouchControlsTest, TheKeyboardTypesKeysAndKeepsTheTextHoweverItCloses) {
     Click({640, 360});
     ASSERT_EQ(okPresses, 1);
 
-    OnScreenKeyboard* kb = OnScreenKeyboard::Open("", OnScreenKeyboard::KeyboardType::Default, false, false, false);
+    OnScreenKeyboard* kb =
+        OnScreenKeyboard::Open("", OnScreenKeyboard::KeyboardType::Default, false, false, false);
     EXPECT_TRUE(OnScreenKeyboard::visible());
     for (KeyCode k : {KeyCode::B, KeyCode::Alpha9, KeyCode::X, KeyCode::Backspace, KeyCode::E}) Tap(k);
     engine->input().SetKey(KeyCode::LeftShift, true);

@@ -3,17 +3,16 @@
 // screen, an event system, and helpers that build canvases and rectangles and
 // send pointer events straight into the event system.
 
-#include "support/TestSupport.h"
-
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/core/Screen.h"
-#include "platform/input/Input.h"
+#include "platform/render/UiDrawList.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiSystem.h"
+#include "support/TestSupport.h"
 
 #include <string>
 
@@ -34,8 +33,8 @@ protected:
     }
 
     // A rectangle anchored at its parent's centre, pivot in the middle.
-    platform::RectTransform* MakeRect(const std::string& name, platform::Component* parent, platform::Vec2 position,
-                                      platform::Vec2 size) {
+    platform::RectTransform* MakeRect(const std::string& name, platform::Component* parent,
+                                      platform::Vec2 position, platform::Vec2 size) {
         platform::GameObject* go = platform::GameObject::Create(name, parent->transform());
         auto* rt = go->AddComponent<platform::RectTransform>();
         rt->sizeDelta = size;

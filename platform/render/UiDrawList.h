@@ -20,7 +20,7 @@ struct UiVertex {
 };
 
 struct UiBatch {
-    Texture* texture = nullptr;  // nullptr: plain colour
+    Texture* texture = nullptr;      // nullptr: plain colour
     std::vector<UiVertex> vertices;  // three per triangle
     // Scissor rectangle x, y, width, height in pixels; width 0 = none.
     Vec4 clip{0, 0, 0, 0};

@@ -1,4 +1,4 @@
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/UiDrawList.h"
 
 namespace platform {
 
@@ -9,8 +9,12 @@ UiDrawSource::Builder& TheBuilder() {
 }
 }  // namespace
 
-void UiDrawSource::Set(Builder builder) { TheBuilder() = std::move(builder); }
-bool UiDrawSource::available() { return static_cast<bool>(TheBuilder()); }
+void UiDrawSource::Set(Builder builder) {
+    TheBuilder() = std::move(builder);
+}
+bool UiDrawSource::available() {
+    return static_cast<bool>(TheBuilder());
+}
 
 void UiDrawSource::Collect(Vec2 screenSize, UiDrawList& out) {
     out.batches.clear();

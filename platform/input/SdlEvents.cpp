@@ -1,4 +1,4 @@
-#include "platform/app/SdlEvents.h"
+#include "platform/input/SdlEvents.h"
 
 #include <utility>
 #include <vector>

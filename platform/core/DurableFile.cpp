@@ -1,4 +1,4 @@
-#include "platform/services/DurableFile.h"
+#include "platform/core/DurableFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -12,7 +12,9 @@
 namespace platform {
 
 namespace {
-std::string Errno(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string Errno(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
 
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
@@ -73,7 +75,8 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     out.clear();
     if (!ec) out.reserve(static_cast<size_t>(size));
     char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) out.append(chunk, static_cast<size_t>(in.gcount()));
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        out.append(chunk, static_cast<size_t>(in.gcount()));
     return true;
 }
 

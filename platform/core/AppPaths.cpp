@@ -1,4 +1,4 @@
-#include "platform/services/AppPaths.h"
+#include "platform/core/AppPaths.h"
 
 #include "platform/core/Log.h"
 
@@ -28,7 +28,9 @@ std::string Ensure(const std::string& dir) {
 }
 }  // namespace
 
-void AppPaths::SetHome(const std::string& dir) { Home() = dir; }
+void AppPaths::SetHome(const std::string& dir) {
+    Home() = dir;
+}
 
 std::string AppPaths::ConfigDir() {
     return Ensure(Home().empty() ? XdgDir("XDG_CONFIG_HOME", ".config") : Home() + "/config");

@@ -1,4 +1,0 @@
-// Keeps the game library non-empty on every configuration.
-namespace velmoor_detail {
-int gameLibraryAnchor = 0;
-}
