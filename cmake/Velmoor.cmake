@@ -10,11 +10,14 @@ function(velmoor_warnings target)
   endif()
 endfunction()
 
-# velmoor_test_suite(<name> SOURCES ... [LIBS ...] [LABELS ...] [ENV ...])
+# velmoor_test_suite(<name> SOURCES ... [LIBS ...] [LABEL <label>] [ENV VAR=value ...]
+#                    [NO_LEAK_CHECK])
 # One GoogleTest executable per folder of tests/, each test registered with CTest
 # under the suite's label so a subsystem can be run alone: ctest -L <name>.
+# NO_LEAK_CHECK: the sanitized build checks memory errors but not leaks (for suites
+# that load a GL driver, which is unloaded at exit and leaves nameless allocations).
 function(velmoor_test_suite name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "NO_LEAK_CHECK" "LABEL" "SOURCES;LIBS;ENV" ${ARGN})
   set(exe test_${name})
   add_executable(${exe} ${ARG_SOURCES})
   velmoor_warnings(${exe})
@@ -26,10 +29,35 @@ function(velmoor_test_suite name)
     VELMOOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     VELMOOR_BINARY_DIR="${CMAKE_BINARY_DIR}")
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
+  if(VELMOOR_SANITIZE)
+    # The system's GL, audio and D-Bus libraries keep a few allocations for the life of
+    # the process; those are not ours to free.
+    if(ARG_NO_LEAK_CHECK)
+      set(leaks 0)
+    else()
+      set(leaks 1)
+    endif()
+    list(APPEND ARG_ENV
+      "ASAN_OPTIONS=detect_leaks=${leaks}:strict_string_checks=1"
+      "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0"
+      "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  endif()
+  # The environment travels as an `env` prefix of the test command: CTest's
+  # discovered-test properties cannot carry a list of values.
+  if(ARG_ENV)
+    set(emulator env ${ARG_ENV})
+    if(CMAKE_CROSSCOMPILING_EMULATOR)
+      list(APPEND emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
+    endif()
+    set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR "${emulator}")
+  endif()
+  if(NOT ARG_LABEL)
+    set(ARG_LABEL ${name})
+  endif()
   gtest_discover_tests(${exe}
     DISCOVERY_TIMEOUT 60
     NO_PRETTY_VALUES
-    PROPERTIES LABELS "${name};${ARG_LABELS}" ENVIRONMENT "${ARG_ENV}")
+    PROPERTIES LABELS ${ARG_LABEL})
 endfunction()
 
 # velmoor_bench(<name> SOURCES ... [LIBS ...])
