@@ -18,15 +18,40 @@ using platform::ObjectField;
 using platform::TypeInfo;
 using seams::State;
 
-// Checks the seam against the registry at its first use; a registered type that does
-// not fit is reported once.
+// Why a registered type does not fit the seam; empty when it does.
+std::string Misfit(const seams::Seam& seam, const TypeInfo& type) {
+    const std::string owner(seam.type);
+    const auto quoted = [](std::string_view s) { return "'" + std::string(s) + "'"; };
+    switch (seam.kind) {
+        case seams::Kind::Type: {
+            const TypeInfo* component = platform::TypeRegistry::Instance().Of<Component>();
+            return component && type.IsA(*component) ? "" : quoted(owner) + " is not a component type";
+        }
+        case seams::Kind::BoolField:
+        case seams::Kind::RefField: {
+            const bool isBool = seam.kind == seams::Kind::BoolField;
+            const platform::FieldInfo* f = type.FindField(seam.member);
+            if (f && f->kind == (isBool ? ArgKind::Bool : ArgKind::Object)) return {};
+            return owner + " has no " + (isBool ? "bool" : "reference") + " field " + quoted(seam.member);
+        }
+        case seams::Kind::Operation: {
+            const platform::OperationInfo* op = type.FindOperation(seam.member);
+            if (op && op->arg == seam.arg) return {};
+            return owner + " has no operation " + quoted(seam.member) + " taking " + ArgKindName(seam.arg);
+        }
+    }
+    return {};
+}
+
+// Checks the seam against the registry at its first use (every type registers
+// before the game starts); a registered type that does not fit is reported once.
 bool Usable(const seams::Seam& seam) {
     if (seam.state == State::Unchecked) {
-        const bool registered = platform::TypeRegistry::Instance().Find(seam.type) != nullptr;
-        const std::string problem = SeamProblem(seam);
-        if (!problem.empty())
-            platform::Debug::LogError("RegisteredCalls:: " + problem + "; it reads as absent.");
-        seam.state = !registered ? State::TypeMissing : problem.empty() ? State::Usable : State::Broken;
+        const TypeInfo* type = platform::TypeRegistry::Instance().Find(seam.type);
+        const std::string misfit = type ? Misfit(seam, *type) : "";
+        if (!misfit.empty())
+            platform::Debug::LogError("RegisteredCalls:: " + misfit + "; it reads as absent.");
+        seam.state = !type ? State::TypeMissing : misfit.empty() ? State::Usable : State::Broken;
     }
     return seam.state == State::Usable;
 }
@@ -39,35 +64,11 @@ ObjectField FieldOf(const Component* target, const seams::Seam& seam, ArgKind ki
     return f && f.kind() == kind ? f : ObjectField{};
 }
 
-std::string Quoted(std::string_view s) {
-    return "'" + std::string(s) + "'";
-}
 }  // namespace
 
 std::string SeamProblem(const seams::Seam& seam) {
-    const platform::TypeRegistry& registry = platform::TypeRegistry::Instance();
-    const TypeInfo* type = registry.Find(seam.type);
-    if (!type) return {};
-    const std::string owner(seam.type);
-    switch (seam.kind) {
-        case seams::Kind::Type: {
-            const TypeInfo* component = registry.Of<Component>();
-            return component && type->IsA(*component) ? "" : Quoted(seam.type) + " is not a component type";
-        }
-        case seams::Kind::BoolField:
-        case seams::Kind::RefField: {
-            const bool isBool = seam.kind == seams::Kind::BoolField;
-            const platform::FieldInfo* f = type->FindField(seam.member);
-            if (f && f->kind == (isBool ? ArgKind::Bool : ArgKind::Object)) return {};
-            return owner + " has no " + (isBool ? "bool" : "reference") + " field " + Quoted(seam.member);
-        }
-        case seams::Kind::Operation: {
-            const platform::OperationInfo* op = type->FindOperation(seam.member);
-            if (op && op->arg == seam.arg) return {};
-            return owner + " has no operation " + Quoted(seam.member) + " taking " + ArgKindName(seam.arg);
-        }
-    }
-    return {};
+    const TypeInfo* type = platform::TypeRegistry::Instance().Find(seam.type);
+    return type ? Misfit(seam, *type) : "";
 }
 
 Component* Find(const seams::Type& type) {
