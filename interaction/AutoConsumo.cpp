@@ -12,8 +12,9 @@ void AutoConsumo::ConsumeLinterna() {
 
 void AutoConsumo::ConsumeLeche() {
     orvane::OrviPlayer* player = orvane::OrviPlayer::Instance();
-    orvane::registered::Call(player ? orvane::registered::On(player->gameObject(), "Salud") : nullptr,
-                             "PickMilk");
+    orvane::registered::Call(
+        player ? orvane::registered::On(player->gameObject(), orvane::seams::Salud) : nullptr,
+        orvane::seams::Salud_PickMilk);
 }
 
 VELMOOR_COMPONENT(AutoConsumo, platform::Behaviour) {

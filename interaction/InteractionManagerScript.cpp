@@ -98,11 +98,11 @@ void TuckAt(GameObject* go, platform::Transform* anchor) {
 
 // The hint line of the game controller, when the level has one.
 void ShowHint(const std::string& term) {
-    registered::Call(registered::Find("GameGestor"), "SacaTexto", platform::Value(term));
+    registered::Call(registered::Find(seams::GameGestor), seams::GameGestor_SacaTexto, platform::Value(term));
 }
 
 platform::Component* Menu() {
-    return registered::Find("OrvMenu");
+    return registered::Find(seams::OrvMenu);
 }
 
 void PlaySound(const std::string& name) {
@@ -209,8 +209,8 @@ void InteractionManagerScript::SetHeldObjectCamera(bool enabled) {
 
 void InteractionManagerScript::ShowSeatedButtons(bool visible) {
     OrvHud* hud = OrvHud::Instance();
-    registered::Call(hud ? registered::On(hud->gameObject(), "TouchActions") : nullptr, "Sentados",
-                     platform::Value(visible));
+    registered::Call(hud ? registered::On(hud->gameObject(), seams::TouchActions) : nullptr,
+                     seams::TouchActions_Sentados, platform::Value(visible));
 }
 
 void InteractionManagerScript::NotifyHUD() {
@@ -225,7 +225,7 @@ void InteractionManagerScript::setInteractionState(eInteractionState newState) {
 void InteractionManagerScript::openMenu() {
     platform::Component* menu = Menu();
     if (!menu) return;
-    registered::Call(menu, "activateMenu");
+    registered::Call(menu, seams::OrvMenu_activateMenu);
     setInteractionState(eInteractionState::IN_MENU);
     platform::Time::SetTimeScale(0.0f);
     SetMovement(false);
@@ -234,7 +234,7 @@ void InteractionManagerScript::openMenu() {
 void InteractionManagerScript::closeMenu() {
     platform::Component* menu = Menu();
     if (currentInteractionState != eInteractionState::IN_MENU || !menu) return;
-    registered::Call(menu, "deactivateMenu");
+    registered::Call(menu, seams::OrvMenu_deactivateMenu);
     SetMovement(true);
     platform::Time::SetTimeScale(1.0f);
     setInteractionState(eInteractionState::FREE);
@@ -866,7 +866,7 @@ void InteractionManagerScript::DockPlayer(InteractableDockScript* dock) {
     currentDockActionType = ePlayerDockingState::DOCKING;
     if (CamController* cam = CamController::Instance(); cam && focus) cam->CamDocking(focus->position());
     // Hidden from the entities only when none of them has the player in sight.
-    if (registered::GetBool(registered::Find("GestorIA"), "mePuedoEsconde", false)) {
+    if (registered::GetBool(registered::Find(seams::GestorIA), seams::GestorIA_mePuedoEsconde, false)) {
         if (thePlayer) thePlayer->SetLayer(kPlayerHiddenLayer);
         PlaySound("Heartbeat");
     }

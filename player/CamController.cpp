@@ -43,17 +43,17 @@ const char* BoolText(bool b) {
 
 // The level loader, which carries the flashlight flags between scenes.
 platform::Component* Loader() {
-    return registered::Find("LoadLevelScript");
+    return registered::Find(seams::LoadLevelScript);
 }
 
 // The HUD's touch-actions component, which holds the flash and battery buttons.
 platform::Component* TouchActions() {
     OrvHud* hud = OrvHud::Instance();
-    return hud ? registered::On(hud->gameObject(), "TouchActions") : nullptr;
+    return hud ? registered::On(hud->gameObject(), seams::TouchActions) : nullptr;
 }
 
 platform::Image* FlashBack() {
-    return registered::GetRefAs<platform::Image>(TouchActions(), "flashBack");
+    return registered::GetRefAs<platform::Image>(TouchActions(), seams::TouchActions_flashBack);
 }
 
 void Show(platform::Component* c) {
@@ -65,7 +65,7 @@ void CamController::Awake() {
     instance = this;
     sensivityValue = StoredKeys::looksensitivity.ReadFloat();
     camTransform = transform();
-    mShake = dynamic_cast<platform::Behaviour*>(registered::On(gameObject(), "CameraShake"));
+    mShake = dynamic_cast<platform::Behaviour*>(registered::On(gameObject(), seams::CameraShake));
     ragDoll = GetComponent<platform::Rigidbody>();
     mSphere = GetComponent<platform::SphereCollider>();
 }
@@ -80,7 +80,7 @@ void CamController::OnDestroy() {
 
 void CamController::Start() {
     platform::Component* touch = TouchActions();
-    if (touch) flashLight = registered::GetRefAs<platform::Button>(touch, "flashBtn");
+    if (touch) flashLight = registered::GetRefAs<platform::Button>(touch, seams::TouchActions_flashBtn);
     if (flashLight) {
         if (touch || !imgFlash) imgFlash = flashLight->GetComponent<platform::Image>();
         flashLight->onClick.AddListener([self = Ref<CamController>(this)] {
@@ -89,8 +89,8 @@ void CamController::Start() {
     }
     if (haveFlashLight()) CogeFlashLight();
     if (touch) {
-        btnBatyer = registered::GetRefAs<platform::Button>(touch, "btnBatery");
-        txtBatery = registered::GetRefAs<platform::Text>(touch, "baterQt");
+        btnBatyer = registered::GetRefAs<platform::Button>(touch, seams::TouchActions_btnBatery);
+        txtBatery = registered::GetRefAs<platform::Text>(touch, seams::TouchActions_baterQt);
     }
     if (btnBatyer)
         btnBatyer->onClick.AddListener([self = Ref<CamController>(this)] {
@@ -183,7 +183,7 @@ void CamController::CamDockFinish() {
     UpdateCameraToCurrentRotation();
     docking = false;
     // Seen going into the hiding place: the look stays off for the entity's sequence.
-    if (registered::GetBool(registered::Find("GestorIA"), "escondidoVisto", false)) return;
+    if (registered::GetBool(registered::Find(seams::GestorIA), seams::GestorIA_escondidoVisto, false)) return;
     canLook = true;
     if (camPickup) camPickup->SetEnabled(true);
 }
@@ -249,16 +249,16 @@ void CamController::SetFloorBoxes(bool on) {
 // --- Flashlight ----------------------------------------------------------------
 
 bool CamController::haveFlashLight() const {
-    return registered::GetBool(Loader(), "haveFlashLight", false);
+    return registered::GetBool(Loader(), seams::LoadLevelScript_haveFlashLight, false);
 }
 bool CamController::haveFlashempty() const {
-    return registered::GetBool(Loader(), "haveFlashempty", false);
+    return registered::GetBool(Loader(), seams::LoadLevelScript_haveFlashempty, false);
 }
 void CamController::SetHaveFlashLight(bool value) {
-    registered::SetBool(Loader(), "haveFlashLight", value);
+    registered::SetBool(Loader(), seams::LoadLevelScript_haveFlashLight, value);
 }
 void CamController::SetHaveFlashempty(bool value) {
-    registered::SetBool(Loader(), "haveFlashempty", value);
+    registered::SetBool(Loader(), seams::LoadLevelScript_haveFlashempty, value);
 }
 
 void CamController::SetLight(bool on) {
@@ -304,7 +304,8 @@ void CamController::SwitchFlash() {
     Debug::Log(std::string("encendida  ") + BoolText(linterOn) + "temg batero" + BoolText(tengoBateria));
     if (!tengoBateria) {
         // The recharge offer: the rewards service grants TengoBateria().
-        registered::Call(registered::Find("InstanceADS"), "PideVideoRew", kRewardRecharge);
+        registered::Call(registered::Find(seams::InstanceADS), seams::InstanceADS_PideVideoRew,
+                         kRewardRecharge);
         return;
     }
     SetLight(!linterOn);

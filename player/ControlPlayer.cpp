@@ -447,7 +447,7 @@ void ControlPlayer::EnPieRapid() {
 }
 
 void ControlPlayer::CheckDoor() {
-    if (mGesPanel) registered::Call(mGesPanel.get(), "Pisando");
+    if (mGesPanel) registered::Call(mGesPanel.get(), seams::GestorPanel_Pisando);
 }
 
 void ControlPlayer::ShowPicture(const Ref<platform::Sprite>& picture) {

@@ -14,12 +14,8 @@ VELMOOR_COMPONENT(Behaviour, Component) {
     type.Operation("SetEnabled", &Behaviour::SetEnabled);
 }
 
-namespace {
-void DescribeGameObject(TypeBuilder<GameObject>& type) {
+VELMOOR_DETAIL_REGISTER(GameObject, void, Object) {
     type.Operation("SetActive", &GameObject::SetActive);
 }
-[[maybe_unused]] const bool gameObjectRegistered =
-    detail::RegisterType<GameObject, void>("GameObject", TypeInfo::Kind::Object, &DescribeGameObject);
-}  // namespace
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/core/Asset.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <cctype>
@@ -69,6 +70,12 @@ TypeRegistry& TypeRegistry::Instance() {
 }
 
 TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
+    for (const auto& t : types_)
+        if (t->name == info->name) {
+            Debug::LogError("TypeRegistry:: a second type named '" + info->name +
+                            "' is refused; the first one stays registered.");
+            return *t;
+        }
     types_.push_back(std::move(info));
     return *types_.back();
 }
@@ -95,15 +102,18 @@ std::vector<const TypeInfo*> TypeRegistry::All() const {
     return out;
 }
 
-bool ReadObjectField(Object& object, const TypeInfo& type, std::string_view field, const Json& value,
-                     LoadContext& ctx) {
+ObjectField FindObjectField(Object& object, const TypeInfo& type, std::string_view field) {
     for (const TypeInfo* t = &type; t; t = t->base())
         for (const auto& f : t->fields)
-            if (f.name == field && t->fromObject) {
-                f.read(t->fromObject(&object), value, ctx);
-                return true;
-            }
-    return false;
+            if (f.name == field && t->fromObject) return {&f, t->fromObject(&object)};
+    return {};
+}
+
+bool ReadObjectField(Object& object, const TypeInfo& type, std::string_view field, const Json& value,
+                     LoadContext& ctx) {
+    const ObjectField f = FindObjectField(object, type, field);
+    if (f) f.info->read(f.owner, value, ctx);
+    return static_cast<bool>(f);
 }
 
 Json WriteObjectFields(const Object& object, const TypeInfo& type, SaveContext& ctx) {
@@ -153,6 +163,24 @@ Object* LoadContext::External(const std::string&) const {
 }
 
 namespace detail {
+
+bool ClaimFieldName(const TypeInfo& info, const char* name) {
+    const bool taken = std::any_of(info.fields.begin(), info.fields.end(),
+                                   [&](const FieldInfo& f) { return f.name == name; });
+    if (taken)
+        Debug::LogError("TypeRegistry:: " + info.name + " registers the field '" + name +
+                        "' twice; the second is left out.");
+    return !taken;
+}
+
+bool ClaimOperationName(const TypeInfo& info, const char* name) {
+    const bool taken = std::any_of(info.operations.begin(), info.operations.end(),
+                                   [&](const OperationInfo& o) { return o.name == name; });
+    if (taken)
+        Debug::LogError("TypeRegistry:: " + info.name + " registers the operation '" + name +
+                        "' twice; the second is left out.");
+    return !taken;
+}
 
 std::string JsonKindName(const Json& j) {
     switch (j.type()) {

@@ -2,7 +2,8 @@
 // Reflection: every component, asset and record type registers, next to its class,
 // its type name, the fields scene files may set and the operations that may be
 // called by name. Scene loading, copying objects, events and Invoke all go
-// through this table.
+// through this table; code that reaches a field by name reads and writes it as a
+// Value (FindObjectField), without a trip through data.
 //
 //   VELMOOR_COMPONENT(Puerta, platform::Behaviour) {
 //       type.Field("speed", &Puerta::speed)
@@ -43,15 +44,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The argument of an operation called by name.
+// A value handed over as it is, without a round trip through data: the argument of
+// an operation called by name, or a field read or written by code. The kind names
+// which alternative it holds (None: the empty one).
 enum class ArgKind { None, Bool, Int, Float, String, Object };
 using Value = std::variant<std::monostate, bool, int, float, std::string, Ref<Object>>;
 const char* ArgKindName(ArgKind kind);
 
 struct FieldInfo {
     std::string name;
+    // The kind of Value that `get` gives and `set` takes: Bool, Int (integers and
+    // enums), Float, String or Object (references); None for fields that only data
+    // reaches (vectors, colours, lists, records, events).
+    ArgKind kind = ArgKind::None;
     std::function<void(void* owner, const Json&, LoadContext&)> read;
     std::function<Json(const void* owner, SaveContext&)> write;
+    std::function<Value(const void* owner)> get;
+    // False, and the field unchanged, for a value of another kind or a reference to
+    // an object that is not (and does not carry) what the field holds.
+    std::function<bool(void* owner, const Value&)> set;
 };
 
 struct OperationInfo {
@@ -88,6 +99,9 @@ private:
 class TypeRegistry {
 public:
     static TypeRegistry& Instance();
+    // A second type under a name already taken is refused with an error and the
+    // first one kept: the game's own classes register before any test stand-in of
+    // the same name, so a stand-in can never shadow them. Returns the type kept.
     TypeInfo& Add(std::unique_ptr<TypeInfo> info);
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
@@ -103,6 +117,20 @@ private:
     std::vector<std::unique_ptr<TypeInfo>> types_;
 };
 
+// One field of a live object, with the pointer its accessors take.
+struct ObjectField {
+    const FieldInfo* info = nullptr;
+    void* owner = nullptr;
+
+    explicit operator bool() const { return info != nullptr; }
+    ArgKind kind() const { return info->kind; }
+    Value Get() const { return info->get(owner); }
+    bool Set(const Value& value) const { return info->set(owner, value); }
+};
+
+// The field `field` of `object`, registered on `type` or one of its bases; empty
+// when there is none.
+ObjectField FindObjectField(Object& object, const TypeInfo& type, std::string_view field);
 // Reads one field of a registered object (a field of the type or of a base);
 // false when the type has no such field.
 bool ReadObjectField(Object& object, const TypeInfo& type, std::string_view field, const Json& value,
@@ -277,6 +305,21 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+namespace detail {
+// What a reference field of type Ref<T> makes of `target`: the target itself when it
+// is a T, or for a component type the first such component of a target object.
+template <class T>
+T* RefTargetAs(Object* target) {
+    if constexpr (std::is_same_v<T, Object>) {
+        return target;
+    } else {
+        if constexpr (std::is_base_of_v<Component, T>)
+            if (auto* go = dynamic_cast<GameObject*>(target)) return go->template GetComponent<T>();
+        return dynamic_cast<T*>(target);
+    }
+}
+}  // namespace detail
+
 template <class T>
 struct FieldCodec<Ref<T>> {
     static void Read(const Json& j, Ref<T>& v, LoadContext& ctx) {
@@ -287,24 +330,13 @@ struct FieldCodec<Ref<T>> {
             j, ctx,
             [slot](Object* target) -> std::string {
                 if (!target) return {};
-                if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Object>) {
-                    *slot = static_cast<T*>(target);
-                    return {};
-                } else if constexpr (std::is_base_of_v<Component, T>) {
-                    T* c = nullptr;
-                    if (auto* go = dynamic_cast<GameObject*>(target))
-                        c = go->template GetComponent<T>();
-                    else
-                        c = dynamic_cast<T*>(target);
-                    if (!c) return std::string("an object with a ") + TypeNameOf() + " component";
-                    *slot = c;
-                    return {};
-                } else {
-                    T* a = dynamic_cast<T*>(target);
-                    if (!a) return std::string("a ") + TypeNameOf();
-                    *slot = a;
+                if (T* t = detail::RefTargetAs<T>(target)) {
+                    *slot = t;
                     return {};
                 }
+                if constexpr (std::is_base_of_v<Component, T>)
+                    return std::string("an object with a ") + TypeNameOf() + " component";
+                return std::string("a ") + TypeNameOf();
             },
             isAsset, typeid(T), "a reference");
     }
@@ -360,6 +392,60 @@ auto ArgFrom(const Value& v) {
         return static_cast<P*>(nullptr);
     }
 }
+
+// How a field type reads and writes as a Value (see FieldInfo::kind). Strict: a
+// value of another kind is refused, so a float never lands in an int field unseen.
+template <class M, class Enable = void>
+struct FieldValue {
+    static constexpr ArgKind kind = ArgKind::None;
+    static Value Get(const M&) { return {}; }
+    static bool Set(M&, const Value&) { return false; }
+};
+
+template <class M, class Stored, ArgKind Kind>
+struct ScalarFieldValue {
+    static constexpr ArgKind kind = Kind;
+    static Value Get(const M& v) { return Value(std::in_place_type<Stored>, static_cast<Stored>(v)); }
+    static bool Set(M& v, const Value& value) {
+        const Stored* stored = std::get_if<Stored>(&value);
+        if (stored) v = static_cast<M>(*stored);
+        return stored != nullptr;
+    }
+};
+
+template <>
+struct FieldValue<bool> : ScalarFieldValue<bool, bool, ArgKind::Bool> {};
+template <class M>
+struct FieldValue<M,
+                  std::enable_if_t<(std::is_integral_v<M> && !std::is_same_v<M, bool>) || std::is_enum_v<M>>>
+    : ScalarFieldValue<M, int, ArgKind::Int> {};
+template <class M>
+struct FieldValue<M, std::enable_if_t<std::is_floating_point_v<M>>>
+    : ScalarFieldValue<M, float, ArgKind::Float> {};
+template <>
+struct FieldValue<std::string> : ScalarFieldValue<std::string, std::string, ArgKind::String> {};
+
+template <class T>
+struct FieldValue<Ref<T>> {
+    static constexpr ArgKind kind = ArgKind::Object;
+    static Value Get(const Ref<T>& v) {
+        return Value(std::in_place_type<Ref<Object>>, static_cast<Object*>(v.get()));
+    }
+    static bool Set(Ref<T>& v, const Value& value) {
+        const Ref<Object>* ref = std::get_if<Ref<Object>>(&value);
+        if (!ref) return false;
+        Object* target = ref->get();
+        T* t = target ? RefTargetAs<T>(target) : nullptr;
+        if (target && !t) return false;
+        v = t;
+        return true;
+    }
+};
+
+// False, with an error, when the type being described already has a field (an
+// operation) of that name: the second could never be reached, so it is left out.
+bool ClaimFieldName(const TypeInfo& info, const char* name);
+bool ClaimOperationName(const TypeInfo& info, const char* name);
 }  // namespace detail
 
 template <class T>
@@ -370,13 +456,21 @@ public:
     template <class M, class C>
     TypeBuilder& Field(const char* name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the field belongs to another class");
+        if (!detail::ClaimFieldName(info_, name)) return *this;
         FieldInfo f;
         f.name = name;
+        f.kind = detail::FieldValue<M>::kind;
         f.read = [member](void* owner, const Json& j, LoadContext& ctx) {
             FieldCodec<M>::Read(j, static_cast<T*>(owner)->*member, ctx);
         };
         f.write = [member](const void* owner, SaveContext& ctx) {
             return FieldCodec<M>::Write(static_cast<const T*>(owner)->*member, ctx);
+        };
+        f.get = [member](const void* owner) {
+            return detail::FieldValue<M>::Get(static_cast<const T*>(owner)->*member);
+        };
+        f.set = [member](void* owner, const Value& value) {
+            return detail::FieldValue<M>::Set(static_cast<T*>(owner)->*member, value);
         };
         info_.fields.push_back(std::move(f));
         return *this;
@@ -385,17 +479,19 @@ public:
     template <class R, class C>
     TypeBuilder& Operation(const char* name, R (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.operations.push_back(
-            {name, ArgKind::None, [fn](Object& o, const Value&) { (static_cast<T&>(o).*fn)(); }});
+        if (detail::ClaimOperationName(info_, name))
+            info_.operations.push_back(
+                {name, ArgKind::None, [fn](Object& o, const Value&) { (static_cast<T&>(o).*fn)(); }});
         return *this;
     }
 
     template <class R, class C, class A>
     TypeBuilder& Operation(const char* name, R (C::*fn)(A)) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.operations.push_back({name, detail::ArgKindOf<A>(), [fn](Object& o, const Value& v) {
-                                        (static_cast<T&>(o).*fn)(detail::ArgFrom<A>(v));
-                                    }});
+        if (detail::ClaimOperationName(info_, name))
+            info_.operations.push_back({name, detail::ArgKindOf<A>(), [fn](Object& o, const Value& v) {
+                                            (static_cast<T&>(o).*fn)(detail::ArgFrom<A>(v));
+                                        }});
         return *this;
     }
 
@@ -427,26 +523,21 @@ bool RegisterType(const char* name, TypeInfo::Kind kind, void (*describe)(TypeBu
 
 }  // namespace platform
 
+// The one form behind the registration macros below: registers T under its own
+// name, with its base and kind, and opens the body that describes its fields and
+// operations (`type.Field(...)`, `type.Operation(...)`).
+#define VELMOOR_DETAIL_REGISTER(T, Base, KIND)                                                            \
+    static void VelmoorDescribe_##T(::platform::TypeBuilder<T>& type);                                    \
+    [[maybe_unused]] static const bool velmoorRegistered_##T = ::platform::detail::RegisterType<T, Base>( \
+        #T, ::platform::TypeInfo::Kind::KIND, &VelmoorDescribe_##T);                                      \
+    static void VelmoorDescribe_##T([[maybe_unused]] ::platform::TypeBuilder<T>& type)
+
 // Registers a component type with its base; the braces that follow describe it.
-#define VELMOOR_COMPONENT(T, Base)                                                                        \
-    static void VelmoorDescribe_##T(::platform::TypeBuilder<T>& type);                                    \
-    [[maybe_unused]] static const bool velmoorRegistered_##T = ::platform::detail::RegisterType<T, Base>( \
-        #T, ::platform::TypeInfo::Kind::Component, &VelmoorDescribe_##T);                                 \
-    static void VelmoorDescribe_##T([[maybe_unused]] ::platform::TypeBuilder<T>& type)
-
+#define VELMOOR_COMPONENT(T, Base) VELMOOR_DETAIL_REGISTER(T, Base, Component)
 // Registers a shared data asset type (see Asset.h).
-#define VELMOOR_ASSET(T, Base)                                                                            \
-    static void VelmoorDescribe_##T(::platform::TypeBuilder<T>& type);                                    \
-    [[maybe_unused]] static const bool velmoorRegistered_##T = ::platform::detail::RegisterType<T, Base>( \
-        #T, ::platform::TypeInfo::Kind::Asset, &VelmoorDescribe_##T);                                     \
-    static void VelmoorDescribe_##T([[maybe_unused]] ::platform::TypeBuilder<T>& type)
-
+#define VELMOOR_ASSET(T, Base) VELMOOR_DETAIL_REGISTER(T, Base, Asset)
 // Registers a plain record (a struct held by value in fields and arrays).
-#define VELMOOR_RECORD(T)                                                                                 \
-    static void VelmoorDescribe_##T(::platform::TypeBuilder<T>& type);                                    \
-    [[maybe_unused]] static const bool velmoorRegistered_##T = ::platform::detail::RegisterType<T, void>( \
-        #T, ::platform::TypeInfo::Kind::Record, &VelmoorDescribe_##T);                                    \
-    static void VelmoorDescribe_##T([[maybe_unused]] ::platform::TypeBuilder<T>& type)
+#define VELMOOR_RECORD(T) VELMOOR_DETAIL_REGISTER(T, void, Record)
 
 // Registers the names of an enumeration's members for data files.
 #define VELMOOR_ENUM(T, ...)                                       \

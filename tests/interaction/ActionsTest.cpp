@@ -2,7 +2,6 @@
 // with the room check, putting back, dropping, activating with an item in the
 // three modes, storing and taking out of the inventory.
 #include "InteractionWorld.h"
-#include "StandIns.h"
 #include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractablePickupScript.h"
 #include "interaction/InteractableStaticScript.h"
@@ -10,6 +9,7 @@
 #include "platform/core/Layers.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/StandIns.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,6 @@
 // Docking into furniture: the move in and out with its events, the buttons that
 // wait for the move, the heartbeat and layer switch when hiding is allowed.
 #include "InteractionWorld.h"
-#include "StandIns.h"
 #include "audio_fx/SoundManager.h"
 #include "interaction/InteractableDockScript.h"
 #include "interaction/InteractableInventoryItemScript.h"
@@ -10,6 +9,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
+#include "support/StandIns.h"
 #include "ui/DefaultHUD.h"
 
 #include <gmock/gmock.h>

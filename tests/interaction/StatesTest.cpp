@@ -1,7 +1,6 @@
 // The manager's registration and set-up, the three interaction states and what
 // moves between them: the menu, cutscenes and suspension.
 #include "InteractionWorld.h"
-#include "StandIns.h"
 #include "game_flow/StoredKeys.h"
 #include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractablePickupScript.h"
@@ -9,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/ControlPlayer.h"
+#include "support/StandIns.h"
 #include "ui/DefaultHUD.h"
 
 #include <gmock/gmock.h>

@@ -5,7 +5,6 @@
 #include "game_flow/StoredKeys.h"
 #include "platform/core/Asset.h"
 #include "platform/core/Input.h"
-#include "platform/core/Reflection.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Shader.h"
@@ -15,51 +14,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/RegisteredCalls.h"
+#include "support/StandIns.h"
+#include "ui/DefaultHUD.h"
 
 #include <gmock/gmock.h>
 
 using namespace platform;
 using orvane::CamController;
-namespace registered = orvane::registered;
 
 namespace {
-
-// Stand-ins for the managers of other subsystems that the camera reaches by name,
-// registered only while the game has none of its own.
-struct LoaderStandIn : Behaviour {
-    bool haveFlashLight = false;
-    bool haveFlashempty = false;
-};
-struct RewardsStandIn : Behaviour {
-    int tipoVideo = 0;
-    void PideVideoRew(int kind) {
-        tipoVideo = kind;
-        if (kind == 1 && CamController::Instance()) CamController::Instance()->TengoBateria();
-    }
-};
-struct DirectorStandIn : Behaviour {
-    bool escondidoVisto = false;
-};
-
-void DescribeLoader(TypeBuilder<LoaderStandIn>& t) {
-    t.Field("haveFlashLight", &LoaderStandIn::haveFlashLight)
-        .Field("haveFlashempty", &LoaderStandIn::haveFlashempty);
-}
-void DescribeRewards(TypeBuilder<RewardsStandIn>& t) {
-    t.Operation("PideVideoRew", &RewardsStandIn::PideVideoRew);
-}
-void DescribeDirector(TypeBuilder<DirectorStandIn>& t) {
-    t.Field("escondidoVisto", &DirectorStandIn::escondidoVisto);
-}
-
-template <class T>
-bool RegisterIfMissing(const char* name, void (*describe)(TypeBuilder<T>&)) {
-    return TypeRegistry::Instance().Find(name) ||
-           detail::RegisterType<T, Behaviour>(name, TypeInfo::Kind::Component, describe);
-}
-[[maybe_unused]] const bool standIns = RegisterIfMissing("LoadLevelScript", &DescribeLoader) &&
-                                       RegisterIfMissing("InstanceADS", &DescribeRewards) &&
-                                       RegisterIfMissing("GestorIA", &DescribeDirector);
 
 class CamControllerTest : public velmoor_test::PlayerWorld {
 protected:
@@ -190,8 +153,7 @@ TEST_F(CamControllerTest, ADockShotLooksAtTheFocusAndEndsWithTheLookBack) {
 }
 
 TEST_F(CamControllerTest, LeavingAHidingPlaceWhereThePlayerWasSeenKeepsTheLookOff) {
-    Component* director = GameObject::Create("Director")->AddComponent("GestorIA");
-    ASSERT_TRUE(registered::SetBool(director, "escondidoVisto", true));
+    GameObject::Create("Director")->AddComponent<standin::GestorIA>()->escondidoVisto = true;
     cam->CamDocking(Vec3(0, 1, 5));
     cam->CamDockFinish();
     EXPECT_FALSE(cam->docking);
@@ -246,12 +208,42 @@ TEST_F(CamControllerTest, TheKnockDownDropsTheCameraAndAfterJumpPicksItUp) {
     EXPECT_TRUE(log.Contains("Disable thus"));
 }
 
+TEST_F(CamControllerTest, TheTouchHudHandsTheCameraItsFlashAndBatteryButtons) {
+    GameObject* hud = GameObject::Create("HUD");
+    hud->AddComponent<orvane::DefaultHUD>();
+    auto* touch = hud->AddComponent<standin::TouchActions>();
+    GameObject* flashButton = GameObject::Create("FlashButton");
+    touch->flashBtn = flashButton->AddComponent<Button>();
+    Image* gauge = flashButton->AddComponent<Image>();
+    GameObject* back = GameObject::Create("FlashBack");
+    touch->flashBack = back->AddComponent<Image>();
+    touch->flashBack->SetEnabled(false);
+    back->SetActive(false);
+    touch->btnBatery = GameObject::Create("BatteryButton")->AddComponent<Button>();
+    touch->baterQt = GameObject::Create("BatteryCount")->AddComponent<Text>();
+    Destroy(cam->gameObject());
+    MakeCamera();
+    Frames(1);
+    EXPECT_EQ(cam->flashLight.get(), touch->flashBtn.get());
+    EXPECT_EQ(cam->imgFlash.get(), gauge);
+    EXPECT_EQ(cam->btnBatyer.get(), touch->btnBatery.get());
+    EXPECT_EQ(cam->txtBatery.get(), touch->baterQt.get());
+    cam->CogeFlashLight();  // a charged flashlight shows its backing
+    EXPECT_TRUE(back->activeSelf());
+    EXPECT_TRUE(touch->flashBack->enabled());
+    touch->flashBtn->Press();
+    EXPECT_TRUE(cam->linterOn);
+}
+
 // The flash and battery buttons as plain UI objects, the light, and the pictures.
 class FlashlightTest : public CamControllerTest {
 protected:
     FlashlightTest() {
-        loader = GameObject::Create("Loader")->AddComponent("LoadLevelScript");
-        GameObject::Create("Rewards")->AddComponent("InstanceADS");
+        loader = GameObject::Create("Loader")->AddComponent<standin::LoadLevelScript>();
+        // The rewards service grants the recharge at once.
+        GameObject::Create("Rewards")->AddComponent<standin::InstanceADS>()->onRequest = [](int kind) {
+            if (kind == 1 && CamController::Instance()) CamController::Instance()->TengoBateria();
+        };
         GameObject* flashButton = GameObject::Create("FlashButton");
         Button* flashLight = flashButton->AddComponent<Button>();
         gauge = flashButton->AddComponent<Image>();
@@ -278,14 +270,13 @@ protected:
         Frames(1);
         EXPECT_EQ(cam->imgFlash.get(), gauge);  // the flash button's own image is the gauge
     }
-    bool Flag(const char* name) const { return registered::GetBool(loader, name, false); }
     void TakeFlashlight() {
         cam->CogeFlashLight();
         cam->SwitchFlash();
         ASSERT_TRUE(cam->linterOn);
     }
 
-    Component* loader = nullptr;
+    standin::LoadLevelScript* loader = nullptr;
     Image* gauge = nullptr;
     Text* count = nullptr;
     GameObject* light = nullptr;
@@ -295,7 +286,7 @@ protected:
 
 TEST_F(FlashlightTest, TakingTheFlashlightSetsTheLoaderFlagAndChargesIt) {
     cam->CogeFlashLight();
-    EXPECT_TRUE(Flag("haveFlashLight"));
+    EXPECT_TRUE(loader->haveFlashLight);
     EXPECT_TRUE(cam->tengoBateria);
     EXPECT_TRUE(log.Contains("Coger FlashliughtTrue,y battery False"));
     cam->SwitchFlash();
@@ -313,7 +304,7 @@ TEST_F(FlashlightTest, TheKeyboardSwitchesOnlyAnOwnedFlashlight) {
     engine->input().SetKey(KeyCode::F, false);
     Frames(1);
     EXPECT_FALSE(cam->linterOn);
-    registered::SetBool(loader, "haveFlashLight", true);
+    loader->haveFlashLight = true;
     engine->input().SetKey(KeyCode::F, true);
     Frames(1);
     EXPECT_TRUE(cam->linterOn);
@@ -339,7 +330,7 @@ TEST_P(Drains, AFullBatteryLastsItsTimeAndEndsInTheRechargeOffer) {
     EXPECT_FALSE(cam->tengoBateria);
     EXPECT_EQ(gauge->sprite.get(), empty);  // the recharge offer, shown full
     EXPECT_FLOAT_EQ(gauge->fillAmount, 1.0f);
-    EXPECT_TRUE(Flag("haveFlashempty"));
+    EXPECT_TRUE(loader->haveFlashempty);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Drains, ::testing::Values(DrainCase{60.0f}, DrainCase{120.0f}),
@@ -360,12 +351,12 @@ TEST_F(FlashlightTest, SwitchingOnAnEmptyFlashlightAsksForTheRechargeInstead) {
     EXPECT_FALSE(cam->linterOn);
     EXPECT_TRUE(cam->tengoBateria);
     EXPECT_EQ(gauge->sprite.get(), charged);
-    EXPECT_FALSE(Flag("haveFlashempty"));
-    EXPECT_EQ(registered::GetBool(loader, "haveFlashempty", true), false);
+    EXPECT_FALSE(loader->haveFlashempty);
+    EXPECT_FALSE(orvane::registered::GetBool(loader, orvane::seams::LoadLevelScript_haveFlashempty, true));
 }
 
 TEST_F(FlashlightTest, AnEmptyFlashlightTakenAtLevelStartShowsTheOffer) {
-    registered::SetBool(loader, "haveFlashempty", true);
+    loader->haveFlashempty = true;
     cam->CogeFlashLight();
     EXPECT_FALSE(cam->tengoBateria);
     EXPECT_EQ(gauge->sprite.get(), empty);
@@ -388,7 +379,7 @@ TEST_F(FlashlightTest, ASpareBatterySpentWithTheLightOffLeavesItOffAndFull) {
     EXPECT_TRUE(cam->tengoBateria);
     EXPECT_FLOAT_EQ(gauge->fillAmount, 1.0f);
     EXPECT_EQ(gauge->sprite.get(), charged);
-    EXPECT_FALSE(Flag("haveFlashempty"));
+    EXPECT_FALSE(loader->haveFlashempty);
     EXPECT_EQ(cam->qtBatery, 1);
     EXPECT_EQ(count->text, "1");
     EXPECT_EQ(StoredKeys::qtBatery.ReadInt(), 1);

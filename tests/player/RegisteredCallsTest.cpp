@@ -1,0 +1,131 @@
+// The seams to classes still to come: each one fits its type wherever that type is
+// registered (the game's own class, or a test stand-in until it lands), and one that
+// does not fit is reported once and reads as absent.
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
+#include "player/RegisteredCalls.h"
+#include "support/StandIns.h"
+#include "support/TestSupport.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+using namespace platform;
+namespace registered = orvane::registered;
+namespace seams = orvane::seams;
+
+namespace {
+
+TEST(RegisteredSeamsTest, EverySeamWhoseTypeIsRegisteredHasItsMemberOfItsKind) {
+    int checked = 0;
+    for (const seams::Seam* seam : seams::kAll) {
+        if (!TypeRegistry::Instance().Find(seam->type)) continue;
+        ++checked;
+        EXPECT_EQ(registered::SeamProblem(*seam), "") << seam->type << " " << seam->member;
+    }
+    EXPECT_GT(checked, 0);  // the stand-ins' types at least
+}
+
+// The stand-ins the seams reach, on one object.
+struct Managers {
+    standin::GestorIA* director;
+    standin::InstanceADS* rewards;
+    standin::TouchActions* touch;
+};
+
+class RegisteredCallsTest : public velmoor_test::EngineTest {
+protected:
+    RegisteredCallsTest() {
+        GameObject* managers = GameObject::Create("Managers");
+        m = {managers->AddComponent<standin::GestorIA>(), managers->AddComponent<standin::InstanceADS>(),
+             managers->AddComponent<standin::TouchActions>()};
+    }
+    Managers m{};
+};
+
+TEST_F(RegisteredCallsTest, FieldsAndOperationsAreReachedThroughTheirSeams) {
+    EXPECT_EQ(registered::Find(seams::GestorIA), m.director);
+    EXPECT_TRUE(registered::SetBool(m.director, seams::GestorIA_escondidoVisto, true));
+    EXPECT_TRUE(m.director->escondidoVisto);
+    m.director->mePuedoEsconde = false;
+    EXPECT_FALSE(registered::GetBool(m.director, seams::GestorIA_mePuedoEsconde, true));
+
+    GameObject* button = GameObject::Create("FlashButton");
+    m.touch->flashBtn = button->AddComponent<Button>();
+    EXPECT_EQ(registered::GetRef(m.touch, seams::TouchActions_flashBtn), m.touch->flashBtn.get());
+    EXPECT_EQ(registered::GetRefAs<Image>(m.touch, seams::TouchActions_flashBtn), nullptr);
+    Destroy(button);
+    Frames(1);
+    EXPECT_EQ(registered::GetRef(m.touch, seams::TouchActions_flashBtn), nullptr);
+
+    EXPECT_TRUE(registered::Call(m.rewards, seams::InstanceADS_PideVideoRew, Value(1)));
+    EXPECT_EQ(m.rewards->tipoVideo, 1);
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
+}
+
+struct MisfitRow {
+    const char* name;
+    // Uses a fresh seam twice; true when both uses read as absent.
+    std::function<bool(const Managers&)> useTwice;
+    const char* error;  // "" when nothing is to be logged
+};
+
+TEST_F(RegisteredCallsTest, ASeamThatDoesNotFitItsTypeIsReportedOnceAndReadsAsAbsent) {
+    const MisfitRow rows[] = {
+        {"no such field",
+         [](const Managers& t) {
+             const seams::BoolField seam{"GestorIA", "meVen"};
+             return registered::GetBool(t.director, seam, true) &&
+                    registered::GetBool(t.director, seam, true);
+         },
+         "RegisteredCalls:: GestorIA has no bool field 'meVen'; it reads as absent."},
+        {"a reference read as a bool",
+         [](const Managers& t) {
+             t.touch->flashBtn = GameObject::Create("FlashButton")->AddComponent<Button>();
+             const seams::BoolField seam{"TouchActions", "flashBtn"};
+             return !registered::SetBool(t.touch, seam, true) && !registered::SetBool(t.touch, seam, true);
+         },
+         "RegisteredCalls:: TouchActions has no bool field 'flashBtn'; it reads as absent."},
+        {"a bool read as a reference",
+         [](const Managers& t) {
+             const seams::RefField seam{"GestorIA", "mePuedoEsconde"};
+             return !registered::GetRef(t.director, seam) && !registered::GetRef(t.director, seam);
+         },
+         "RegisteredCalls:: GestorIA has no reference field 'mePuedoEsconde'; it reads as absent."},
+        {"an operation with another argument",
+         [](const Managers& t) {
+             const seams::Operation seam{"InstanceADS", "PideVideoRew", ArgKind::Bool};
+             const bool absent = !registered::Call(t.rewards, seam, Value(true)) &&
+                                 !registered::Call(t.rewards, seam, Value(true));
+             return absent && t.rewards->tipoVideo == 0;
+         },
+         "RegisteredCalls:: InstanceADS has no operation 'PideVideoRew' taking a bool; it reads as absent."},
+        {"a type that is no component",
+         [](const Managers&) {
+             const seams::Type seam{"GameObject"};
+             return !registered::Find(seam) && !registered::Find(seam);
+         },
+         "RegisteredCalls:: 'GameObject' is not a component type; it reads as absent."},
+        {"a type not written yet",
+         [](const Managers& t) {
+             const seams::Type type{"GestorPuerta"};
+             const seams::Operation open{"GestorPuerta", "Abre", ArgKind::None};
+             return !registered::Find(type) && !registered::On(t.director->gameObject(), type) &&
+                    !registered::Call(t.director->gameObject(), open);
+         },
+         ""},
+    };
+    for (const MisfitRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        log.Clear();
+        EXPECT_TRUE(row.useTwice(m));
+        const std::vector<std::string> errors = log.Messages(LogLevel::Error);
+        if (*row.error)
+            EXPECT_THAT(errors, ::testing::ElementsAre(row.error));
+        else
+            EXPECT_THAT(errors, ::testing::IsEmpty());
+    }
+}
+
+}  // namespace
