@@ -88,7 +88,7 @@ TEST_F(MapCommandsTest, BadFilesAndJsonGetAClearMessage) {
         int code;
         std::string message;
     } cases[] = {
-        {"map-dump " + Path("missing.map"), 1, "missing.map cannot be read"},
+        {"map-dump " + Path("missing.map"), 1, "missing.map does not exist"},
         {"map-dump " + Path("junk.map"), 1,
          "junk.map is not a map save: the stream does not start with a SerializationHeaderRecord (at byte "
          "0)"},
@@ -105,7 +105,7 @@ TEST_F(MapCommandsTest, BadFilesAndJsonGetAClearMessage) {
          "the document: unknown key \"scene\" (expected filename, version, last_save, scenes)"},
         {"map-write " + Path("time.json") + " " + Path("out.map"), 1,
          "last_save.time: expected a date and time like"},
-        {"map-write " + Path("missing.json") + " " + Path("out.map"), 1, "missing.json cannot be read"},
+        {"map-write " + Path("missing.json") + " " + Path("out.map"), 1, "missing.json does not exist"},
         {"map-write " + Path("typo.json") + " " + Path("no/such/folder/out.map"), 1,
          "typo.json: the document"},
         {"map-write " + Path("typo.json"), 2, "usage: velmoor map-write JSON FILE"},

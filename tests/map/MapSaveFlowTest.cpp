@@ -166,18 +166,19 @@ TEST_F(MapSaveFlowTest, AFailedWriteKeepsTheRecordTheOldFileAndTheStoredName) {
     const auto data = MapData::NewGame("first");
     data->GetSceneData("Nivel1")->Reveal({1, 1}, 10.0f);
     data->Save();
-    // A folder where the temporary file should go makes every write of "first" fail.
-    std::filesystem::create_directories(SavePath("first") + ".tmp");
-    data->GetSceneData("Nivel1")->Reveal({2, 2}, 10.0f);
-    data->Save();
+    {
+        // Writes stop partway, as on a full disk.
+        const velmoor_test::FileSizeLimit limit(100);
+        data->GetSceneData("Nivel1")->Reveal({2, 2}, 10.0f);
+        data->Save();
+        MapData::Save("second", data);
+    }
     EXPECT_THAT(log.Messages(LogLevel::Error).at(0),
-                StartsWith("Error Saving Data cannot create " + SavePath("first") + ".tmp"));
+                StartsWith("Error Saving Data cannot write " + SavePath("first") + ".tmp-"));
     EXPECT_EQ(MapData::Get(), data);
     EXPECT_TRUE(data->GetSceneData("Nivel1")->IsRevealed({2, 2}));
     EXPECT_FALSE(ReadBack("first")->GetSceneData("Nivel1")->IsRevealed({2, 2}));
-
-    std::filesystem::create_directories(SavePath("second") + ".tmp");
-    MapData::Save("second", data);
+    EXPECT_FALSE(std::filesystem::exists(SavePath("second")));
     EXPECT_EQ(MapData::file_loaded, "second");
     EXPECT_EQ(StoredKeys::player.ReadString(), "first");  // still the last save that exists
 }
