@@ -83,17 +83,22 @@ public:
         level.value->get_ref<Json::object_t&>().emplace_back(std::move(name), nullptr);
         return true;
     }
-    bool parse_error(size_t position, const std::string&, const nlohmann::detail::exception& e) {
+    bool parse_error(size_t position, const std::string& token, const nlohmann::detail::exception& e) {
         // The library's text without its error code and its own idea of the place.
         std::string reason = e.what();
         reason.erase(0, reason.find("] ") + 2);
         if (reason.starts_with("parse error")) reason.erase(0, reason.find(": ") + 2);
-        // The place of the last character read, as the library counts it.
-        const std::string_view before = text_.substr(0, std::min(position, text_.size()) - (position > 0));
+        // The place is the character that broke the syntax (the last one read), or the
+        // first character of a number too large for a double.
+        constexpr int kNumberOverflow = 406;
+        const size_t read = std::min(position, text_.size());
+        const size_t at =
+            e.id == kNumberOverflow && token.size() <= read ? read - token.size() : read - (read > 0);
+        const std::string_view before = text_.substr(0, at);
         const size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line
         const auto line = std::count(before.begin(), before.end(), '\n') + 1;
         throw std::runtime_error("not valid JSON at line " + std::to_string(line) + ", column " +
-                                 std::to_string(before.size() - lineStart + 1) + ": " + reason);
+                                 std::to_string(at - lineStart + 1) + ": " + reason);
     }
 
 private:
