@@ -20,8 +20,8 @@ int MapDump(const std::vector<std::string>& args) {
     }
     const std::string& file = args[0];
     std::string bytes;
-    if (!platform::ReadWholeFile(file, bytes) || std::filesystem::is_directory(file)) {
-        std::fprintf(stderr, "velmoor map-dump: %s cannot be read\n", file.c_str());
+    if (const platform::FileRead read = platform::ReadWholeFile(file, bytes); !read) {
+        std::fprintf(stderr, "velmoor map-dump: %s\n", read.error.c_str());
         return 1;
     }
     std::shared_ptr<MapData> data;
@@ -43,8 +43,8 @@ int MapWrite(const std::vector<std::string>& args) {
     const std::string& json = args[0];
     const std::string& file = args[1];
     std::string text;
-    if (!platform::ReadWholeFile(json, text) || std::filesystem::is_directory(json)) {
-        std::fprintf(stderr, "velmoor map-write: %s cannot be read\n", json.c_str());
+    if (const platform::FileRead read = platform::ReadWholeFile(json, text); !read) {
+        std::fprintf(stderr, "velmoor map-write: %s\n", read.error.c_str());
         return 1;
     }
     std::shared_ptr<MapData> data;

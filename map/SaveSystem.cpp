@@ -6,10 +6,12 @@
 #include "platform/core/Application.h"
 #include "platform/core/DurableFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -19,11 +21,26 @@ std::string SaveSystem::FilePath(const std::string& filename) {
     return platform::Application::persistentDataPath() + "/" + filename + std::string(extension);
 }
 
-bool SaveSystem::IsValidFilename(const std::string& filename) {
+std::string SaveSystem::FilenameError(const std::string& filename) {
     if (std::all_of(filename.begin(), filename.end(), [](unsigned char c) { return std::isspace(c); }))
-        return false;  // empty or blank
-    // '/' and NUL are what this platform forbids in a file name.
-    return filename.find_first_of(std::string_view("./\0", 3)) == std::string::npos;
+        return "a save name cannot be empty or blank";
+    // The name also goes into the preference store, which holds only UTF-8.
+    if (!platform::IsValidUtf8(filename)) return "a save name must be valid UTF-8";
+    if (filename.size() > kMaxFilenameBytes)
+        return "a save name of " + std::to_string(filename.size()) + " bytes is longer than the limit of " +
+               std::to_string(kMaxFilenameBytes);
+    if (std::any_of(filename.begin(), filename.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+        return "a save name cannot hold control characters";
+    // No '.' keeps the extension the save's own; '/' (and '\\' where it separates
+    // folders) would reach outside the data folder.
+    if (filename.find_first_of("./\\") != std::string::npos)
+        return "the save name \"" + filename +
+               "\" holds a '.', '/' or '\\'; a save name is a plain file name";
+    return {};
+}
+
+bool SaveSystem::IsValidFilename(const std::string& filename) {
+    return FilenameError(filename).empty();
 }
 
 bool SaveSystem::DoesFileExist(const std::string& filename) {
@@ -37,8 +54,8 @@ std::shared_ptr<MapData> SaveSystem::LoadFile(const std::string& filename) {
     if (!DoesFileExist(filename)) return nullptr;
     const std::string path = FilePath(filename);
     std::string bytes;
-    if (!platform::ReadWholeFile(path, bytes)) {
-        Debug::LogError("Error Loading Data " + path + " cannot be read");
+    if (const platform::FileRead read = platform::ReadWholeFile(path, bytes); !read) {
+        Debug::LogError("Error Loading Data " + read.error);
         return nullptr;
     }
     try {
@@ -50,9 +67,12 @@ std::shared_ptr<MapData> SaveSystem::LoadFile(const std::string& filename) {
 }
 
 bool SaveSystem::SaveFile(const std::string& filename, const MapData& data) {
-    if (!IsValidFilename(filename)) return false;
+    std::string error = FilenameError(filename);
+    if (!error.empty()) {
+        Debug::LogError("Error Saving Data " + error);
+        return false;
+    }
     const std::string path = FilePath(filename);
-    std::string error;
     try {
         error = platform::WriteFileDurably(path, MapSaveFormat::Encode(data));
     } catch (const std::exception& e) {

@@ -1,16 +1,24 @@
 // Saving and loading a full fog record: five scenes with every one of the 101 x 101
-// grid points revealed. The goal is under 5 ms each way.
+// grid points revealed. The goal is under 5 ms each way. And "velmoor map-write" of
+// maps with many scenes, which must take time in proportion to the scenes.
 #include "map/MapData.h"
 #include "map/MapSaveFormat.h"
 #include "map/SaveSystem.h"
+#include "platform/app/Subcommand.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,5 +83,54 @@ void BM_LoadFullFog(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SaveSystem::LoadFile("bench"));
 }
 BENCHMARK(BM_LoadFullFog)->Unit(benchmark::kMillisecond);
+
+// map-write reports each file it writes; the benchmark's table goes to stdout too.
+class QuietStdout {
+public:
+    QuietStdout() {
+        std::fflush(stdout);
+        saved_ = dup(STDOUT_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(null, STDOUT_FILENO);
+        close(null);
+    }
+    ~QuietStdout() {
+        std::fflush(stdout);
+        dup2(saved_, STDOUT_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_;
+};
+
+// The command itself on a map of n scenes with one revealed point each: read the JSON,
+// build the record, encode it, write the save.
+void BM_MapWriteManyScenes(benchmark::State& state) {
+    BenchHome home;
+    const std::string json = (home.dir / "many.json").string();
+    {
+        std::ofstream out(json);
+        out << "{\"scenes\": {";
+        for (int64_t i = 0; i < state.range(0); ++i)
+            out << (i ? ", " : "") << "\"Scene" << i << "\": {\"fog_reveal\": [{\"x\": " << i % 101
+                << ", \"y\": 3, \"radius\": 10}]}";
+        out << "}}";
+    }
+    const platform::Subcommand* mapWrite = platform::Subcommand::Find("map-write");
+    const std::vector<std::string> args = {json, (home.dir / "many.map").string()};
+    {
+        const QuietStdout quiet;
+        for (auto _ : state)
+            if (mapWrite->run(args) != 0) state.SkipWithError("map-write failed");
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(args[1]));
+}
+BENCHMARK(BM_MapWriteManyScenes)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -21,8 +21,12 @@ public:
     // Ends the program after the current frame.
     static void Quit();
     static bool quitRequested();
-    // Hands an address to the desktop; headless runs only log it.
+    // Hands an http or https address to the desktop's opener; any other address is
+    // refused with a logged error. Headless runs only log it.
     static void OpenURL(const std::string& url);
+    // The program OpenURL starts, by full path; "" (the default) looks xdg-open up on
+    // PATH once, at the first address opened.
+    static void SetUrlOpener(const std::string& path);
     // Keeps the screen on (phones); nothing on the desktop.
     static void SetScreenNeverSleeps(bool on);
 

@@ -3,7 +3,11 @@
 // <config folder>/prefs.json. A key has one kind at a time; asking for it as another
 // kind gives the default. Changes are written durably at the end of the frame in
 // which they happen (and on Save), so a crash loses at most that frame's changes.
-// A damaged file is moved aside, reported, and play starts from defaults.
+// A damaged file is moved aside, reported, and play starts from defaults. A file
+// that is there but cannot be read is reported and left alone: play starts from
+// defaults and nothing is saved over it in that run. A value out of its kind's range
+// is reported and reads as the default; a key or text that is not valid UTF-8 is
+// refused. Nothing here throws.
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 // "velmoor map-dump" and "velmoor map-write", run as a player or modder runs them.
 #include "MapTestData.h"
+#include "map/MapDataJson.h"
 #include "map/MapSaveFormat.h"
 #include "platform/core/DurableFile.h"
 #include "support/TestSupport.h"
@@ -7,8 +8,13 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+#include <sys/stat.h>
 
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -88,7 +94,7 @@ TEST_F(MapCommandsTest, BadFilesAndJsonGetAClearMessage) {
         int code;
         std::string message;
     } cases[] = {
-        {"map-dump " + Path("missing.map"), 1, "missing.map cannot be read"},
+        {"map-dump " + Path("missing.map"), 1, "missing.map does not exist"},
         {"map-dump " + Path("junk.map"), 1,
          "junk.map is not a map save: the stream does not start with a SerializationHeaderRecord (at byte "
          "0)"},
@@ -105,7 +111,7 @@ TEST_F(MapCommandsTest, BadFilesAndJsonGetAClearMessage) {
          "the document: unknown key \"scene\" (expected filename, version, last_save, scenes)"},
         {"map-write " + Path("time.json") + " " + Path("out.map"), 1,
          "last_save.time: expected a date and time like"},
-        {"map-write " + Path("missing.json") + " " + Path("out.map"), 1, "missing.json cannot be read"},
+        {"map-write " + Path("missing.json") + " " + Path("out.map"), 1, "missing.json does not exist"},
         {"map-write " + Path("typo.json") + " " + Path("no/such/folder/out.map"), 1,
          "typo.json: the document"},
         {"map-write " + Path("typo.json"), 2, "usage: velmoor map-write JSON FILE"},
@@ -117,10 +123,62 @@ TEST_F(MapCommandsTest, BadFilesAndJsonGetAClearMessage) {
     }
     EXPECT_FALSE(std::filesystem::exists(Path("out.map")));
 
+    // What is not a plain file is refused, never waited on.
+    ASSERT_EQ(mkfifo(Path("fifo.json").c_str(), 0600), 0);
+    std::filesystem::create_directory(Path("folder.map"));
+    for (const std::string& args :
+         {"map-write " + Path("fifo.json") + " " + Path("out.map"), "map-dump " + Path("folder.map")}) {
+        const Result r = RunVelmoor(args);
+        EXPECT_EQ(r.code, 1) << args;
+        EXPECT_THAT(r.output, HasSubstr(" is not a regular file")) << args;
+    }
+
     dir.Write("good.json", "{}");
     const Result r = RunVelmoor("map-write " + Path("good.json") + " " + Path("no/such/folder/out.map"));
     EXPECT_EQ(r.code, 1);
     EXPECT_THAT(r.output, HasSubstr("cannot create"));
+}
+
+// Every fault of a hand-written map names its place: the key path of a value, or
+// the line and column where the text stops being JSON.
+TEST(MapDataJsonTest, BadJsonNamesThePlace) {
+    const auto fog = [](const std::string& point) {
+        return R"({"scenes": {"A": {"fog_reveal": [)" + point + "]}}}";
+    };
+    const struct {
+        std::string text, error;
+    } cases[] = {
+        {R"({"scenes": {"A": {}, "B": {}, "A": {}}})", R"(scenes: the key "A" appears twice)"},
+        {R"({"version": "1.00", "version": "2.00"})", R"(the document: the key "version" appears twice)"},
+        {fog(R"({"x": 1, "x": 2, "y": 0, "radius": 1})"),
+         R"(scenes.A.fog_reveal[0]: the key "x" appears twice)"},
+        {fog(R"({"x": 1, "y": 0, "radius": 1e39})"),
+         "scenes.A.fog_reveal[0].radius: expected a number within the range of a float"},
+        {fog(R"({"x": 4294967296, "y": 0, "radius": 1})"),
+         "scenes.A.fog_reveal[0].x: expected a whole number from -2147483648 to 2147483647"},
+        {R"({"scenes": []})", "scenes: expected an object of scene names, or null"},
+        {fog("[[[[[[1]]]]]]"), "scenes.A.fog_reveal[0][0][0][0]: nested more than 8 levels deep"},
+        {std::string(100000, '['), "[0][0][0][0][0][0][0]: nested more than 8 levels deep"},
+        {fog(R"({"x": 1, "y": 0, "radius": 1e400})"),
+         "not valid JSON at line 1, column 61: number overflow parsing '1e400'"},
+        {"{\n  \"scenes\": {\n    \"A\": nul\n  }\n}",
+         "not valid JSON at line 3, column 13: syntax error while parsing value - invalid literal"},
+        {"{\"scenes\": {\"A\xff\": {}}}",
+         "not valid JSON at line 1, column 15: syntax error while parsing object key - invalid string: "
+         "ill-formed UTF-8 byte"},
+        {"{} {}", "not valid JSON at line 1, column 4: syntax error while parsing value - unexpected '{'"},
+        {"",
+         "not valid JSON at line 1, column 1: syntax error while parsing value - unexpected end of input"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        try {
+            MapDataJson::FromText(c.text, "x");
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_THAT(e.what(), StartsWith(c.error));
+        }
+    }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "map/MapData.h"
 #include "map/MapSaveFormat.h"
 #include "map/SaveSystem.h"
+#include "platform/core/Application.h"
 #include "platform/core/DurableFile.h"
+#include "platform/services/PlayerPrefs.h"
 #include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
@@ -16,12 +18,14 @@
 #include <functional>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
 using platform::nrbf::DateTime;
 using platform::nrbf::DateTimeKind;
+using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
 namespace {
@@ -166,25 +170,41 @@ TEST_F(MapSaveFlowTest, AFailedWriteKeepsTheRecordTheOldFileAndTheStoredName) {
     const auto data = MapData::NewGame("first");
     data->GetSceneData("Nivel1")->Reveal({1, 1}, 10.0f);
     data->Save();
-    // A folder where the temporary file should go makes every write of "first" fail.
-    std::filesystem::create_directories(SavePath("first") + ".tmp");
-    data->GetSceneData("Nivel1")->Reveal({2, 2}, 10.0f);
-    data->Save();
+    {
+        // Writes stop partway, as on a full disk.
+        const velmoor_test::FileSizeLimit limit(100);
+        data->GetSceneData("Nivel1")->Reveal({2, 2}, 10.0f);
+        data->Save();
+        MapData::Save("second", data);
+    }
     EXPECT_THAT(log.Messages(LogLevel::Error).at(0),
-                StartsWith("Error Saving Data cannot create " + SavePath("first") + ".tmp"));
+                StartsWith("Error Saving Data cannot write " + SavePath("first") + ".tmp-"));
     EXPECT_EQ(MapData::Get(), data);
     EXPECT_TRUE(data->GetSceneData("Nivel1")->IsRevealed({2, 2}));
     EXPECT_FALSE(ReadBack("first")->GetSceneData("Nivel1")->IsRevealed({2, 2}));
-
-    std::filesystem::create_directories(SavePath("second") + ".tmp");
-    MapData::Save("second", data);
+    EXPECT_FALSE(std::filesystem::exists(SavePath("second")));
     EXPECT_EQ(MapData::file_loaded, "second");
     EXPECT_EQ(StoredKeys::player.ReadString(), "first");  // still the last save that exists
 }
 
 TEST_F(MapSaveFlowTest, InvalidNamesReadWriteAndStoreNothing) {
     const auto data = std::make_shared<MapData>("x");
-    const std::string names[] = {"", "   ", "a.b", "..", "../escape", "a/b", std::string("a\0b", 3)};
+    const std::string names[] = {"",
+                                 "   ",
+                                 "a.b",
+                                 "..",
+                                 "../escape",
+                                 "a/b",
+                                 "a\\b",
+                                 std::string("a\0b", 3),
+                                 "a\tb",
+                                 "a\x7f",
+                                 "slot\xff",
+                                 "\xc0\xaf",          // '/' in an overlong form
+                                 "\xed\xa0\x80",      // a surrogate
+                                 "\xf4\x90\x80\x80",  // past U+10FFFF
+                                 "d\xc3",             // cut short
+                                 std::string(SaveSystem::kMaxFilenameBytes + 1, 'a')};
     for (const std::string& name : names) {
         SCOPED_TRACE("[" + name + "]");
         EXPECT_FALSE(SaveSystem::IsValidFilename(name));
@@ -196,9 +216,74 @@ TEST_F(MapSaveFlowTest, InvalidNamesReadWriteAndStoreNothing) {
     }
     EXPECT_TRUE(std::filesystem::is_empty(home.path() / "data"));
     EXPECT_FALSE(std::filesystem::exists(home.path() / "escape.map"));
-    for (const char* name : {"Nivel 1", "día", "player"})
+    for (const std::string& name : {std::string("Nivel 1"), std::string("día"), std::string("player"),
+                                    std::string(SaveSystem::kMaxFilenameBytes, 'a')})
         EXPECT_TRUE(SaveSystem::IsValidFilename(name)) << name;
     EXPECT_EQ(SaveSystem::last_save_id, StoredKeys::player.name);
+}
+
+// Such a save was once written, and storing its name as the last save then threw at
+// the end of the frame and ended the program.
+TEST_F(MapSaveFlowTest, ASaveUnderABadNameIsRefusedBeforeAnythingIsWritten) {
+    const struct {
+        std::string name, error;
+    } cases[] = {
+        {"slot\xff", "a save name must be valid UTF-8"},
+        {"slot\n1", "a save name cannot hold control characters"},
+        {std::string(200, 'n'), "a save name of 200 bytes is longer than the limit of 128"},
+        {"../../config/prefs",
+         "the save name \"../../config/prefs\" holds a '.', '/' or '\\'; a save name "
+         "is a plain file name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        log.Clear();
+        MapData::NewGame(c.name)->Save();
+        EXPECT_EQ(log.Messages(LogLevel::Error), std::vector<std::string>{"Error Saving Data " + c.error});
+        EXPECT_FALSE(log.Contains(" Set es player"));
+        EXPECT_FALSE(PlayerPrefs::dirty());
+        EXPECT_NO_THROW(PlayerPrefs::Save());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(Application::persistentDataPath()));
+    EXPECT_FALSE(StoredKeys::player.Exists());
+}
+
+// A save file that cannot be read is reported, or passed over when it is not a file at
+// all, and never waited on; play goes on with a fresh record under the save's name.
+TEST_F(MapSaveFlowTest, ASaveThatCannotBeReadGivesAFreshRecord) {
+    const std::string path = SavePath("player");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::string error;  // "" when nothing is logged
+    } cases[] = {
+        {"empty", [&] { home.Write("data/player.map", ""); },
+         "Error Loading Data " + path + ": the stream does not start with a SerializationHeaderRecord"},
+        {"300 MB",
+         [&] {
+             home.Write("data/player.map", map_test::Vector("gen_mapdata_typical"));
+             std::filesystem::resize_file(path, 300 << 20);  // sparse: costs no disk
+         },
+         "Error Loading Data " + path + " is larger than the limit of 268435456 bytes"},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, ""},
+        {"a folder", [&] { std::filesystem::create_directories(path); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MapData::Unload();
+        log.Clear();
+        std::filesystem::remove_all(path);
+        c.make();
+        const auto data = MapData::LoadLast();
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data->filename, "player");
+        EXPECT_TRUE(data->scenes_data->empty());
+        const auto errors = log.Messages(LogLevel::Error);
+        if (c.error.empty())
+            EXPECT_TRUE(errors.empty());
+        else
+            EXPECT_THAT(errors, ElementsAre(StartsWith(c.error)));
+    }
 }
 
 TEST_F(MapSaveFlowTest, DeletingTheCurrentSaveStartsAFreshRecordUnderItsName) {

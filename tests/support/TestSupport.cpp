@@ -7,10 +7,12 @@
 
 #include <array>
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <random>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 namespace velmoor_test {
@@ -39,6 +41,19 @@ void TempDir::Write(const std::string& relative, const std::string& text) const 
     const auto file = path_ / relative;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
+}
+
+FileSizeLimit::FileSizeLimit(size_t bytes) {
+    // The signal would end the process; the failed write is what the tests look at.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &none);
+    std::signal(SIGXFSZ, SIG_DFL);
 }
 
 ProgramRun RunProgram(const std::string& program, const std::string& args, const std::string& prefix) {

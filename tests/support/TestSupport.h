@@ -32,6 +32,16 @@ private:
     std::filesystem::path path_;
 };
 
+// While alive, writing a file past `bytes` fails partway (EFBIG), as on a full disk;
+// works for root too, where a read-only folder does not.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(size_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+};
+
 // What a run of a program printed (stdout and stderr) and its exit status.
 struct ProgramRun {
     int code;  // -1 when it did not exit normally
