@@ -20,12 +20,6 @@ bool SomeCameraDrawsTheScreen() {
     });
 }
 
-void AddQuad(UiBatch& batch, Vec2 lo, Vec2 hi, const Color& color) {
-    UiMesh quad;
-    quad.AddQuad(lo, hi, {0, 0, 1, 1}, color);
-    batch.vertices.insert(batch.vertices.end(), quad.vertices.begin(), quad.vertices.end());
-}
-
 }  // namespace
 
 NoCameraNotice::NoCameraNotice() : text_(std::make_unique<TextRaster>()) {
@@ -51,16 +45,22 @@ void NoCameraNotice::Render() {
     style.alignX = 0.5f;
     style.pixelScale = std::max(1.0f, screen.y / 720.0f);  // sized for a 720-pixel-high screen
     style.wrapWidth = screen.x * 0.8f / style.pixelScale;
-    UiBatch& backdrop = list_.batches[0];
+    // Rebuilt in place each frame, so the buffers keep their room.
+    auto quad = [](UiBatch& batch, Vec2 lo, Vec2 hi, const Color& color) {
+        UiMesh mesh;
+        mesh.vertices.swap(batch.vertices);
+        mesh.Clear();
+        mesh.AddQuad(lo, hi, {0, 0, 1, 1}, color);
+        mesh.vertices.swap(batch.vertices);
+    };
     UiBatch& text = list_.batches[1];
-    backdrop.vertices.clear();
+    quad(list_.batches[0], Vec2(0.0f), screen, Color(0.12f, 0.12f, 0.16f, 1.0f));
     text.vertices.clear();
-    AddQuad(backdrop, Vec2(0.0f), screen, Color(0.12f, 0.12f, 0.16f, 1.0f));
     if (text_->Update(message_, style)) {
         text.texture = text_->texture();
         const Vec2 size = text_->size() * style.pixelScale;
         const Vec2 lo = (screen - size) * 0.5f;
-        AddQuad(text, lo, lo + size, Color(0.95f, 0.85f, 0.4f, 1.0f));
+        quad(text, lo, lo + size, Color(0.95f, 0.85f, 0.4f, 1.0f));
     }
     render->backend()->DrawUi(list_, screen);
 }
