@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 
 #include <array>
+#include <cmath>
 
 using platform::Debug;
 using platform::Input;
@@ -94,8 +95,15 @@ void InputManager::Awake() {
     axis(eInput::INPUT_VERTICAL, "Vertical");
 }
 
+float InputManager::StoredLookSensitivity() {
+    // What the settings page stores on the first run.
+    constexpr float kFirstRunLookSensitivity = 5.0f;
+    const float stored = StoredKeys::looksensitivity.ReadFloat();
+    return stored == 0.0f || !std::isfinite(stored) ? kFirstRunLookSensitivity : stored;
+}
+
 void InputManager::Start() {
-    lookSensitivity = StoredKeys::looksensitivity.ReadFloat();
+    lookSensitivity = StoredLookSensitivity();
 }
 
 void InputManager::OnDestroy() {

@@ -68,6 +68,9 @@ public:
     };
 
     static InputManager* Instance() { return instance; }
+    // The stored look sensitivity. Until the settings page writes its first-run value,
+    // an absent, zero or broken one reads as that value, so a fresh start can look around.
+    static float StoredLookSensitivity();
 
     bool GetButton(eInput buttonID);
     bool GetButtonDown(eInput buttonID);

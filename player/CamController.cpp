@@ -1,6 +1,7 @@
 #include "player/CamController.h"
 
 #include "game_flow/StoredKeys.h"
+#include "input/InputManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -63,7 +64,7 @@ void Show(platform::Component* c) {
 
 void CamController::Awake() {
     instance = this;
-    sensivityValue = StoredKeys::looksensitivity.ReadFloat();
+    sensivityValue = InputManager::StoredLookSensitivity();
     camTransform = transform();
     mShake = dynamic_cast<platform::Behaviour*>(registered::On(gameObject(), seams::CameraShake));
     ragDoll = GetComponent<platform::Rigidbody>();

@@ -6,13 +6,16 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Screen.h"
 #include "platform/core/SystemRegistry.h"
+#include "platform/input/InputDevices.h"
 #include "platform/input/InputScript.h"
 #include "platform/services/PlayerPrefs.h"
 
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <vector>
@@ -80,41 +83,48 @@ std::string Runner::LoadProject() {
 int Runner::RunHeadless(Engine& engine, const RunOptions& options) {
     int frames = 0;
     const double end = options.seconds ? *options.seconds - 1e-9 : 0.0;
+    const double frameTime = options.frameTime.value_or(1.0 / 60.0);
     for (;;) {
         if (engine.quitRequested() || Application::quitRequested()) break;
         if (options.frames && frames >= *options.frames) break;
         if (options.seconds && engine.time().realtimeSinceStartup >= end) break;
-        engine.RunFrame(options.frameTime);
+        engine.RunFrame(frameTime);
         ++frames;
     }
     return 0;
 }
 
-int Runner::Run(const RunOptions& options) {
-    std::unique_ptr<FileLogSink> logFile;
+std::unique_ptr<FileLogSink> Runner::OpenLog(const RunOptions& options) {
     if (!options.logFile.empty()) {
-        logFile = std::make_unique<FileLogSink>(options.logFile);
-        if (!logFile->ok()) {
+        auto log = std::make_unique<FileLogSink>(options.logFile, LogFileMode::Append);
+        if (!log->ok()) {
             Debug::LogError("velmoor: cannot open the log file " + options.logFile);
-            return 1;
+            return nullptr;
         }
+        return log;
     }
+    // One log per run in the data folder, the one before kept beside it.
+    const std::string file = AppPaths::DataDir() + "/velmoor.log";
+    std::error_code ignored;  // a first run has nothing to keep
+    std::filesystem::rename(file, AppPaths::DataDir() + "/velmoor-prev.log", ignored);
+    auto log = std::make_unique<FileLogSink>(file, LogFileMode::Replace);
+    if (!log->ok()) {
+        Debug::LogWarning("velmoor: cannot write the log file " + file +
+                          "; the game's diagnostic lines are not kept (try --log FILE)");
+        return nullptr;
+    }
+    return log;
+}
+
+int Runner::Run(const RunOptions& options) {
     if (!options.home.empty()) AppPaths::SetHome(options.home);
+    const std::unique_ptr<FileLogSink> logFile = OpenLog(options);
+    if (!logFile && !options.logFile.empty()) return 1;
     if (!options.content.empty()) Content::SetRoot(options.content);
     PlayerPrefs::Reload();
     Application::SetHeadless(options.headless);
     Application::ClearQuitRequest();
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
-
-    InputScript script;
-    if (!options.inputFile.empty()) {
-        try {
-            script = InputScript::Load(options.inputFile);
-        } catch (const std::exception& e) {
-            Debug::LogError(std::string("velmoor: ") + e.what());
-            return 2;
-        }
-    }
 
     std::string startScene;
     try {
@@ -133,8 +143,21 @@ int Runner::Run(const RunOptions& options) {
     int code = 0;
     {
         Engine engine;
-        if (!options.inputFile.empty()) engine.AddSystem(std::make_unique<InputScriptPlayer>(script));
         SystemRegistry::InstallAll(engine, options);
+        // Scripts are checked against the bindings the devices read and the screen of the run.
+        if (!options.inputFile.empty()) {
+            static const InputBindings noBindings;
+            const InputDevices* devices = engine.GetSystem<InputDevices>();
+            const Vec2i screen = options.headless ? Vec2i(Screen::width(), Screen::height())
+                                                  : Vec2i(options.width, options.height);
+            try {
+                engine.AddSystem(std::make_unique<InputScriptPlayer>(InputScript::Load(
+                    options.inputFile, {devices ? devices->bindings() : noBindings, screen})));
+            } catch (const std::exception& e) {
+                Debug::LogError(std::string("velmoor: ") + e.what());
+                return 2;
+            }
+        }
         engine.AddSystem(std::make_unique<PrefsFlusher>());
         engine.AddSystem(std::make_unique<SignalWatcher>());
         if (const std::string err = SceneManager::LoadSceneNow(startScene); !err.empty()) return 1;

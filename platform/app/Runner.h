@@ -4,9 +4,11 @@
 // frame loop headless or through the registered window driver.
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/RunOptions.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -26,6 +28,11 @@ public:
     static std::string LoadProject();
     // The headless loop: fixed frame time, until frames/seconds run out or a quit.
     static int RunHeadless(Engine& engine, const RunOptions& options);
+
+private:
+    // --log FILE, appended to; else a fresh velmoor.log in the data folder. nullptr
+    // when the file cannot be opened (an error for --log, a warning otherwise).
+    static std::unique_ptr<FileLogSink> OpenLog(const RunOptions& options);
 };
 
 }  // namespace platform

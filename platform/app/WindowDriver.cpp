@@ -1,5 +1,6 @@
 #include "platform/app/WindowDriver.h"
 
+#include "platform/app/NoCameraNotice.h"
 #include "platform/app/Runner.h"
 #include "platform/app/Window.h"
 #include "platform/core/Application.h"
@@ -64,10 +65,13 @@ int WindowDriver::Run(Engine& engine, const RunOptions& options) {
         render->SetBackend(std::move(backend));
     }
     const BackendRelease release{render};
+    engine.AddSystem(std::make_unique<NoCameraNotice>());
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 previous = SDL_GetPerformanceCounter();
-    double frameTime = 1.0 / 60.0;  // the first frame has nothing to measure
+    // A given frame time makes a windowed run replay exactly; otherwise frames last as
+    // long as they really took (the first has nothing to measure).
+    double frameTime = options.frameTime.value_or(1.0 / 60.0);
     int frames = 0;
     int code = 0;
     for (;;) {
@@ -98,7 +102,7 @@ int WindowDriver::Run(Engine& engine, const RunOptions& options) {
             if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
             now = SDL_GetPerformanceCounter();
         }
-        frameTime = static_cast<double>(now - previous) / frequency;
+        if (!options.frameTime) frameTime = static_cast<double>(now - previous) / frequency;
         previous = now;
     }
     return code;

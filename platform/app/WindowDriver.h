@@ -1,9 +1,10 @@
 #pragma once
 // The windowed frame loop, registered with the program runner: opens the window,
-// gives the render system its OpenGL back end, and runs frames of real time,
-// handing every SDL event to SdlEventHub, until the game quits, the window is
-// closed or --frames / --seconds run out. With --screenshot the last frame is
-// written as a PNG before the program ends.
+// gives the render system its OpenGL back end, and runs frames of real time (or of
+// --frame-time, to replay a run exactly), handing every SDL event to SdlEventHub,
+// until the game quits, the window is closed or --frames / --seconds run out. A
+// frame that no camera draws shows a "no camera" notice. With --screenshot the last
+// frame is written as a PNG before the program ends.
 
 #include "platform/core/Engine.h"
 #include "platform/core/RunOptions.h"

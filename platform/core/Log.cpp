@@ -15,6 +15,18 @@ LogState& State() {
     static LogState state;
     return state;
 }
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Log:
+            return "";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
+    }
+    return "";
+}
 }  // namespace
 
 const char* LogLevelName(LogLevel level) {
@@ -43,12 +55,10 @@ void Debug::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     const LogEntry entry{level, std::string(message)};
-    if (s.console) {
-        const char* prefix = level == LogLevel::Error     ? "[error] "
-                             : level == LogLevel::Warning ? "[warning] "
-                                                          : "";
-        std::fprintf(stderr, "%s%s\n", prefix, entry.message.c_str());
-    }
+    // The game's plain lines are diagnostics by the hundred: the log file keeps them,
+    // the console shows only what needs a look.
+    if (s.console && level != LogLevel::Log)
+        std::fprintf(stderr, "%s%s\n", Prefix(level), entry.message.c_str());
     for (LogSink* sink : s.sinks) sink->Write(entry);
 }
 
@@ -107,7 +117,8 @@ int LogCapture::Count(std::string_view message) const {
                                           [&](const LogEntry& e) { return e.message == message; }));
 }
 
-FileLogSink::FileLogSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {
+FileLogSink::FileLogSink(const std::string& path, LogFileMode mode)
+    : file_(std::fopen(path.c_str(), mode == LogFileMode::Append ? "a" : "w")) {
     if (file_) Debug::AddSink(this);
 }
 
@@ -119,10 +130,7 @@ FileLogSink::~FileLogSink() {
 }
 
 void FileLogSink::Write(const LogEntry& entry) {
-    const char* prefix = entry.level == LogLevel::Error     ? "[error] "
-                         : entry.level == LogLevel::Warning ? "[warning] "
-                                                            : "";
-    std::fprintf(file_, "%s%s\n", prefix, entry.message.c_str());
+    std::fprintf(file_, "%s%s\n", Prefix(entry.level), entry.message.c_str());
     std::fflush(file_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The debug log. Game code writes through Debug::Log / LogWarning / LogError; sinks
-// decide where lines go (stderr, a file, a test's capture).
+// decide where lines go (a file, a test's capture). The console (stderr) shows the
+// warnings and errors; plain lines go only to the sinks.
 
 #include <cstdio>
 #include <functional>
@@ -35,7 +36,7 @@ public:
 
     static void AddSink(LogSink* sink);
     static void RemoveSink(LogSink* sink);
-    // The stderr sink is on by default; tests and headless bots may mute it.
+    // The console is on by default; tests and headless bots may mute it.
     static void SetConsoleEnabled(bool on);
 };
 
@@ -58,10 +59,12 @@ private:
     std::vector<LogEntry> entries_;
 };
 
-// Appends every line to a file ("--log FILE"), flushed per line so a crash keeps it.
+enum class LogFileMode { Append, Replace };
+
+// Writes every line, of every level, to a file, flushed per line so a crash keeps it.
 class FileLogSink : public LogSink {
 public:
-    explicit FileLogSink(const std::string& path);
+    explicit FileLogSink(const std::string& path, LogFileMode mode = LogFileMode::Append);
     ~FileLogSink() override;
     bool ok() const { return file_ != nullptr; }
     void Write(const LogEntry& entry) override;

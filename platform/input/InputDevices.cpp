@@ -91,6 +91,16 @@ float Shaped(float raw, const GamepadAxisSource& s) {
     return (s.invert ? -v : v) * s.scale;
 }
 
+}  // namespace
+
+float HeldAxisLimit(const AxisBinding& axis) {
+    float limit = 1.0f;
+    for (const GamepadAxisSource& s : axis.gamepad) limit = std::max(limit, std::abs(s.scale));
+    return limit;
+}
+
+namespace {
+
 // Look motion is scaled as the touch drag of a 60 frames-a-second screen.
 constexpr float kDragFrame = 1.0f / 60.0f;
 constexpr float kTriggerPressed = 0.5f;
@@ -164,11 +174,9 @@ struct InputDevices::State {
             return std::any_of(ks.begin(), ks.end(), [&](KeyCode k) { return keys[static_cast<int>(k)]; });
         };
         float value = (anyHeld(a.positive) ? 1.0f : 0.0f) - (anyHeld(a.negative) ? 1.0f : 0.0f);
-        float limit = 1.0f;
-        for (const GamepadAxisSource& s : a.gamepad) {
-            limit = std::max(limit, std::abs(s.scale));
+        for (const GamepadAxisSource& s : a.gamepad)
             for (const auto& [id, pad] : pads) value += Shaped(pad.axes[s.axis], s);
-        }
+        const float limit = HeldAxisLimit(a);
         return std::clamp(value, -limit, limit);
     }
 
@@ -207,9 +215,8 @@ struct InputDevices::State {
         }
     }
 
-    void FeedAxes(Input& in, float frameTime) {
-        const float lookScale = kDragFrame / std::clamp(frameTime, 0.001f, 0.25f);
-        const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    // The levels keys and sticks hold the axes at, when they change.
+    void FeedHeldAxes(Input& in) {
         for (const AxisBinding& a : bindings.axes) {
             const float held = HeldAxis(a);
             auto fed = axesFed.try_emplace(a.name, 0.0f).first;
@@ -217,6 +224,14 @@ struct InputDevices::State {
                 in.SetAxis(a.name, held);
                 fed->second = held;
             }
+        }
+    }
+
+    // This frame's motion: the mouse, the wheel and finger drags.
+    void FeedMotion(Input& in, float frameTime) {
+        const float lookScale = kDragFrame / std::clamp(frameTime, 0.001f, 0.25f);
+        const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+        for (const AxisBinding& a : bindings.axes) {
             float motion = 0.0f;
             for (const MotionSource& s : a.motion) {
                 float amount = 0.0f;
@@ -247,6 +262,14 @@ struct InputDevices::State {
         mouseMotion = lookMotion = Vec2(0.0f);
         wheel = 0.0f;
         fingerMoves.clear();
+    }
+
+    void PressKey(KeyCode k, bool down, Input& in) {
+        if (k == KeyCode::None) return;
+        keys[static_cast<int>(k)] = down;
+        in.SetKey(k, down);
+        FeedButtons(in);
+        FeedHeldAxes(in);
     }
 
     int FreeFingerIndex() const {
@@ -284,15 +307,10 @@ struct InputDevices::State {
     void Translate(const SDL_Event& e, Input& in) {
         switch (e.type) {
             case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                if (e.key.repeat) return;
-                const KeyCode k = KeyFromScancode(e.key.keysym.scancode);
-                if (k == KeyCode::None) return;
-                keys[static_cast<int>(k)] = e.type == SDL_KEYDOWN;
-                in.SetKey(k, e.type == SDL_KEYDOWN);
-                FeedButtons(in);
+            case SDL_KEYUP:
+                if (!e.key.repeat)
+                    PressKey(KeyFromScancode(e.key.keysym.scancode), e.type == SDL_KEYDOWN, in);
                 return;
-            }
             case SDL_MOUSEMOTION: {
                 const Vec2 at = WindowToPixels(e.motion.windowID, static_cast<float>(e.motion.x),
                                                static_cast<float>(e.motion.y));
@@ -489,8 +507,13 @@ void InputDevices::PollInput() {
     std::vector<SDL_Event> events;
     events.swap(s_->queue);
     for (const SDL_Event& e : events) s_->Translate(e, in);
-    s_->FeedAxes(in, engine.time().unscaledDeltaTime);
+    s_->FeedHeldAxes(in);
+    s_->FeedMotion(in, engine.time().unscaledDeltaTime);
     s_->ApplyCursor();
+}
+
+void InputDevices::PressKey(KeyCode key, bool down) {
+    s_->PressKey(key, down, Engine::Get().input());
 }
 
 const InputBindings& InputDevices::bindings() const {

@@ -26,6 +26,9 @@ namespace platform {
 
 struct RunOptions;
 
+// The furthest either way the devices hold an axis: 1 for keys, a stick's scale.
+float HeldAxisLimit(const AxisBinding& axis);
+
 class InputDevices final : public EngineSystem {
 public:
     // `useHardware`: open game controllers and drive the cursor through SDL (windowed
@@ -40,6 +43,9 @@ public:
     static std::unique_ptr<InputDevices> ForRun(const RunOptions& options);
 
     void PollInput() override;
+    // A key pressed or let go as if on the keyboard, with every named input bound to
+    // it, at once (input scripts).
+    void PressKey(KeyCode key, bool down);
 
     const InputBindings& bindings() const;
     int gamepadCount() const;

@@ -3,6 +3,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/DurableFile.h"
 #include "platform/core/Input.h"
+#include "platform/input/InputBindings.h"
+#include "platform/input/InputDevices.h"
 
 #include <algorithm>
 #include <charconv>
@@ -47,6 +49,43 @@ double Number(const std::string& s, const std::string& where, const char* what) 
     return v;
 }
 
+// "Interact, Close, ..." for an error that names what there is.
+template <class Binding>
+std::string Names(const std::vector<Binding>& bindings) {
+    std::string out;
+    for (const Binding& b : bindings) out += (out.empty() ? "" : ", ") + b.name;
+    return out.empty() ? "none" : out;
+}
+
+// 24 as "24", 0.5 as "0.5".
+std::string Text(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+void CheckButton(const std::string& name, const InputBindings& bindings, const std::string& where) {
+    for (const ButtonBinding& b : bindings.buttons)
+        if (b.name == name) return;
+    throw std::runtime_error(where + ": no button '" + name +
+                             "' in the bindings (buttons: " + Names(bindings.buttons) + ")");
+}
+
+const AxisBinding& Axis(const std::string& name, const InputBindings& bindings, const std::string& where) {
+    if (const AxisBinding* a = bindings.FindAxis(name)) return *a;
+    throw std::runtime_error(where + ": no axis '" + name +
+                             "' in the bindings (axes: " + Names(bindings.axes) + ")");
+}
+
+// A pointer position "X Y" in pixels on the screen.
+Vec2 Position(const std::string& x, const std::string& y, Vec2i screen, const std::string& where) {
+    const Vec2 at(Number(x, where, "x"), Number(y, where, "y"));
+    if (at.x < 0 || at.y < 0 || at.x > static_cast<float>(screen.x) || at.y > static_cast<float>(screen.y))
+        throw std::runtime_error(where + ": the position (" + x + ", " + y + ") is off the " +
+                                 std::to_string(screen.x) + "x" + std::to_string(screen.y) + " screen");
+    return at;
+}
+
 int Integer(const std::string& s, const std::string& where, const char* what) {
     int v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -57,7 +96,7 @@ int Integer(const std::string& s, const std::string& where, const char* what) {
 
 }  // namespace
 
-InputScript InputScript::Parse(const std::string& text, const std::string& fileName) {
+InputScript InputScript::Parse(const std::string& text, const std::string& fileName, const Limits& limits) {
     InputScript script;
     std::istringstream in(text);
     std::string line;
@@ -94,11 +133,18 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
                      : action == "release" ? ScriptedInput::Kind::Release
                                            : ScriptedInput::Kind::Tap;
             e.name = t[at++];
+            CheckButton(e.name, limits.bindings, where);
         } else if (action == "axis") {
             need(2, "axis NAME VALUE");
             e.kind = ScriptedInput::Kind::Axis;
             e.name = t[at++];
-            e.value = static_cast<float>(Number(t[at++], where, "the axis value"));
+            const float reach = HeldAxisLimit(Axis(e.name, limits.bindings, where));
+            const std::string& value = t[at++];
+            const double v = Number(value, where, "the axis value");
+            if (std::abs(v) > reach)
+                throw std::runtime_error(where + ": axis '" + e.name + "' goes from " + Text(-reach) +
+                                         " to " + Text(reach) + ", not " + value);
+            e.value = static_cast<float>(v);
         } else if (action == "key") {
             need(2, "key NAME down|up|tap");
             e.name = t[at++];
@@ -119,7 +165,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
             if (how == "move") {
                 need(2, "mouse move X Y");
                 e.kind = ScriptedInput::Kind::MouseMove;
-                e.position = {Number(t[at], where, "x"), Number(t[at + 1], where, "y")};
+                e.position = Position(t[at], t[at + 1], limits.screen, where);
                 at += 2;
             } else if (how == "down" || how == "up") {
                 need(1, "mouse down|up BUTTON");
@@ -140,7 +186,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
                 e.kind = ScriptedInput::Kind::TouchUp;
             else
                 throw std::runtime_error(where + ": a touch goes down, moves or goes up, not '" + how + "'");
-            e.position = {Number(t[at], where, "x"), Number(t[at + 1], where, "y")};
+            e.position = Position(t[at], t[at + 1], limits.screen, where);
             at += 2;
             if (at < t.size()) e.id = Integer(t[at++], where, "the finger");
             // Negative pointer ids are the mouse buttons'.
@@ -158,10 +204,10 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
     return script;
 }
 
-InputScript InputScript::Load(const std::string& file) {
+InputScript InputScript::Load(const std::string& file, const Limits& limits) {
     std::string text;
     if (!ReadWholeFile(file, text)) throw std::runtime_error(file + ": the input file cannot be read");
-    return Parse(text, file);
+    return Parse(text, file, limits);
 }
 
 InputScriptPlayer::InputScriptPlayer(const InputScript& script) {
@@ -177,7 +223,7 @@ void InputScriptPlayer::PollInput() {
         if (tap.kind == ScriptedInput::Kind::Tap)
             in.SetButton(tap.name, false);
         else
-            in.SetKey(KeyFromName(tap.name), false);
+            Key(tap, false);
     }
     pendingTaps_.clear();
     const TimeState& t = Engine::Get().time();
@@ -186,6 +232,14 @@ void InputScriptPlayer::PollInput() {
     while (nextTimeEvent_ < byTime_.size() &&
            byTime_[nextTimeEvent_].seconds <= t.realtimeSinceStartup + 1e-6)
         Apply(byTime_[nextTimeEvent_++]);
+}
+
+void InputScriptPlayer::Key(const ScriptedInput& e, bool down) {
+    Engine& engine = Engine::Get();
+    if (InputDevices* devices = engine.GetSystem<InputDevices>())
+        devices->PressKey(KeyFromName(e.name), down);
+    else
+        engine.input().SetKey(KeyFromName(e.name), down);  // no bindings to go through
 }
 
 void InputScriptPlayer::Apply(const ScriptedInput& e) {
@@ -206,13 +260,13 @@ void InputScriptPlayer::Apply(const ScriptedInput& e) {
             in.SetAxis(e.name, e.value);
             break;
         case K::KeyDown:
-            in.SetKey(KeyFromName(e.name), true);
+            Key(e, true);
             break;
         case K::KeyUp:
-            in.SetKey(KeyFromName(e.name), false);
+            Key(e, false);
             break;
         case K::KeyTap:
-            in.SetKey(KeyFromName(e.name), true);
+            Key(e, true);
             pendingTaps_.push_back(e);
             break;
         case K::MouseMove:

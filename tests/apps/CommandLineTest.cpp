@@ -28,13 +28,14 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.logFile, "run.log");
     EXPECT_EQ(o.inputFile, "in.txt");
     EXPECT_EQ(o.home, "/tmp/h");
-    EXPECT_DOUBLE_EQ(o.frameTime, 0.02);
+    EXPECT_DOUBLE_EQ(o.frameTime.value_or(0), 0.02);
     const auto w = Options(
         {"--fullscreen", "--width", "800", "--height", "600", "--screenshot", "a.png", "--frames", "3"});
     EXPECT_TRUE(w.fullscreen);
     EXPECT_EQ(w.width, 800);
     EXPECT_EQ(w.height, 600);
     EXPECT_EQ(w.screenshot, "a.png");
+    EXPECT_FALSE(w.frameTime) << "unless asked, a window keeps real time";
 }
 
 struct BadArgs {

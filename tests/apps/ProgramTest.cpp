@@ -3,9 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -19,6 +22,12 @@ class ProgramTest : public ::testing::Test {
 protected:
     velmoor_test::TempDir dir;
     std::string Home() const { return " --home " + dir.str(); }
+    std::string Read(const std::string& relative) const {
+        std::ifstream in(dir.path() / relative);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
 };
 
 TEST_F(ProgramTest, HeadlessRunsForTheFramesAskedAndWritesItsLog) {
@@ -36,6 +45,11 @@ TEST_F(ProgramTest, BadArgumentsAndFilesExitWithAMessage) {
     r = RunVelmoor("--headless --frames 5 --input " + dir.str() + "/bad.txt" + Home());
     EXPECT_EQ(r.code, 2);
     EXPECT_THAT(r.output, HasSubstr("bad.txt:1: unknown action 'jump'"));
+
+    dir.Write("nosuch.txt", "frame 1 press Jump\nframe 2 press NoSuchButton\n");
+    r = RunVelmoor("--headless --frames 5 --input " + dir.str() + "/nosuch.txt" + Home());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_THAT(r.output, HasSubstr("nosuch.txt:2: no button 'NoSuchButton' in the bindings"));
 
     r = RunVelmoor("--headless --frames 5 --input " + dir.str() + "/missing.txt" + Home());
     EXPECT_EQ(r.code, 2);
@@ -59,6 +73,30 @@ TEST_F(ProgramTest, HelpAndVersionPrintAndExitCleanly) {
     const Result r = RunVelmoor("--version");
     EXPECT_EQ(r.code, 0);
     EXPECT_THAT(r.output, HasSubstr("velmoor 0.1.0"));
+}
+
+// The crouch toggle's diagnostic line shows the scripted C went through the bindings.
+TEST_F(ProgramTest, AScriptedKeyActsThroughTheBindingsAndPlainLinesGoOnlyToTheLog) {
+    dir.Write("crouch.txt", "frame 30 key C tap\n");
+    const Result r = RunVelmoor("--headless --frames 60 --scene TestRoom --input " + dir.str() +
+                                "/crouch.txt --log " + dir.str() + "/run.log" + Home());
+    EXPECT_EQ(r.code, 0) << r.output;
+    const std::string log = Read("run.log");
+    EXPECT_THAT(log, HasSubstr("\ncomo ves no sirve de False\n"));
+    EXPECT_THAT(r.output, Not(HasSubstr("como ves no sirve de")));
+    // Warnings still reach the console, and the log keeps them too.
+    EXPECT_THAT(r.output, HasSubstr("[warning] :: There is no Menu present in your scene."));
+    EXPECT_THAT(log, HasSubstr("[warning] :: There is no Menu present in your scene."));
+}
+
+TEST_F(ProgramTest, WithoutLogEachRunWritesTheDataFoldersLogAndKeepsTheOneBefore) {
+    dir.Write("crouch.txt", "frame 2 key C tap\n");
+    const std::string args = "--headless --frames 10 --scene TestRoom --input " + dir.str() + "/crouch.txt";
+    ASSERT_EQ(RunVelmoor(args + "" + Home()).code, 0);
+    EXPECT_THAT(Read("data/velmoor.log"), HasSubstr("como ves no sirve de False"));
+    ASSERT_EQ(RunVelmoor("--headless --frames 3 --scene TestRoom" + Home()).code, 0);
+    EXPECT_THAT(Read("data/velmoor.log"), Not(HasSubstr("como ves no sirve de")));
+    EXPECT_THAT(Read("data/velmoor-prev.log"), HasSubstr("como ves no sirve de False"));
 }
 
 TEST_F(ProgramTest, AScriptCanEndTheRun) {

@@ -10,6 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <utility>
+
 using namespace platform;
 using orvane::eInput;
 using orvane::InputManager;
@@ -111,18 +114,24 @@ TEST_F(InputManagerTest, LookAxesFollowTheDragPadTimesTheStoredSensitivity) {
     engine->input().SetAxis("YoPADX", 3.0f);
     engine->input().SetAxis("Horizontal", -1.0f);
     Frames(1);
-    // No stored sensitivity: looking does nothing.
-    EXPECT_FLOAT_EQ(manager->GetAxis(eInput::INPUT_MOUSELOOKX), 0.0f);
+    // Nothing stored yet: the settings' first-run sensitivity of 5, so a fresh start looks around.
+    EXPECT_FLOAT_EQ(manager->GetAxis(eInput::INPUT_MOUSELOOKX), 15.0f);
     EXPECT_FLOAT_EQ(manager->GetAxis(eInput::INPUT_HORIZONTAL), -1.0f);
     EXPECT_FLOAT_EQ(manager->GetAxis(eInput::INPUT_LOOKX),
                     0.0f);  // an axis never written, asked without error
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
-    StoredKeys::looksensitivity.Write(2.0f);
-    Destroy(manager->gameObject());
-    manager = SceneFile::InstantiateTemplate("InputManager", nullptr, nullptr, nullptr)
-                  ->GetComponent<InputManager>();
-    Frames(1);
-    EXPECT_FLOAT_EQ(manager->GetAxis(eInput::INPUT_MOUSELOOKX), 6.0f);
+    // Each row: the stored value, the sensitivity it gives.
+    const std::pair<float, float> rows[] = {
+        {2.0f, 2.0f}, {0.5f, 0.5f}, {0.0f, 5.0f}, {std::numeric_limits<float>::quiet_NaN(), 5.0f}};
+    for (const auto& [stored, sensitivity] : rows) {
+        StoredKeys::looksensitivity.Write(stored);
+        Destroy(manager->gameObject());
+        manager = SceneFile::InstantiateTemplate("InputManager", nullptr, nullptr, nullptr)
+                      ->GetComponent<InputManager>();
+        Frames(1);
+        EXPECT_FLOAT_EQ(manager->GetAxis(eInput::INPUT_MOUSELOOKX), 3.0f * sensitivity)
+            << "stored " << stored;
+    }
 }
 
 TEST_F(InputManagerTest, AskingAButtonOfAnAxisOrAnAxisOfAButtonIsReported) {

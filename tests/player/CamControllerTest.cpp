@@ -42,10 +42,10 @@ protected:
     float Yaw() const { return CamController::CheckAngle(cam->transform()->eulerAngles().y); }
 };
 
-TEST_F(CamControllerTest, WithNoStoredSensitivityDraggingDoesNotTurn) {
-    Drag(400, 300);
-    EXPECT_FLOAT_EQ(cam->desiredX, 0.0f);
-    EXPECT_FLOAT_EQ(cam->desiredY, 0.0f);
+TEST_F(CamControllerTest, WithNoStoredSensitivityDraggingTurnsAtTheFirstRunValue) {
+    Drag(120, 60);  // 5 degrees per second per pixel, over 1/60 s
+    EXPECT_FLOAT_EQ(cam->desiredX, 10.0f);
+    EXPECT_FLOAT_EQ(cam->desiredY, -5.0f);
 }
 
 TEST_F(CamControllerTest, DragsOnlyTurnWhileADragIsOn) {

@@ -116,6 +116,22 @@ TEST_F(TestRoomTest, TheCrawlSpaceLetsACrouchedPlayerInAndKeepsHimDown) {
     EXPECT_TRUE(log.Contains("el boton funcionaCrawlSlab"));
 }
 
+TEST_F(TestRoomTest, HoldingRunRunsAndLettingGoWalks) {
+    Stand(0.0f, 4.0f, 180.0f);  // facing the open middle of the room
+    engine->input().SetButton("Run", true);
+    Frames(2);
+    EXPECT_FLOAT_EQ(control->m_WalkSpeedStanding, 4.0f);
+    const Vec3 start = player->position();
+    engine->input().SetAxis("Vertical", 1.0f);
+    engine->RunSeconds(0.5);
+    EXPECT_NEAR(glm::distance(Vec2(start.x, start.z), Vec2(player->position().x, player->position().z)), 2.0f,
+                0.1f);
+    engine->input().SetAxis("Vertical", 0.0f);
+    engine->input().SetButton("Run", false);
+    Frames(2);
+    EXPECT_FLOAT_EQ(control->m_WalkSpeedStanding, 2.0f);
+}
+
 TEST_F(TestRoomTest, TheCrateMovesWhenWalkedInto) {
     Transform* crate = GameObject::Find("Crate")->transform();
     const Vec3 start = crate->position();

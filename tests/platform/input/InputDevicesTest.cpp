@@ -350,7 +350,8 @@ TEST_F(DevicesTest, LosingFocusLetsGoOfEverythingHeld) {
 
 TEST_F(DevicesTest, DevicesLeaveAloneWhatScriptsAndTheUiSet) {
     engine->AddSystem(std::make_unique<InputScriptPlayer>(
-        InputScript::Parse("frame 1 press Interact\nframe 1 axis Horizontal 0.5\n", "test.input")));
+        InputScript::Parse("frame 1 press Interact\nframe 1 axis Horizontal 0.5\n", "test.input",
+                           {devices->bindings(), {1280, 720}})));
     Frames(1);
     Send({Key(SDL_SCANCODE_F, true), MouseMove(1, 1, 1, 1), PadAxis(2, SDL_CONTROLLER_AXIS_RIGHTY, 1000)});
     Send({Key(SDL_SCANCODE_F, false)});

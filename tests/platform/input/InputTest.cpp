@@ -1,5 +1,7 @@
-// Named inputs latched per frame, and scripted input for headless runs.
+// Named inputs latched per frame, and scripted input for headless runs, checked
+// against the game's own bindings.
 #include "platform/core/Input.h"
+#include "platform/input/InputDevices.h"
 #include "platform/input/InputScript.h"
 #include "support/TestSupport.h"
 
@@ -9,6 +11,15 @@ using namespace platform;
 using ::testing::HasSubstr;
 
 namespace {
+
+const InputBindings& GameBindings() {
+    static const InputBindings bindings = InputBindings::LoadContent();
+    return bindings;
+}
+
+InputScript Parse(const std::string& text, const std::string& file = "in.txt") {
+    return InputScript::Parse(text, file, {GameBindings(), {1280, 720}});
+}
 
 class InputTest : public velmoor_test::EngineTest {};
 
@@ -36,7 +47,7 @@ TEST_F(InputTest, APressAndReleaseBetweenFramesShowsBothEdges) {
 }
 
 TEST_F(InputTest, AScriptPlaysItsEventsAtTheirFramesAndTimes) {
-    const InputScript script = InputScript::Parse(R"(
+    const InputScript script = Parse(R"(
         # a comment
         frame 2 press "Put In Inventory"
         frame 3 release "Put In Inventory"
@@ -45,8 +56,7 @@ TEST_F(InputTest, AScriptPlaysItsEventsAtTheirFramesAndTimes) {
         frame 5 key Return tap
         frame 6 touch down 100 200 1
         frame 8 touch up 100 220 1
-    )",
-                                                  "t.txt");
+    )");
     engine->AddSystem(std::make_unique<InputScriptPlayer>(script));
     Frames(1);
     EXPECT_FALSE(Input::GetButton("Put In Inventory"));
@@ -71,6 +81,35 @@ TEST_F(InputTest, AScriptPlaysItsEventsAtTheirFramesAndTimes) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(InputTest, AKeyLineIsThatKeyOnTheKeyboardWithEverythingBoundToIt) {
+    engine->AddSystem(std::make_unique<InputDevices>(GameBindings(), false));
+    engine->AddSystem(std::make_unique<InputScriptPlayer>(Parse(R"(
+        frame 1 key C down
+        frame 3 key C up
+        frame 4 key D tap
+        frame 6 key LeftShift down
+    )")));
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::C));
+    EXPECT_TRUE(Input::GetButtonDown("Crouch"));
+    Frames(2);
+    EXPECT_TRUE(Input::GetButtonUp("Crouch"));
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1.0f);
+    EXPECT_TRUE(Input::GetButtonDown("Horizontal"));
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+    EXPECT_TRUE(Input::GetButtonUp("Horizontal"));
+    Frames(1);
+    EXPECT_TRUE(Input::GetButton("Run"));
+}
+
+TEST(InputScriptLimits, ValuesAtTheEdgesOfTheirRangeAreFine) {
+    EXPECT_NO_THROW(
+        Parse("frame 1 axis YoPADX -24\nframe 1 axis Horizontal 1\n"
+              "frame 1 mouse move 0 0\nframe 1 touch down 1280 720\n"));
+}
+
 struct BadScript {
     const char* name;
     const char* text;
@@ -81,7 +120,7 @@ class InputScriptErrors : public ::testing::TestWithParam<BadScript> {};
 
 TEST_P(InputScriptErrors, NameTheLineAndTheProblem) {
     try {
-        InputScript::Parse(GetParam().text, "in.txt");
+        Parse(GetParam().text);
         FAIL() << "parsed";
     } catch (const std::runtime_error& e) {
         EXPECT_THAT(e.what(), HasSubstr(GetParam().message));
@@ -102,8 +141,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"MouseButton", "frame 1 mouse down 5", "mouse buttons are 0, 1 and 2"},
         BadScript{"NegativeFinger", "frame 1 touch down 10 20 -1", "fingers count from 0"},
         BadScript{"TimeNotANumber", "nans press Jump", "the time must be a number, not 'nan'"},
-        BadScript{"EndlessAxis", "frame 1 axis Horizontal inf",
-                  "the axis value must be a number, not 'inf'"}),
+        BadScript{"EndlessAxis", "frame 1 axis Horizontal inf", "the axis value must be a number, not 'inf'"},
+        BadScript{"UnknownButton", "frame 1 press NoSuchButton",
+                  "in.txt:1: no button 'NoSuchButton' in the bindings (buttons: "},
+        BadScript{"ButtonNamesAreExact", "\n\nframe 3 tap \"Put in inventory\"",
+                  "in.txt:3: no button 'Put in inventory'"},
+        BadScript{"AnAxisIsNoButton", "frame 1 release YoPADX", "in.txt:1: no button 'YoPADX'"},
+        BadScript{"UnknownAxis", "frame 1 axis Sideways 0.5",
+                  "in.txt:1: no axis 'Sideways' in the bindings (axes: "},
+        BadScript{"AButtonIsNoAxis", "frame 1 axis Interact 1", "in.txt:1: no axis 'Interact'"},
+        BadScript{"AxisFarPastItsReach", "frame 1 axis Horizontal 1e38",
+                  "in.txt:1: axis 'Horizontal' goes from -1 to 1, not 1e38"},
+        BadScript{"AxisJustPastItsReach", "frame 1 axis YoPADX -24.5",
+                  "in.txt:1: axis 'YoPADX' goes from -24 to 24, not -24.5"},
+        BadScript{"MouseFarOffScreen", "frame 1 mouse move 1e300 5",
+                  "in.txt:1: the position (1e300, 5) is off the 1280x720 screen"},
+        BadScript{"MouseLeftOfScreen", "frame 1 mouse move -1 5", "in.txt:1: the position (-1, 5) is off"},
+        BadScript{"TouchAboveScreen", "frame 1 touch down 640 721",
+                  "in.txt:1: the position (640, 721) is off"},
+        BadScript{"MouseBeyondDoubles", "frame 1 mouse move 1e400 5", "in.txt:1: x must be a number"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

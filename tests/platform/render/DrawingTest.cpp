@@ -1,8 +1,10 @@
 // The OpenGL renderer drawing real pictures on a virtual display (Xvfb, Mesa's
 // software renderer): light where the flashlight points, cameras on top of each
 // other, render textures on materials and in the UI, the glitch pass, 2D painting
-// into render textures, and the program's own --screenshot.
+// into render textures, the notice of a scene without a camera, and the program's
+// own --screenshot of its start scene and of replayed runs.
 #include "RenderTestScene.h"
+#include "platform/app/NoCameraNotice.h"
 #include "platform/app/Window.h"
 #include "platform/core/Asset.h"
 #include "platform/core/Random.h"
@@ -349,6 +351,36 @@ TEST_F(DrawingTest, ARenderTexturesFilterChangeReachesTheGpu) {
     EXPECT_LT(show(FilterMode::Bilinear), 0.8f) << "bilinear: blended with its black neighbours";
 }
 
+TEST_F(DrawingTest, WithoutACameraOnTheScreenANoticeIsDrawnInsteadOfBlack) {
+    engine->AddSystem(std::make_unique<NoCameraNotice>());
+    auto brightestMiddle = [](const Texture& shot) {
+        float b = 0;
+        for (int x = 20; x < kWidth - 20; x += 2)
+            for (int y = kHeight / 3; y < kHeight * 2 / 3; y += 2)
+                b = std::max(b, Luma(MeanAround(shot, static_cast<float>(x), static_cast<float>(y), 0)));
+        return b;
+    };
+    auto noticeShown = [&](const Texture& shot) {
+        return Luma(MeanAround(shot, 4, 4, 2)) > 0.08f && brightestMiddle(shot) > 0.6f;
+    };
+    EXPECT_TRUE(noticeShown(*Shot())) << "a lit backdrop and the notice's text";
+    Frames(2);
+    const auto warnings = log.Messages(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u) << "warned once, not every frame";
+    EXPECT_THAT(warnings[0], ::testing::HasSubstr("has no camera that draws to the screen"));
+
+    // A camera drawing only into a texture leaves the screen without one.
+    Camera* cam = MakeCamera("Eye", Vec3(0));
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color::black();
+    cam->targetTexture = Texture::CreateRenderTarget("test/elsewhere", 16, 16);
+    EXPECT_TRUE(noticeShown(*Shot()));
+    cam->targetTexture = nullptr;
+    const auto drawn = Shot();
+    EXPECT_FALSE(noticeShown(*drawn));
+    EXPECT_LT(brightestMiddle(*drawn), 0.05f) << "the camera's own black picture";
+}
+
 using velmoor_test::ProgramRun;
 
 ProgramRun RunVelmoor(const std::string& args, const std::string& prefix = "") {
@@ -390,6 +422,68 @@ TEST(ProgramScreenshot, TheDemoSceneIsWrittenAfterItsFrames) {
                                       dir.str() + "/missing/dir/x.png --home " + dir.str());
     EXPECT_EQ(bad.code, 1);
     EXPECT_THAT(bad.output, ::testing::HasSubstr("no screenshot written to"));
+}
+
+std::unique_ptr<Texture> LoadPng(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto shot = std::make_unique<Texture>();
+    EXPECT_TRUE(shot->LoadImage(bytes.data(), bytes.size())) << file;
+    return shot;
+}
+
+// Mean of |a - b| over the pixels, as luma 0..1.
+float MeanDifference(const Texture& a, const Texture& b) {
+    float sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const Color ca = a.GetPixel(x, y), cb = b.GetPixel(x, y);
+            sum += std::abs(Luma({ca.r, ca.g, ca.b}) - Luma({cb.r, cb.g, cb.b}));
+        }
+    return sum / static_cast<float>(a.width() * a.height());
+}
+
+// What `scripts/play` shows with no arguments: the project's start scene, a room
+// with something to do, right from its first frame.
+TEST(ProgramScreenshot, TheStartSceneIsPlayableAndLooksRightFromItsFirstFrame) {
+    velmoor_test::TempDir dir;
+    const std::string common = "--frame-time 0.0166667 --width 320 --height 180 --home " + dir.str();
+    ASSERT_EQ(RunVelmoor("--frames 1 --screenshot " + dir.str() + "/first.png " + common).code, 0);
+    const ProgramRun r = RunVelmoor("--frames 30 --screenshot " + dir.str() + "/later.png " + common);
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_THAT(r.output, ::testing::Not(::testing::HasSubstr("no camera")));
+    const auto first = LoadPng(dir.str() + "/first.png");
+    const auto later = LoadPng(dir.str() + "/later.png");
+    ASSERT_EQ(first->width(), 320);
+    // Not blank: the room's lit walls and floor vary across the picture.
+    float darkest = 1, brightest = 0;
+    for (int x = 100; x < 320; x += 8)
+        for (int y = 10; y < 170; y += 8) {
+            const float l = Luma(MeanAround(*first, static_cast<float>(x), static_cast<float>(y), 1));
+            darkest = std::min(darkest, l);
+            brightest = std::max(brightest, l);
+        }
+    EXPECT_GT(brightest, 0.12f);
+    EXPECT_GT(brightest - darkest, 0.08f);
+    EXPECT_LT(MeanDifference(*first, *later), 0.005f) << "the first frame already faces the room";
+}
+
+TEST(ProgramScreenshot, AWindowedRunWithAFrameTimeReplaysExactly) {
+    velmoor_test::TempDir dir;
+    dir.Write("walk.txt",
+              "frame 3 axis Vertical 1\nframe 15 axis Horizontal 1\nframe 25 axis Horizontal 0\n");
+    auto run = [&](const std::string& name) {
+        const ProgramRun r = RunVelmoor(
+            "--scene TestRoom --frames 40 --frame-time 0.02 --seed 5 --width 320 "
+            "--height 180 --input " +
+            dir.str() + "/walk.txt --screenshot " + dir.str() + "/" + name + " --home " + dir.str() + "/" +
+            name + ".home");
+        EXPECT_EQ(r.code, 0) << r.output;
+        return LoadPng(dir.str() + "/" + name);
+    };
+    const auto a = run("a.png");
+    const auto b = run("b.png");
+    EXPECT_EQ(MeanDifference(*a, *b), 0.0f);
 }
 
 TEST(ProgramScreenshot, WithoutADisplayTheProgramSaysSoInsteadOfDrawingUnseen) {
