@@ -5,6 +5,7 @@
 #include "RenderTestScene.h"
 #include "platform/app/Window.h"
 #include "platform/core/Asset.h"
+#include "platform/core/Content.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/render/GlRenderBackend.h"
@@ -17,6 +18,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -53,6 +55,40 @@ Rgb MeanAround(const Texture& shot, float x, float y, int half = 4) {
 
 float Luma(Rgb c) {
     return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
+
+// Lumas of a square of pixels around (x, y) (origin bottom-left), darkest first.
+std::vector<float> SortedLumas(const Texture& shot, float x, float y, int half) {
+    std::vector<float> lumas;
+    const int cx = static_cast<int>(x), cy = shot.height() - 1 - static_cast<int>(y);
+    for (int j = cy - half; j <= cy + half; ++j)
+        for (int i = cx - half; i <= cx + half; ++i) {
+            const Color c = shot.GetPixel(i, j);
+            lumas.push_back(Luma({c.r, c.g, c.b}));
+        }
+    std::sort(lumas.begin(), lumas.end());
+    return lumas;
+}
+
+// Mean of a share of sorted values, from `from` to `to` (0 the first, 1 the last).
+float MeanOfShare(const std::vector<float>& sorted, float from, float to) {
+    const auto n = static_cast<float>(sorted.size());
+    const auto first = static_cast<size_t>(from * n), last = static_cast<size_t>(to * n);
+    float sum = 0;
+    for (size_t i = first; i < last; ++i) sum += sorted[i];
+    return sum / static_cast<float>(last - first);
+}
+
+// The brightest channel of any pixel in a square around (x, y), origin bottom-left.
+float BrightestChannel(const Texture& shot, float x, float y, int half) {
+    float most = 0;
+    const int cx = static_cast<int>(x), cy = shot.height() - 1 - static_cast<int>(y);
+    for (int j = cy - half; j <= cy + half; ++j)
+        for (int i = cx - half; i <= cx + half; ++i) {
+            const Color c = shot.GetPixel(i, j);
+            most = std::max({most, c.r, c.g, c.b});
+        }
+    return most;
 }
 
 class DrawingTest : public velmoor_test::EngineTest {
@@ -109,7 +145,7 @@ TEST_F(DrawingTest, TheSpotLightLightsWhereItPointsAndNowhereElse) {
     spot->type = LightType::Spot;
     spot->spotAngle = 20;
     spot->range = 20;
-    spot->intensity = 1.5f;
+    spot->intensity = 8.0f;
     spot->color = Color(1.0f, 0.8f, 0.6f);
 
     const float hitX = 5.9f * std::tan(20.0f * Mathf::Deg2Rad);
@@ -125,6 +161,68 @@ TEST_F(DrawingTest, TheSpotLightLightsWhereItPointsAndNowhereElse) {
 
     spot->SetEnabled(false);
     EXPECT_LT(Luma(MeanAround(*Shot(), aim.x, aim.y)), 0.05f);
+}
+
+// Reads a light's fields, which refer to no other object.
+struct PlainFields final : LoadContext {
+    using LoadContext::LoadContext;
+    void Defer(const Json&, std::function<std::string(GameObject*)>) override {}
+};
+
+// The player's flashlight as the camera template ships it, at the eye.
+Light* ShippedFlashlight() {
+    const std::string file = Content::Path("templates/PlayerCamera.json");
+    const Json doc = Content::ReadJson(file);
+    auto* light = GameObject::Create("Flashlight")->AddComponent<Light>();
+    PlainFields ctx(file);
+    for (const Json& child : doc.at("children"))
+        if (child.at("name") == "Flashlight")
+            for (const Json& component : child.at("components"))
+                if (component.at("type") == "Light")
+                    for (const auto& [field, value] : component.at("fields").items())
+                        ReadObjectField(*light, *TypeRegistry::Instance().Of<Light>(), field, value, ctx);
+    return light;
+}
+
+// Stripes of two greys (as authored: 0.75 and 0.45, 4 cm wide) on a wall square
+// to the eye, lit by the shipped flashlight at arm's length and across a room.
+TEST_F(DrawingTest, TheFlashlightKeepsAWallsPatternUpCloseStillReachesAcrossARoomAndLeavesTheDarkDark) {
+    RenderSettings::SetAmbientLight(Color(0.06f, 0.06f, 0.07f));
+    Camera* eye = MakeCamera("Eye", Vec3(0));
+    eye->nearClipPlane = 0.05f;
+    eye->clearFlags = CameraClearFlags::SolidColor;
+    Texture* stripes = Texture::Create("test/stripes", 2, 1);
+    stripes->SetPixel(0, 0, Color(0.75f, 0.75f, 0.75f));
+    stripes->SetPixel(1, 0, Color(0.45f, 0.45f, 0.45f));
+    stripes->filter = FilterMode::Point;
+    stripes->MarkChanged();
+    Material* paper = Material::Create(Shader::Find("Standard"));
+    paper->SetMainTexture(stripes);
+    paper->SetFloat("_Glossiness", 0.05f);
+    paper->SetVector("_MainTex_ST", Vec4(150, 150, 0, 0));  // 8 cm per pair over the 12 m face
+    GameObject* wall = Box("Wall", Vec3(0), Vec3(12, 12, 0.02f), paper);
+    Light* flashlight = ShippedFlashlight();
+    ASSERT_EQ(flashlight->type, LightType::Spot);
+    const float cx = kWidth / 2.0f, cy = kHeight / 2.0f;
+    auto wallAt = [&](float distance) {
+        wall->transform()->SetPosition(Vec3(0, 0, distance + 0.01f));
+        return Shot();
+    };
+
+    for (const float distance : {0.5f, 1.0f}) {
+        SCOPED_TRACE(testing::Message() << "wall " << distance << " m away");
+        const auto shot = wallAt(distance);
+        EXPECT_LT(BrightestChannel(*shot, cx, cy, 40), 250.0f / 255.0f) << "nothing clips to white";
+        // The lit stripes keep most of their 0.75 : 0.45 contrast.
+        const std::vector<float> pool = SortedLumas(*shot, cx, cy, 16);
+        const float light = MeanOfShare(pool, 0.75f, 1.0f), dark = MeanOfShare(pool, 0.0f, 0.25f);
+        EXPECT_GT(light, 0.5f);
+        EXPECT_GT(light / dark, 1.2f) << light << " over " << dark;
+    }
+
+    const auto far = wallAt(5.0f);
+    EXPECT_GT(Luma(MeanAround(*far, cx, cy, 16)), 0.2f) << "the beam still lights a wall 5 m away";
+    EXPECT_LT(Luma(MeanAround(*far, cx, kHeight - 6.0f)), 0.08f) << "outside the beam, only the dim ambient";
 }
 
 TEST_F(DrawingTest, ACameraWithAHigherDepthDrawsItsLayerOnTop) {
