@@ -7,6 +7,7 @@
 #include "platform/core/Asset.h"
 #include "platform/core/Content.h"
 #include "platform/core/Random.h"
+#include "platform/core/SceneFile.h"
 #include "platform/core/Screen.h"
 #include "platform/render/GlRenderBackend.h"
 #include "platform/render/Graphics.h"
@@ -14,6 +15,10 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/UiDrawList.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
@@ -331,6 +336,53 @@ TEST_F(DrawingTest, TheUiIsDrawnOverTheSceneWithItsClipRectangles) {
     EXPECT_NEAR(half.b, 1.0f, 0.05f);
     EXPECT_NEAR(half.r, 0.5f, 0.05f) << "blended half and half over white";
     EXPECT_GT(MeanAround(*shot, 160, 120).r, 0.95f) << "clipped: the white box shows";
+}
+
+// The HUD's interaction and notification labels, as their templates make them,
+// over a white wall: a dark plate behind each text keeps the white glyphs readable,
+// hugs the text rather than the whole rectangle, and fades with the text.
+TEST_F(DrawingTest, HudLabelsKeepAPlateSizedToTheirTextOverABrightScene) {
+    engine->AddSystem(std::make_unique<UiSystem>());
+    MakeCamera("Main", Vec3(0));
+    Box("Wall", Vec3(0, 0, 4), Vec3(20, 20, 1), ColoredMaterial("Unlit", Color::white()));
+    auto* canvas = GameObject::Create("HUD")->AddComponent<Canvas>();
+    auto label = [&](const char* templateName, float y, const char* words) {
+        GameObject* go = SceneFile::InstantiateTemplate(templateName, canvas->transform(), nullptr, nullptr);
+        go->transform()->SetLocalScale(Vec3(1.0f));  // the HUD grows the interaction label in
+        auto* rect = go->GetComponent<RectTransform>();
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetSizeDelta({300, 40});
+        rect->SetAnchoredPosition({0, y});
+        Text* text = go->GetComponent<Text>();
+        text->text = words;
+        return text;
+    };
+    Text* interaction = label("HudInteractionLabel", 50, "Cabinet");
+    Text* notification = label("HudNotificationLabel", -50, "Saved");
+    // Where a one-line text sits in its rectangle: centred across, at the top or in the middle.
+    auto blockCentre = [](const Text* text) {
+        Vec3 corners[4];
+        text->rectTransform()->GetWorldCorners(corners);
+        const float top = corners[1].y, bottom = corners[0].y;
+        const bool upper = text->alignment == TextAnchor::UpperCenter;
+        return Vec2((corners[0].x + corners[2].x) / 2,
+                    upper ? top - text->preferredHeight() / 2 : (top + bottom) / 2);
+    };
+
+    const auto shot = Shot();
+    for (const Text* text : {interaction, notification}) {
+        SCOPED_TRACE(text->gameObject()->name());
+        const Vec2 at = blockCentre(text);
+        const std::vector<float> block = SortedLumas(*shot, at.x, at.y, 6);
+        EXPECT_GT(block.back(), 0.85f) << "white glyphs";
+        EXPECT_LT(MeanOfShare(block, 0.0f, 0.3f), 0.45f) << "on a dark plate between them";
+        const float beyond = text->preferredWidth() / 2 + 30;
+        EXPECT_GT(Luma(MeanAround(*shot, at.x + beyond, at.y, 2)), 0.95f) << "the plate ends near the text";
+    }
+
+    notification->color.a = 0.0f;  // faded out: its plate goes with it
+    const Vec2 at = blockCentre(notification);
+    EXPECT_GT(SortedLumas(*Shot(), at.x, at.y, 6).front(), 0.95f);
 }
 
 // Drives the glitch screen shader the way the madness effect does.
