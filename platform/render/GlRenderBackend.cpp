@@ -13,6 +13,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <cctype>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <map>
@@ -178,6 +179,15 @@ bool Link(Program& p, std::string_view vertex, std::string_view fragment, std::s
     p.flipY = at("uFlipY");
     p.screen = at("uScreen");
     return true;
+}
+
+// A colour as authored (sRGB) in the linear space the lit shaders work in.
+Vec3 LinearColor(const Color& c) {
+    auto channel = [](float v) {
+        v = std::max(v, 0.0f);
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return Vec3(channel(c.r), channel(c.g), channel(c.b));
 }
 
 GLuint MakeSolidTexture(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
@@ -450,7 +460,8 @@ struct GlRenderBackend::Impl {
         for (int i = 0; i < count; ++i) {
             const LightItem& li = l.lights[static_cast<size_t>(i)];
             pos[i] = Vec4(li.position, static_cast<float>(li.type));
-            color[i] = Vec4(li.color.r, li.color.g, li.color.b, li.range);
+            const Vec3 linear = LinearColor(li.color) * li.intensity;
+            color[i] = Vec4(linear, li.range);
             dir[i] = Vec4(Vec::Normalized(li.direction), li.cosOuter);
             cone[i] = Vec4(li.cosInner, 0, 0, 0);
         }

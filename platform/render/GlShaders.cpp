@@ -46,7 +46,9 @@ void main() {
 }
 )";
 
-// Shared by the shaders that take part in the scene's lighting and fog.
+// Shared by the shaders that take part in the scene's lighting and fog. Colours and
+// pictures are authored as they look on screen (sRGB); light adds up in linear
+// space, so they are decoded first and the result encoded again at the end.
 constexpr std::string_view kSceneInputs = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
@@ -55,6 +57,15 @@ out vec4 fragColor;
 uniform vec3 uCameraPos;
 uniform vec4 uFogColor;
 uniform vec4 uFogParams;  // x: mode (0 off, 1 linear, 2 exponential, 3 squared), y: density, z: start, w: end
+vec3 toLinear(vec3 c) {
+    c = max(c, vec3(0.0));
+    return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(vec3(0.04045), c));
+}
+vec3 toDisplay(vec3 c) {
+    c = clamp(c, 0.0, 1.0);
+    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+}
+// Linear colour in, linear colour out.
 vec3 applyFog(vec3 color) {
     int mode = int(uFogParams.x + 0.5);
     if (mode == 0) return color;
@@ -68,7 +79,7 @@ vec3 applyFog(vec3 color) {
         float x = uFogParams.y * d;
         f = exp(-x * x);
     }
-    return mix(uFogColor.rgb, color, clamp(f, 0.0, 1.0));
+    return mix(toLinear(uFogColor.rgb), color, clamp(f, 0.0, 1.0));
 }
 )";
 
@@ -81,15 +92,29 @@ uniform vec4 uAmbient;
 uniform int uLightCount;
 uniform int uLightMask;      // bit i: light i lights this object's layer
 uniform vec4 uLightPos[8];   // xyz: position, w: type (0 spot, 1 directional, 2 point)
-uniform vec4 uLightColor[8]; // rgb: colour times intensity, w: range
+uniform vec4 uLightColor[8]; // rgb: linear colour times intensity, w: range
 uniform vec4 uLightDir[8];   // xyz: where it shines, w: cosine of the cone's edge
 uniform vec4 uLightCone[8];  // x: cosine of the cone's full-strength core
+// Filmic curve (Hable's): a toe that keeps shadows deep and a long shoulder that
+// rolls bright light off towards white instead of clipping it, so a wall right in
+// front of the flashlight keeps its pattern.
+vec3 filmic(vec3 x) {
+    const float A = 0.15, B = 0.50, C = 0.10, D = 0.20, E = 0.02, F = 0.30;
+    return ((x * (A * x + C * B) + D * E) / (x * (A * x + B) + D * F)) - E / F;
+}
+const float kExposure = 2.0;
+const float kWhite = 11.2;  // linear light that reaches full white
+const float kSourceRadius = 2.0;  // metres: how near a light its fall-off flattens out
+vec3 toneMap(vec3 c) {
+    return filmic(c * kExposure) / filmic(vec3(kWhite));
+}
 void main() {
-    vec4 albedo = texture(_MainTex, vUv) * _Color;
+    vec4 base = texture(_MainTex, vUv) * _Color;
+    vec3 albedo = toLinear(base.rgb);
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 toEye = normalize(uCameraPos - vWorldPos);
-    vec3 diffuse = uAmbient.rgb;
+    vec3 diffuse = toLinear(uAmbient.rgb);
     vec3 specular = vec3(0.0);
     float shininess = exp2(10.0 * clamp(_Glossiness, 0.0, 1.0) + 1.0);
     for (int i = 0; i < 8; ++i) {
@@ -104,11 +129,18 @@ void main() {
             vec3 d = uLightPos[i].xyz - vWorldPos;
             float dist = length(d);
             toLight = d / max(dist, 0.0001);
-            // Smooth fall-off that reaches exactly zero at the light's range.
+            // Inverse square, as light spreads, in the form a round source of that
+            // radius gives (full intensity at the light, never a division by a
+            // vanishing distance); the window takes it smoothly to zero at the
+            // light's range.
             float r = dist / max(uLightColor[i].w, 0.0001);
-            float fade = clamp(1.0 - r * r, 0.0, 1.0);
-            attenuation = fade * fade / (1.0 + 4.0 * r * r);
-            if (type == 0) attenuation *= smoothstep(uLightDir[i].w, uLightCone[i].x, dot(-toLight, uLightDir[i].xyz));
+            float window = clamp(1.0 - r * r * r * r, 0.0, 1.0);
+            float spread = dist / kSourceRadius;
+            attenuation = window * window / (1.0 + spread * spread);
+            if (type == 0) {
+                float cone = smoothstep(uLightDir[i].w, uLightCone[i].x, dot(-toLight, uLightDir[i].xyz));
+                attenuation *= cone * cone;
+            }
         }
         float lambert = max(dot(n, toLight), 0.0);
         diffuse += uLightColor[i].rgb * lambert * attenuation;
@@ -117,17 +149,20 @@ void main() {
             specular += uLightColor[i].rgb * pow(max(dot(n, h), 0.0), shininess) * _Glossiness * attenuation;
         }
     }
-    vec3 color = albedo.rgb * diffuse + specular + _EmissionColor.rgb;
-    fragColor = vec4(applyFog(color), albedo.a);
+    vec3 color = albedo * diffuse + specular + toLinear(_EmissionColor.rgb);
+    // Fog after the curve, so what the fog swallows ends as its colour, as unlit
+    // surfaces and the camera's background show it.
+    fragColor = vec4(toDisplay(applyFog(toneMap(color))), base.a);
 }
 )";
 
+// Unlit colours show exactly as authored; only the fog mixes in linear space.
 constexpr std::string_view kUnlit = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 void main() {
     vec4 c = texture(_MainTex, vUv) * _Color;
-    fragColor = vec4(applyFog(c.rgb), c.a);
+    fragColor = vec4(toDisplay(applyFog(toLinear(c.rgb))), c.a);
 }
 )";
 

@@ -1,8 +1,13 @@
 #pragma once
 // Lights of the scene. A spot light shines along its object's forward axis (the
-// flashlight is one, on the camera); point lights shine all round; both fade to
-// nothing at their range. Directional lights light everything from one direction.
-// Disabling the component (or deactivating its object) switches the light off.
+// flashlight is one, on the camera); point lights shine all round. Both fall off
+// with the square of the distance (flattening out within a couple of metres of the
+// light) and fade smoothly to nothing at their range; a spot's beam softens from
+// its core to its edge. Directional lights light everything from one direction.
+// `color` is authored as it looks (sRGB); `intensity` multiplies it in linear light,
+// so doubling it doubles the light, and the frame's filmic curve keeps bright
+// surfaces short of white. Disabling the component (or deactivating its object)
+// switches the light off.
 
 #include "platform/core/Component.h"
 #include "platform/core/Layers.h"

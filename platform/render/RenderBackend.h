@@ -31,7 +31,8 @@ struct LightItem {
     LightType type = LightType::Point;
     Vec3 position{0.0f};
     Vec3 direction{0, 0, 1};       // where it shines
-    Color color = Color::white();  // times intensity
+    Color color = Color::white();  // as authored (sRGB)
+    float intensity = 1.0f;        // linear multiplier of the colour
     float range = 10.0f;
     float cosOuter = 0.0f;  // spot cone edge
     float cosInner = 0.0f;  // spot full-strength core

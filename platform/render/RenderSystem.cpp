@@ -91,12 +91,14 @@ void RenderSystem::GatherLighting(const Camera& camera, const Frustum& frustum) 
         item.type = l.type;
         item.position = l.transform()->position();
         item.direction = l.transform()->forward();
-        item.color = Color(l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity, 1.0f);
+        item.color = l.color;
+        item.intensity = l.intensity;
         item.range = l.range;
         const float half = Mathf::Clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f * Mathf::Deg2Rad;
         item.cosOuter = std::cos(half);
-        // The beam keeps full strength over its inner part and fades across the rim.
-        item.cosInner = std::cos(half * 0.7f);
+        // The beam keeps full strength over its inner third and fades softly across
+        // the rest, as a hand lamp's hot spot gives way to its spill.
+        item.cosInner = std::cos(half * 0.35f);
         item.cullingMask = l.cullingMask;
         lighting_.lights.push_back(item);
     }

@@ -2,8 +2,9 @@
 // Shaders are named programs of the renderer; materials pick one and fill in its
 // properties. The built-in shaders are assets under "shader/" ("shader/Standard"):
 //   Standard            lit by the scene's lights, ambient and fog: "_Color", "_MainTex",
-//                       "_MainTex_ST" (tiling xy, offset zw), "_EmissionColor", "_Glossiness"
-//   Unlit               "_Color" x "_MainTex", no lighting, fogged
+//                       "_MainTex_ST" (tiling xy, offset zw), "_EmissionColor", "_Glossiness";
+//                       lit in linear space and put on screen through a filmic curve
+//   Unlit               "_Color" x "_MainTex", no lighting, fogged; shows as authored
 //   Unlit/Transparent   the same, alpha blended, drawn after opaque objects
 //   Map/FogHole         a soft round hole: clears what is under it towards transparent
 //   Blit                copies "_MainTex" (full-screen passes)

@@ -27,6 +27,9 @@ public:
     virtual Texture* mainTexture() const { return nullptr; }
     // This graphic's triangles in local units, colours final (colour x tint).
     virtual void PopulateMesh(UiMesh& mesh) const = 0;
+    // Plain-colour triangles drawn just under the graphic's own (a text's backing
+    // plate), in the same units; none by default.
+    virtual void PopulateBacking(UiMesh&) const {}
     // Whether a screen point hits the graphic (its rectangle by default).
     virtual bool Raycast(Vec2 screenPoint) const;
 

@@ -48,13 +48,25 @@ const std::vector<std::string>& Text::lines() const {
     return raster_.lines();
 }
 
+Vec2 Text::BlockOrigin(const Vec4& r) const {
+    const Vec2 block = raster_.size();
+    return Vec2(r.x + (r.z - block.x) * AlignX(alignment), r.y + (r.w - block.y) * AlignY(alignment));
+}
+
 void Text::PopulateMesh(UiMesh& mesh) const {
     const RectTransform* rt = rectTransform();
     if (!rt || !Refresh()) return;
-    const Vec4 r = rt->rect();
-    const Vec2 block = raster_.size();
-    const Vec2 lo(r.x + (r.z - block.x) * AlignX(alignment), r.y + (r.w - block.y) * AlignY(alignment));
-    mesh.AddQuad(lo, lo + block, {0, 0, 1, 1}, drawColor());
+    const Vec2 lo = BlockOrigin(rt->rect());
+    mesh.AddQuad(lo, lo + raster_.size(), {0, 0, 1, 1}, drawColor());
+}
+
+void Text::PopulateBacking(UiMesh& mesh) const {
+    const RectTransform* rt = rectTransform();
+    if (backingColor.a <= 0.0f || !rt || !Refresh()) return;
+    const Vec2 lo = BlockOrigin(rt->rect());
+    Color plate = Tinted(backingColor, tint());
+    plate.a *= color.a;
+    mesh.AddQuad(lo - backingPadding, lo + raster_.size() + backingPadding, {0, 0, 1, 1}, plate);
 }
 
 float Text::preferredWidth() const {
@@ -79,7 +91,9 @@ VELMOOR_COMPONENT(Text, Graphic) {
         .Field("lineSpacing", &Text::lineSpacing)
         .Field("alignment", &Text::alignment)
         .Field("horizontalOverflow", &Text::horizontalOverflow)
-        .Field("verticalOverflow", &Text::verticalOverflow);
+        .Field("verticalOverflow", &Text::verticalOverflow)
+        .Field("backingColor", &Text::backingColor)
+        .Field("backingPadding", &Text::backingPadding);
 }
 
 }  // namespace platform

@@ -4,6 +4,9 @@
 // `color` (the glyphs are white), so recolouring never re-rasterises. Lines wrap
 // at the rectangle's width unless `horizontalOverflow` is Overflow; lines below
 // the rectangle are dropped unless `verticalOverflow` is Overflow.
+// A backing colour with some alpha draws a plate behind the laid-out lines (not the
+// whole rectangle), so a label stays readable over a bright scene; it fades with
+// the text's alpha.
 
 #include "platform/ui/Font.h"
 #include "platform/ui/Graphic.h"
@@ -37,9 +40,12 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    Color backingColor = Color::clear();  // alpha 0: no plate
+    Vec2 backingPadding{8.0f, 4.0f};      // canvas units around the lines
 
     Texture* mainTexture() const override;
     void PopulateMesh(UiMesh& mesh) const override;
+    void PopulateBacking(UiMesh& mesh) const override;
 
     // Size of the text unwrapped, in canvas units (for fitting rectangles to it).
     float preferredWidth() const;
@@ -49,6 +55,8 @@ public:
 
 private:
     TextSettings Settings() const;
+    // Lower-left corner of the laid-out block in local units (after Refresh).
+    Vec2 BlockOrigin(const Vec4& rect) const;
     bool Refresh() const;
     mutable TextRaster raster_;
 };

@@ -44,19 +44,26 @@ void UiDrawBuilder::Build(Vec2 screenSize, UiDrawList& out) {
         if (item.alpha <= 0.0f) continue;
         if (item.clipped && (item.clip.z <= 0.0f || item.clip.w <= 0.0f)) continue;  // masked away
         const Graphic* g = item.graphic;
+        const Vec4 clip = item.clipped ? item.clip : Vec4(0.0f);
+        mesh_.Clear();
+        g->PopulateBacking(mesh_);
+        if (!mesh_.vertices.empty()) Place(item, BatchFor(out, nullptr, clip));
         mesh_.Clear();
         g->PopulateMesh(mesh_);
-        if (mesh_.vertices.empty()) continue;
-        UiBatch& batch = BatchFor(out, g->mainTexture(), item.clipped ? item.clip : Vec4(0.0f));
-        const Mat4& m = g->transform()->localToWorldMatrix();
-        for (UiVertex v : mesh_.vertices) {
-            const Vec4 p = m * Vec4(v.position, 0.0f, 1.0f);
-            v.position = Vec2(p.x, p.y);
-            v.color.a *= item.alpha;
-            batch.vertices.push_back(v);
-        }
+        if (!mesh_.vertices.empty()) Place(item, BatchFor(out, g->mainTexture(), clip));
     }
     AddKeyboard(screenSize, out);
+}
+
+// Moves the graphic's triangles from its local units to the screen.
+void UiDrawBuilder::Place(const UiDrawItem& item, UiBatch& batch) const {
+    const Mat4& m = item.graphic->transform()->localToWorldMatrix();
+    for (UiVertex v : mesh_.vertices) {
+        const Vec4 p = m * Vec4(v.position, 0.0f, 1.0f);
+        v.position = Vec2(p.x, p.y);
+        v.color.a *= item.alpha;
+        batch.vertices.push_back(v);
+    }
 }
 
 // The desktop stand-in for a phone's keyboard: the screen dims and a box shows the

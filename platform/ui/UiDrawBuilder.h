@@ -19,6 +19,7 @@ public:
     void Build(Vec2 screenSize, UiDrawList& out);
 
 private:
+    void Place(const UiDrawItem& item, UiBatch& batch) const;
     void AddKeyboard(Vec2 screenSize, UiDrawList& out);
     std::vector<UiDrawItem> items_;
     UiMesh mesh_;

@@ -7,7 +7,9 @@
 #include "platform/app/NoCameraNotice.h"
 #include "platform/app/Window.h"
 #include "platform/core/Asset.h"
+#include "platform/core/Content.h"
 #include "platform/core/Random.h"
+#include "platform/core/SceneFile.h"
 #include "platform/core/Screen.h"
 #include "platform/render/GlRenderBackend.h"
 #include "platform/render/Graphics.h"
@@ -15,10 +17,15 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/UiDrawList.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -55,6 +62,40 @@ Rgb MeanAround(const Texture& shot, float x, float y, int half = 4) {
 
 float Luma(Rgb c) {
     return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
+
+// Lumas of a square of pixels around (x, y) (origin bottom-left), darkest first.
+std::vector<float> SortedLumas(const Texture& shot, float x, float y, int half) {
+    std::vector<float> lumas;
+    const int cx = static_cast<int>(x), cy = shot.height() - 1 - static_cast<int>(y);
+    for (int j = cy - half; j <= cy + half; ++j)
+        for (int i = cx - half; i <= cx + half; ++i) {
+            const Color c = shot.GetPixel(i, j);
+            lumas.push_back(Luma({c.r, c.g, c.b}));
+        }
+    std::sort(lumas.begin(), lumas.end());
+    return lumas;
+}
+
+// Mean of a share of sorted values, from `from` to `to` (0 the first, 1 the last).
+float MeanOfShare(const std::vector<float>& sorted, float from, float to) {
+    const auto n = static_cast<float>(sorted.size());
+    const auto first = static_cast<size_t>(from * n), last = static_cast<size_t>(to * n);
+    float sum = 0;
+    for (size_t i = first; i < last; ++i) sum += sorted[i];
+    return sum / static_cast<float>(last - first);
+}
+
+// The brightest channel of any pixel in a square around (x, y), origin bottom-left.
+float BrightestChannel(const Texture& shot, float x, float y, int half) {
+    float most = 0;
+    const int cx = static_cast<int>(x), cy = shot.height() - 1 - static_cast<int>(y);
+    for (int j = cy - half; j <= cy + half; ++j)
+        for (int i = cx - half; i <= cx + half; ++i) {
+            const Color c = shot.GetPixel(i, j);
+            most = std::max({most, c.r, c.g, c.b});
+        }
+    return most;
 }
 
 class DrawingTest : public velmoor_test::EngineTest {
@@ -111,7 +152,7 @@ TEST_F(DrawingTest, TheSpotLightLightsWhereItPointsAndNowhereElse) {
     spot->type = LightType::Spot;
     spot->spotAngle = 20;
     spot->range = 20;
-    spot->intensity = 1.5f;
+    spot->intensity = 8.0f;
     spot->color = Color(1.0f, 0.8f, 0.6f);
 
     const float hitX = 5.9f * std::tan(20.0f * Mathf::Deg2Rad);
@@ -127,6 +168,68 @@ TEST_F(DrawingTest, TheSpotLightLightsWhereItPointsAndNowhereElse) {
 
     spot->SetEnabled(false);
     EXPECT_LT(Luma(MeanAround(*Shot(), aim.x, aim.y)), 0.05f);
+}
+
+// Reads a light's fields, which refer to no other object.
+struct PlainFields final : LoadContext {
+    using LoadContext::LoadContext;
+    void Defer(const Json&, std::function<std::string(GameObject*)>) override {}
+};
+
+// The player's flashlight as the camera template ships it, at the eye.
+Light* ShippedFlashlight() {
+    const std::string file = Content::Path("templates/PlayerCamera.json");
+    const Json doc = Content::ReadJson(file);
+    auto* light = GameObject::Create("Flashlight")->AddComponent<Light>();
+    PlainFields ctx(file);
+    for (const Json& child : doc.at("children"))
+        if (child.at("name") == "Flashlight")
+            for (const Json& component : child.at("components"))
+                if (component.at("type") == "Light")
+                    for (const auto& [field, value] : component.at("fields").items())
+                        ReadObjectField(*light, *TypeRegistry::Instance().Of<Light>(), field, value, ctx);
+    return light;
+}
+
+// Stripes of two greys (as authored: 0.75 and 0.45, 4 cm wide) on a wall square
+// to the eye, lit by the shipped flashlight at arm's length and across a room.
+TEST_F(DrawingTest, TheFlashlightKeepsAWallsPatternUpCloseStillReachesAcrossARoomAndLeavesTheDarkDark) {
+    RenderSettings::SetAmbientLight(Color(0.06f, 0.06f, 0.07f));
+    Camera* eye = MakeCamera("Eye", Vec3(0));
+    eye->nearClipPlane = 0.05f;
+    eye->clearFlags = CameraClearFlags::SolidColor;
+    Texture* stripes = Texture::Create("test/stripes", 2, 1);
+    stripes->SetPixel(0, 0, Color(0.75f, 0.75f, 0.75f));
+    stripes->SetPixel(1, 0, Color(0.45f, 0.45f, 0.45f));
+    stripes->filter = FilterMode::Point;
+    stripes->MarkChanged();
+    Material* paper = Material::Create(Shader::Find("Standard"));
+    paper->SetMainTexture(stripes);
+    paper->SetFloat("_Glossiness", 0.05f);
+    paper->SetVector("_MainTex_ST", Vec4(150, 150, 0, 0));  // 8 cm per pair over the 12 m face
+    GameObject* wall = Box("Wall", Vec3(0), Vec3(12, 12, 0.02f), paper);
+    Light* flashlight = ShippedFlashlight();
+    ASSERT_EQ(flashlight->type, LightType::Spot);
+    const float cx = kWidth / 2.0f, cy = kHeight / 2.0f;
+    auto wallAt = [&](float distance) {
+        wall->transform()->SetPosition(Vec3(0, 0, distance + 0.01f));
+        return Shot();
+    };
+
+    for (const float distance : {0.5f, 1.0f}) {
+        SCOPED_TRACE(testing::Message() << "wall " << distance << " m away");
+        const auto shot = wallAt(distance);
+        EXPECT_LT(BrightestChannel(*shot, cx, cy, 40), 250.0f / 255.0f) << "nothing clips to white";
+        // The lit stripes keep most of their 0.75 : 0.45 contrast.
+        const std::vector<float> pool = SortedLumas(*shot, cx, cy, 16);
+        const float light = MeanOfShare(pool, 0.75f, 1.0f), dark = MeanOfShare(pool, 0.0f, 0.25f);
+        EXPECT_GT(light, 0.5f);
+        EXPECT_GT(light / dark, 1.2f) << light << " over " << dark;
+    }
+
+    const auto far = wallAt(5.0f);
+    EXPECT_GT(Luma(MeanAround(*far, cx, cy, 16)), 0.2f) << "the beam still lights a wall 5 m away";
+    EXPECT_LT(Luma(MeanAround(*far, cx, kHeight - 6.0f)), 0.08f) << "outside the beam, only the dim ambient";
 }
 
 TEST_F(DrawingTest, ACameraWithAHigherDepthDrawsItsLayerOnTop) {
@@ -235,6 +338,53 @@ TEST_F(DrawingTest, TheUiIsDrawnOverTheSceneWithItsClipRectangles) {
     EXPECT_NEAR(half.b, 1.0f, 0.05f);
     EXPECT_NEAR(half.r, 0.5f, 0.05f) << "blended half and half over white";
     EXPECT_GT(MeanAround(*shot, 160, 120).r, 0.95f) << "clipped: the white box shows";
+}
+
+// The HUD's interaction and notification labels, as their templates make them,
+// over a white wall: a dark plate behind each text keeps the white glyphs readable,
+// hugs the text rather than the whole rectangle, and fades with the text.
+TEST_F(DrawingTest, HudLabelsKeepAPlateSizedToTheirTextOverABrightScene) {
+    engine->AddSystem(std::make_unique<UiSystem>());
+    MakeCamera("Main", Vec3(0));
+    Box("Wall", Vec3(0, 0, 4), Vec3(20, 20, 1), ColoredMaterial("Unlit", Color::white()));
+    auto* canvas = GameObject::Create("HUD")->AddComponent<Canvas>();
+    auto label = [&](const char* templateName, float y, const char* words) {
+        GameObject* go = SceneFile::InstantiateTemplate(templateName, canvas->transform(), nullptr, nullptr);
+        go->transform()->SetLocalScale(Vec3(1.0f));  // the HUD grows the interaction label in
+        auto* rect = go->GetComponent<RectTransform>();
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetSizeDelta({300, 40});
+        rect->SetAnchoredPosition({0, y});
+        Text* text = go->GetComponent<Text>();
+        text->text = words;
+        return text;
+    };
+    Text* interaction = label("HudInteractionLabel", 50, "Cabinet");
+    Text* notification = label("HudNotificationLabel", -50, "Saved");
+    // Where a one-line text sits in its rectangle: centred across, at the top or in the middle.
+    auto blockCentre = [](const Text* text) {
+        Vec3 corners[4];
+        text->rectTransform()->GetWorldCorners(corners);
+        const float top = corners[1].y, bottom = corners[0].y;
+        const bool upper = text->alignment == TextAnchor::UpperCenter;
+        return Vec2((corners[0].x + corners[2].x) / 2,
+                    upper ? top - text->preferredHeight() / 2 : (top + bottom) / 2);
+    };
+
+    const auto shot = Shot();
+    for (const Text* text : {interaction, notification}) {
+        SCOPED_TRACE(text->gameObject()->name());
+        const Vec2 at = blockCentre(text);
+        const std::vector<float> block = SortedLumas(*shot, at.x, at.y, 6);
+        EXPECT_GT(block.back(), 0.85f) << "white glyphs";
+        EXPECT_LT(MeanOfShare(block, 0.0f, 0.3f), 0.45f) << "on a dark plate between them";
+        const float beyond = text->preferredWidth() / 2 + 30;
+        EXPECT_GT(Luma(MeanAround(*shot, at.x + beyond, at.y, 2)), 0.95f) << "the plate ends near the text";
+    }
+
+    notification->color.a = 0.0f;  // faded out: its plate goes with it
+    const Vec2 at = blockCentre(notification);
+    EXPECT_GT(SortedLumas(*Shot(), at.x, at.y, 6).front(), 0.95f);
 }
 
 // Drives the glitch screen shader the way the madness effect does.
