@@ -34,7 +34,7 @@ Json ReadLevelEntry(const Json& entry, Scene& scene, LoadContext& where) {
     const std::string name = entry["level"].get<std::string>();
     const std::string file = LevelPlan::Path(name);
     if (!std::filesystem::exists(file))
-        where.Fail("a level named '" + name + "' (" + file + " does not exist)");
+        where.Fail("no level named '" + name + "' (" + file + " does not exist)");
     where.field.clear();
 
     LevelBuild build = LevelBuilder::Build(LevelPlan::Read(file), name, scene);

@@ -219,9 +219,8 @@ private:
     }
     static int EndColumn(const std::vector<Token>& tokens) {
         const Token& last = tokens.back();
-        return (last.hasValue ? last.valueColumn + static_cast<int>(last.value.size())
-                              : last.column + static_cast<int>(last.key.size())) +
-               1;
+        return last.hasValue ? last.valueColumn + static_cast<int>(last.value.size())
+                             : last.column + static_cast<int>(last.key.size());
     }
     void NoMore(const std::vector<Token>& tokens, size_t count) const {
         if (tokens.size() > count)
@@ -285,7 +284,7 @@ private:
         return plan_.symbols.back();
     }
     void Require(const std::vector<Token>& t, const LevelName& name, const char* key) const {
-        if (name.empty()) plan_.Fail(At(t[0]), t[0].key + " '" + t[1].key + "' needs " + key + "=...");
+        if (name.empty()) plan_.Fail(At(t[1]), t[0].key + " '" + t[1].key + "' needs " + key + "=...");
     }
 
     void ReadWall(const std::vector<Token>& t) {
@@ -380,7 +379,7 @@ private:
             if (a.key == "floor") ReadFloorOf(s, a);
         });
         if (s.templateName.empty() && s.name.empty())
-            plan_.Fail(At(t[0]),
+            plan_.Fail(At(t[1]),
                        "mark '" + t[1].key + "' needs template=... or, for an empty object, name=...");
     }
     void ReadFloorOf(LevelSymbol& s, const Token& a) const {
