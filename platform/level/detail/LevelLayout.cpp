@@ -27,6 +27,7 @@ struct Solid {
 struct Cell {
     const LevelSymbol* symbol = nullptr;  // nullptr: empty
     const LevelSymbol* floor = nullptr;   // the floor kind of a walkable cell
+    const LevelName* material = nullptr;  // of a wall, a doorway's lintel, a window's parts
     float ceiling = -1.0f;                // a walkable cell's ceiling height; below 0: none
     int floorSurface = -1;
     int ceilingSurface = -1;
@@ -114,6 +115,8 @@ const char* KindName(LevelSymbol::Kind kind) {
             return "light";
         case LevelSymbol::Kind::Mark:
             return "mark";
+        case LevelSymbol::Kind::Window:
+            return "window";
         default:
             return "cell";
     }
@@ -129,7 +132,7 @@ public:
             for (const Grid& other : grids_)
                 if (other.storey->elevation < g.storey->elevation - kEps) g.grounded = false;
         for (Grid& g : grids_) {
-            ResolveFloors(g);
+            ResolveFloorsAndOpenings(g);
             ResolveSolids(g);
         }
         for (Grid& g : grids_) {
@@ -187,64 +190,62 @@ private:
     }
 
     // Doors, lights and marks stand on the floor their legend names, or else on that
-    // of a cell beside them (which may have taken its own from a neighbour).
-    void ResolveFloors(Grid& g) {
-        std::vector<std::pair<int, int>> open;
+    // of a cell beside them; doorways and windows are made of the material their
+    // legend names, or else of that of a wall (or an opening) beside them.
+    void ResolveFloorsAndOpenings(Grid& g) {
+        std::vector<std::pair<int, int>> floorless, bare;
         for (int r = 0; r < g.height; ++r)
             for (int c = 0; c < g.width; ++c) {
                 Cell& cell = *g.At(c, r);
                 if (!cell.symbol) continue;
-                switch (cell.symbol->kind) {
-                    case LevelSymbol::Kind::Floor:
-                        cell.floor = cell.symbol;
-                        break;
-                    case LevelSymbol::Kind::Door:
-                    case LevelSymbol::Kind::Light:
-                    case LevelSymbol::Kind::Mark:
-                        if (cell.symbol->floor == 0) {
-                            open.emplace_back(c, r);
-                            break;
-                        }
-                        cell.floor = plan_.Find(cell.symbol->floor);
-                        if (!cell.floor || cell.floor->kind != LevelSymbol::Kind::Floor)
-                            plan_.Fail(cell.symbol->floorSpot, std::string("floor=") + cell.symbol->floor +
-                                                                   " is not a floor of the legend");
-                        break;
-                    default:
-                        break;
+                const LevelSymbol& s = *cell.symbol;
+                const bool opening = s.kind == LevelSymbol::Kind::Door || s.kind == LevelSymbol::Kind::Window;
+                if (s.kind == LevelSymbol::Kind::Wall || (opening && !s.material.empty()))
+                    cell.material = &s.material;
+                if (opening && !cell.material) bare.emplace_back(c, r);
+                if (s.kind == LevelSymbol::Kind::Floor) cell.floor = &s;
+                if (s.kind != LevelSymbol::Kind::Door && s.kind != LevelSymbol::Kind::Light &&
+                    s.kind != LevelSymbol::Kind::Mark)
+                    continue;
+                if (s.floor == 0) {
+                    floorless.emplace_back(c, r);
+                    continue;
                 }
+                cell.floor = plan_.Find(s.floor);
+                if (!cell.floor || cell.floor->kind != LevelSymbol::Kind::Floor)
+                    plan_.Fail(s.floorSpot,
+                               std::string("floor=") + s.floor + " is not a floor of the legend");
             }
+        Spread(g, std::move(floorless), &Cell::floor, [&](const LevelSymbol& s) {
+            return std::string("no floor beside this ") + KindName(s.kind) +
+                   " tells what it stands on: give its legend line (line " + std::to_string(s.spot.line) +
+                   ") floor=...";
+        });
+        Spread(g, std::move(bare), &Cell::material, [&](const LevelSymbol& s) {
+            return std::string("no wall beside this ") + KindName(s.kind) +
+                   " to take its material from: give its legend line (line " + std::to_string(s.spot.line) +
+                   ") material=...";
+        });
+    }
+
+    // Gives the cells of `open` the value a neighbour has, round after round while
+    // that helps; a cell no neighbour can help is refused with `why`.
+    template <class T, class Why>
+    void Spread(Grid& g, std::vector<std::pair<int, int>> open, const T* Cell::*value, Why&& why) const {
         while (!open.empty()) {
             std::vector<std::pair<int, int>> still;
             for (const auto& [c, r] : open) {
                 Cell& cell = *g.At(c, r);
-                for (int d = 0; d < 4 && !cell.floor; ++d)
-                    if (const Cell* n = g.At(c + kDx[d], r + kDy[d]); n && n->floor) cell.floor = n->floor;
-                if (!cell.floor) still.emplace_back(c, r);
+                for (int d = 0; d < 4 && !(cell.*value); ++d)
+                    if (const Cell* n = g.At(c + kDx[d], r + kDy[d]); n && n->*value) cell.*value = n->*value;
+                if (!(cell.*value)) still.emplace_back(c, r);
             }
             if (still.size() == open.size()) {
                 const auto [c, r] = still.front();
-                const LevelSymbol& s = *g.At(c, r)->symbol;
-                plan_.Fail(SpotOf(g, c, r), std::string("no floor beside this ") + KindName(s.kind) +
-                                                " tells what it stands on: give its legend line (line " +
-                                                std::to_string(s.spot.line) + ") floor=...");
+                plan_.Fail(SpotOf(g, c, r), why(*g.At(c, r)->symbol));
             }
             open = std::move(still);
         }
-    }
-
-    // A doorway or window takes the material of a wall beside it unless its legend gives one.
-    const LevelName& OpeningMaterial(const Grid& g, int c, int r) const {
-        const LevelSymbol& s = *g.At(c, r)->symbol;
-        if (!s.material.empty()) return s.material;
-        for (int d = 0; d < 4; ++d)
-            if (const Cell* n = g.At(c + kDx[d], r + kDy[d]);
-                n && n->symbol && n->symbol->kind == LevelSymbol::Kind::Wall)
-                return n->symbol->material;
-        plan_.Fail(SpotOf(g, c, r), std::string("no wall beside this ") +
-                                        (s.kind == LevelSymbol::Kind::Door ? "door" : "window") +
-                                        " to take its material from: give its legend line (line " +
-                                        std::to_string(s.spot.line) + ") material=...");
     }
 
     void ResolveSolids(Grid& g) {
@@ -258,7 +259,7 @@ private:
                 if (s.kind == LevelSymbol::Kind::Wall) {
                     cell.Add({base, top, Surface(g, "Walls", "", s.material), Solid::Part::Wall});
                 } else if (s.kind == LevelSymbol::Kind::Window) {
-                    const int walls = Surface(g, "Walls", "", OpeningMaterial(g, c, r));
+                    const int walls = Surface(g, "Walls", "", *cell.material);
                     if (s.openBottom > base + kEps) cell.Add({base, s.openBottom, walls, Solid::Part::Wall});
                     if (s.openTop < top - kEps) cell.Add({s.openTop, top, walls, Solid::Part::Wall});
                 }
@@ -268,8 +269,8 @@ private:
                 if (!g.grounded) cell.Add({-plan_.slab, 0.0f, cell.floorSurface, Solid::Part::Slab});
                 if (s.kind == LevelSymbol::Kind::Door) {
                     if (s.openTop < top - kEps)
-                        cell.Add({s.openTop, top, Surface(g, "Walls", "", OpeningMaterial(g, c, r)),
-                                  Solid::Part::Wall});
+                        cell.Add(
+                            {s.openTop, top, Surface(g, "Walls", "", *cell.material), Solid::Part::Wall});
                     continue;
                 }
                 if (f.openAbove) continue;
