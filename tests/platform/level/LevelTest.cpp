@@ -36,9 +36,9 @@ VELMOOR_COMPONENT(Keeper, Behaviour) {
 
 namespace {
 
-// Two rooms of 3 x 3 m joined by a doorway 2 m high, a window 1 to 2 m up in the
-// east wall, the east room under a 2 m ceiling, and a loft 1.5 m up along the north
-// side of the west room.
+// Two rooms of 3 x 3 m joined by a doorway 2 m high, a window 3 m wide and 1 to 2 m
+// up in the east wall, the east room under a 2 m ceiling, and a loft 1.5 m up along
+// the north side of the west room.
 constexpr const char* kTwoRooms = R"(cell 1
 height 3
 ceilings Paint
@@ -52,9 +52,9 @@ window W sill=1 top=2
 
 storey Ground
 #########
-#aaa#bbb#
+#aaa#bbbW
 #aaaDbbbW
-#aaa#bbb#
+#aaa#bbbW
 #########
 
 storey Loft elevation=1.5 origin=1,-1
