@@ -332,9 +332,9 @@ private:
             if (a.key == "material") s.material = Name(a);
         });
         if (s.openBottom >= s.openTop)
-            plan_.Fail(sill ? ValueAt(*sill) : At(t[1]), "the sill (" + Metres(s.openBottom) +
+            plan_.Fail(sill ? ValueAt(*sill) : At(t[1]), "the sill (" + LevelPlan::Metres(s.openBottom) +
                                                              ") must be below the top of the window (" +
-                                                             Metres(s.openTop) + ")");
+                                                             LevelPlan::Metres(s.openTop) + ")");
     }
     void ReadLight(const std::vector<Token>& t) {
         LevelSymbol& s = NewSymbol(t, LevelSymbol::Kind::Light);
@@ -445,12 +445,6 @@ private:
         }
     }
 
-    static std::string Metres(float v) {
-        std::ostringstream out;
-        out << v << " m";
-        return out.str();
-    }
-
     LevelPlan& plan_;
     int line_ = 0;
     std::vector<bool> ownOrigin_;  // by storey: it gave its own origin
@@ -479,6 +473,12 @@ LevelPlan LevelPlan::Read(const std::string& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return Parse(text.str(), file);
+}
+
+std::string LevelPlan::Metres(float metres) {
+    std::ostringstream out;
+    out << metres << " m";
+    return out.str();
 }
 
 void LevelPlan::Fail(LevelSpot at, const std::string& message) const {

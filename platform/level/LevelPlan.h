@@ -108,6 +108,8 @@ struct LevelPlan {
 
     // A DataError "file:line:column: message".
     [[noreturn]] void Fail(LevelSpot at, const std::string& message) const;
+    // "2.5 m", for messages.
+    static std::string Metres(float metres);
     // The legend entry of a plan character, or nullptr.
     const LevelSymbol* Find(char symbol) const;
 

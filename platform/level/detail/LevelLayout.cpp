@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <sstream>
 #include <tuple>
 
 namespace platform::level_detail {
@@ -99,12 +98,6 @@ void MergeRectangles(const std::vector<char>& mask, int width, int height, Emit&
                 for (int k = 0; k < w; ++k) used[static_cast<size_t>((r + y) * width + c + k)] = 1;
             emit(c, r, w, h);
         }
-}
-
-std::string Metres(float v) {
-    std::ostringstream out;
-    out << v << " m";
-    return out.str();
 }
 
 const char* KindName(LevelSymbol::Kind kind) {
@@ -277,8 +270,8 @@ private:
                 const float height = f.ceiling.value_or(top);
                 if (height > top + kEps)
                     plan_.Fail(f.spot, "the ceiling of floor '" + std::string(1, f.symbol) + "' (" +
-                                           Metres(height) + ") is above the top of storey '" +
-                                           g.storey->name + "' (" + Metres(top) + ")");
+                                           LevelPlan::Metres(height) + ") is above the top of storey '" +
+                                           g.storey->name + "' (" + LevelPlan::Metres(top) + ")");
                 const LevelName& material = f.ceilingMaterial.empty() ? plan_.ceilings : f.ceilingMaterial;
                 if (material.empty())
                     plan_.Fail(f.spot,
