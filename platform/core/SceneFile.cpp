@@ -37,6 +37,11 @@ const std::set<std::string>& OverrideKeys() {
     return keys;
 }
 
+std::map<std::string, SceneFile::EntryReader>& EntryReaders() {
+    static std::map<std::string, SceneFile::EntryReader> readers;
+    return readers;
+}
+
 // Parsed templates by file, kept for the run: templates are read-only content.
 std::unordered_map<std::string, Json>& TemplateCache() {
     static std::unordered_map<std::string, Json> cache;
@@ -76,6 +81,22 @@ public:
         if (spec.contains("active")) go->SetActive(ReadBool(spec["active"], "active"));
         objectPath = savedPath;
         return go;
+    }
+
+    // A root entry of a scene file: an object, a template instance, or an entry a
+    // registered reader turns into objects.
+    void BuildRootEntry(const Json& entry) {
+        if (entry.is_object())
+            for (const auto& [key, read] : EntryReaders())
+                if (entry.contains(key)) {
+                    objectPath.clear();
+                    component.clear();
+                    field.clear();
+                    const Json objects = read(entry, scene_, *this);
+                    for (const Json& object : objects) BuildObject(object, nullptr);
+                    return;
+                }
+        BuildObject(entry, nullptr);
     }
 
     void Finish() {
@@ -489,6 +510,10 @@ bool SceneFile::TemplateExists(std::string_view name) {
     return std::filesystem::exists(TemplatePath(name));
 }
 
+bool SceneFile::RegisterEntry(std::string key, EntryReader reader) {
+    return EntryReaders().try_emplace(std::move(key), std::move(reader)).second;
+}
+
 std::unique_ptr<Scene> SceneFile::Build(const std::string& name, const Json& doc, const std::string& file) {
     IncrementalSceneBuild build(name, doc, file);
     while (build.Step(1 << 30)) {
@@ -554,8 +579,7 @@ IncrementalSceneBuild::IncrementalSceneBuild(std::string name, Json doc, std::st
 IncrementalSceneBuild::~IncrementalSceneBuild() = default;
 
 bool IncrementalSceneBuild::Step(int count) {
-    for (int i = 0; i < count && next_ < total_; ++i)
-        builder_->BuildObject(doc_["objects"][next_++], nullptr);
+    for (int i = 0; i < count && next_ < total_; ++i) builder_->BuildRootEntry(doc_["objects"][next_++]);
     return next_ < total_;
 }
 

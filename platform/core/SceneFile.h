@@ -15,11 +15,14 @@
 // fitting component of the object named, or a given one of a type:
 //   {"ref": "id", "component": "BoxCollider", "index": 1}.
 // Loading builds everything before anything wakes, and a bad file builds nothing.
+// An entry of a scene's "objects" may also be one that a module above core reads,
+// such as {"level": "TestRoom", ...} (platform/level/Level.h): see RegisterEntry.
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Scene.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +61,14 @@ public:
     // Copies a live object tree (see Instantiate in GameObject.h).
     static GameObject* Copy(const GameObject& original, Transform* parent, const Vec3* position,
                             const Quat* rotation);
+
+    // Reads the root entries of scene files that hold `key`: the reader may build
+    // objects straight into the scene (not yet live) and returns a list of object
+    // entries to build in the entry's place, whose ids join the scene's. It throws
+    // DataError for a bad entry. A module registers its key once, from a static
+    // initialiser; false for a key already taken.
+    using EntryReader = std::function<Json(const Json& entry, Scene& scene, LoadContext& where)>;
+    static bool RegisterEntry(std::string key, EntryReader reader);
 };
 
 // Builds a scene object by object, so a background load can spread the work over

@@ -1,0 +1,177 @@
+// A level the size of a real one, built from its file: 60 x 60 m on two storeys of
+// 50 rooms each (6 x 12 m below, 12 x 6 m above), every inner wall with a doorway,
+// windows in the outer walls, a ceiling lamp, a table and a crate in every room,
+// four kinds of floor. Reading the file, building its meshes and colliders, and
+// loading its scene to the first frame with the navigation mesh from its cache (and,
+// for comparison, baked).
+#include "platform/core/AppPaths.h"
+#include "platform/core/Content.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/level/Level.h"
+#include "platform/level/LevelBuilder.h"
+#include "platform/level/LevelPlan.h"
+#include "platform/nav/NavigationSystem.h"
+#include "platform/physics/PhysicsSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+constexpr int kCells = 120;  // per side, half a metre each
+
+// Rooms of `across` x `down` cells, walls on their edges, doorways two cells wide
+// in the middle of every inner wall, windows in the middle of the outer ones.
+std::vector<std::string> Plan(int across, int down) {
+    const int size = kCells + 1;
+    std::vector<std::string> rows(static_cast<size_t>(size), std::string(static_cast<size_t>(size), '.'));
+    const char floors[] = {'m', 'w', 'c', 't'};
+    for (int r = 0; r < size; ++r)
+        for (int c = 0; c < size; ++c) {
+            const bool wallColumn = c % across == 0, wallRow = r % down == 0;
+            const bool outer = c == 0 || r == 0 || c == size - 1 || r == size - 1;
+            char& cell = rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+            if (wallColumn || wallRow) {
+                const int along = wallColumn && !wallRow ? r % down : c % across;
+                const int span = wallColumn && !wallRow ? down : across;
+                const bool middle = along == span / 2 || along == span / 2 + 1;
+                cell = wallColumn && wallRow ? '#' : middle ? (outer ? 'W' : 'D') : '#';
+                continue;
+            }
+            const int room = (r / down) * (kCells / across) + c / across;
+            cell = floors[room % 4];
+            const int inC = c % across, inR = r % down;
+            if (inC == across / 2 && inR == down / 2) cell = room % 3 == 0 ? 'H' : 'L';
+            if (inC == 2 && inR == 2) cell = 'T';
+            if (inC == across - 3 && inR == down - 3) cell = 'X';
+        }
+    return rows;
+}
+
+std::string LevelText() {
+    std::string text = R"(cell 0.5
+height 3
+ceilings Concrete
+tiling Wallpaper 1.2
+tiling Carpet 1.5
+tiling Concrete 2.5
+wall # material=Wallpaper
+floor m tag=Moqueta material=Carpet
+floor w tag=Madera material=Wood
+floor c tag=Cemento material=Concrete walls=Concrete
+floor t tag=Cemento material=Ceramic ceiling=2.6
+door D height=2.1
+window W sill=0.9 top=2.1
+light L point color=1,0.85,0.6 intensity=0.7 range=7 fixture=LampGlow size=0.6
+light H point color=1,0.92,0.7 intensity=0.8 range=6 fixture=LampGlow size=0.6 hum
+mark T template=Table y=0.375
+mark X template=Crate y=0.4
+)";
+    auto storey = [&](const char* head, const std::vector<std::string>& rows) {
+        text += std::string("\n") + head + "\n";
+        for (const std::string& row : rows) text += row + "\n";
+    };
+    storey("storey Ground", Plan(12, 24));
+    storey("storey Upper elevation=3", Plan(24, 12));
+    return text;
+}
+
+// Content for the run: the level and its scene in a folder of their own, with the
+// game's materials and templates beside them.
+const std::string& BenchContent() {
+    static const std::string root = [] {
+        Debug::SetConsoleEnabled(false);
+        const auto dir = std::filesystem::temp_directory_path() / "velmoor-bench-level";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "levels");
+        std::filesystem::create_directories(dir / "scenes");
+        for (const char* folder : {"materials", "templates"})
+            std::filesystem::copy(std::filesystem::path(VELMOOR_SOURCE_DIR) / "content" / folder,
+                                  dir / folder, std::filesystem::copy_options::recursive);
+        std::ofstream(dir / "levels" / "Bench.level") << LevelText();
+        std::ofstream(dir / "scenes" / "Bench.json") << R"({"name": "Bench", "settings": {"navigation": {
+            "cellSize": 0.15, "cellHeight": 0.1, "tileSize": 96,
+            "agents": [{"id": 0, "radius": 0.3, "height": 1.8, "stepHeight": 0.4, "maxSlope": 45}]}},
+          "objects": [{"level": "Bench"}]})";
+        Content::SetRoot(dir.string());
+        AppPaths::SetHome((dir / "home").string());
+        return dir.string();
+    }();
+    return root;
+}
+
+struct BenchEngine {
+    BenchEngine() {
+        BenchContent();
+        engine = std::make_unique<Engine>();
+        engine->AddSystem(std::make_unique<PhysicsSystem>());
+        nav = engine->AddSystem(std::make_unique<NavigationSystem>());
+    }
+    std::unique_ptr<Engine> engine;
+    NavigationSystem* nav = nullptr;
+};
+
+void BM_LevelRead(benchmark::State& state) {
+    const std::string text = LevelText();
+    for (auto _ : state) benchmark::DoNotOptimize(LevelPlan::Parse(text, "Bench.level"));
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_LevelRead)->Unit(benchmark::kMillisecond);
+
+// The file read, its meshes and colliders built into a scene (its placed objects
+// are left to the scene builder, below).
+void BM_LevelBuild(benchmark::State& state) {
+    BenchEngine bench;
+    const std::string file = LevelPlan::Path("Bench");
+    const Level* level = nullptr;
+    size_t placed = 0;
+    for (auto _ : state) {
+        Scene scene("Bench");
+        const LevelBuild build = LevelBuilder::Build(LevelPlan::Read(file), "Bench", scene);
+        level = build.root->GetComponent<Level>();
+        placed = build.objects.size();
+        state.counters["draw_calls"] = level->drawCalls;
+        state.counters["boxes"] = level->boxes;
+        state.counters["triangles"] = level->triangles;
+    }
+    state.counters["placed"] = static_cast<double>(placed);
+}
+BENCHMARK(BM_LevelBuild)->Unit(benchmark::kMillisecond);
+
+// The scene loaded from its file (the level with its 200 placed templates and 100
+// lamps) up to the end of its first frame.
+void LoadToFirstFrame(benchmark::State& state, bool cache) {
+    BenchEngine bench;
+    bench.nav->useCache = cache;
+    if (cache) SceneManager::LoadSceneNow("Bench");  // fills the cache
+    int fromCache = 0, loads = 0;
+    for (auto _ : state) {
+        if (!SceneManager::LoadSceneNow("Bench").empty()) state.SkipWithError("the level did not load");
+        bench.engine->RunFrames(1);
+        fromCache += bench.nav->lastBake().fromCache;
+        ++loads;
+    }
+    state.counters["from_cache_share"] = static_cast<double>(fromCache) / loads;
+    state.counters["nav_ms"] = bench.nav->lastBake().milliseconds;
+    state.counters["objects"] = static_cast<double>(bench.engine->activeScene().objectCount());
+}
+void BM_LevelSceneToFirstFrame(benchmark::State& state) {
+    LoadToFirstFrame(state, true);
+}
+BENCHMARK(BM_LevelSceneToFirstFrame)->Unit(benchmark::kMillisecond);
+void BM_LevelSceneToFirstFrameBaking(benchmark::State& state) {
+    LoadToFirstFrame(state, false);
+}
+BENCHMARK(BM_LevelSceneToFirstFrameBaking)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
