@@ -223,12 +223,17 @@ void RenderSystem::Render() {
     drawnThisFrame_ = 0;
     if (backend_) backend_->BeginFrame(Screen::width(), Screen::height());
     cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
-    // Pictures for materials first, then the screen; by depth within each.
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
+    // Pictures for materials first, then the screen; by depth within each. Sorted by
+    // insertion: stable without the room a stable sort takes from the heap, and there
+    // are only a few cameras.
+    const auto before = [](const Ref<Camera>& a, const Ref<Camera>& b) {
         const bool at = a->targetTexture.get() != nullptr, bt = b->targetTexture.get() != nullptr;
         if (at != bt) return at;
         return a->depth < b->depth;
-    });
+    };
+    for (size_t i = 1; i < cameras_.size(); ++i)
+        for (size_t j = i; j > 0 && before(cameras_[j], cameras_[j - 1]); --j)
+            std::swap(cameras_[j], cameras_[j - 1]);
     TakeRenderers();
     for (const Ref<Camera>& c : cameras_)
         if (c && c->isActiveAndEnabled() && !c->IsDestroying()) DrawCamera(*c);
