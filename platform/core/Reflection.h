@@ -422,6 +422,8 @@ private:
 namespace detail {
 template <class T, class Base>
 bool RegisterType(const char* name, TypeInfo::Kind kind, void (*describe)(TypeBuilder<T>&)) {
+    static_assert(std::is_void_v<Base> || std::is_base_of_v<Base, T>,
+                  "the registered base is not a base of the type");
     auto info = std::make_unique<TypeInfo>();
     info->name = name;
     info->kind = kind;

@@ -71,7 +71,7 @@ Vec3 AbsVec(const Vec3& v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
 
-ShapeKey KeyOf(const Collider& c) {
+inline ShapeKey KeyOf(const Collider& c) {
     ShapeKey k;
     k.trigger = c.isTrigger && c.shape() != ColliderShape::Character;
     auto put = [&](std::initializer_list<float> values) {

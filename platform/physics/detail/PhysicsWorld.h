@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -56,7 +57,12 @@ struct ShapeKey {
     uint64_t meshVersion = 0;
     bool trigger = false;
     bool convex = false;
-    friend bool operator==(const ShapeKey&, const ShapeKey&) = default;
+    // Bit for bit: quick, as every collider is compared on every sync, and a field
+    // that is NaN does not read as changed (and rebuilt) each time.
+    friend bool operator==(const ShapeKey& a, const ShapeKey& b) {
+        return std::memcmp(a.numbers.data(), b.numbers.data(), sizeof a.numbers) == 0 && a.mesh == b.mesh &&
+               a.meshVersion == b.meshVersion && a.trigger == b.trigger && a.convex == b.convex;
+    }
 };
 
 // Watches its collider's transform: a move puts it on the world's list of moved
