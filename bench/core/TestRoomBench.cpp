@@ -18,6 +18,21 @@ using namespace platform;
 
 namespace {
 
+// The frames run with the player's data in a folder of their own, removed afterwards.
+void RunTestRoom(benchmark::State& state) {
+    RunOptions headless;
+    headless.headless = true;
+    Runner::LoadProject();
+    Engine engine;
+    SystemRegistry::InstallAll(engine, headless);
+    if (!SceneManager::LoadSceneNow("TestRoom").empty()) {
+        state.SkipWithError("the test room did not load");
+        return;
+    }
+    engine.RunFrames(60);  // the first second, as the allocation test skips it
+    for (auto _ : state) engine.RunFrame(1.0 / 60.0);
+}
+
 void BM_TestRoomFrame(benchmark::State& state) {
     Debug::SetConsoleEnabled(false);
     std::string home = (std::filesystem::temp_directory_path() / "velmoor-bench-XXXXXX").string();
@@ -27,19 +42,7 @@ void BM_TestRoomFrame(benchmark::State& state) {
     }
     AppPaths::SetHome(home);
     PlayerPrefs::Reload();
-    {
-        RunOptions headless;
-        headless.headless = true;
-        Runner::LoadProject();
-        Engine engine;
-        SystemRegistry::InstallAll(engine, headless);
-        if (!SceneManager::LoadSceneNow("TestRoom").empty()) {
-            state.SkipWithError("the test room did not load");
-            return;
-        }
-        engine.RunFrames(60);  // the first second, as the allocation test skips it
-        for (auto _ : state) engine.RunFrame(1.0 / 60.0);
-    }
+    RunTestRoom(state);
     AppPaths::SetHome("");
     std::filesystem::remove_all(home);
 }

@@ -119,7 +119,7 @@ void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
         r->seenThisFrame_ = true;
         ++drawnThisFrame_;
         if (!backend_) continue;
-        auto* meshRenderer = dynamic_cast<MeshRenderer*>(r);
+        auto* meshRenderer = r->As<MeshRenderer>();
         if (!meshRenderer) continue;
         const Material* material = r->sharedMaterial();
         if (!material || !material->shader) {
@@ -208,7 +208,7 @@ void RenderSystem::UpdateVisibility() {
         GameObject* go = r->gameObject();
         // By index: a handler may add components to the object.
         for (size_t i = 0; i < go->components().size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
+            Behaviour* b = go->components()[i]->AsBehaviour();
             if (!b || !b->IsAwake() || b->IsDestroying()) continue;
             if (seen)
                 engine.CallHook(b, "OnBecameVisible", [b] { b->OnBecameVisible(); });
