@@ -5,9 +5,10 @@
 // Every enabled collider, body and joint has a slot here. Slots are brought up to
 // date with their components by Sync(), which runs before each physics step and
 // before the first query of each engine stage: a collider whose transform changed
-// (Transform::worldVersion) or whose fields changed is moved or rebuilt, bodies pick
-// up their fields, and colliders find the body they belong to again after bodies come
-// and go or objects are re-parented.
+// (its slot watches the transform, so only those are visited for their pose) or whose
+// fields changed (a quick comparison of every collider's, as game code writes them
+// directly) is moved or rebuilt, bodies pick up their fields, and colliders find the
+// body they belong to again after bodies come and go or objects are re-parented.
 //
 // Layout in Bullet: a body is one btRigidBody whose compound shape holds the solid
 // colliders that belong to it; every other collider (static solids, triggers, those
