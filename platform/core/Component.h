@@ -30,15 +30,38 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 namespace platform {
 
 class GameObject;
 class Transform;
 struct TypeInfo;
+class Behaviour;
 class Collider;
 struct Collision;
 struct ControllerColliderHit;
+
+// Which registered type something is, in a form a lookup tests with two loads: its
+// depth below its root type and the chain of registered types from the root down
+// to it. The type registry (Reflection.h) keeps one per registered type.
+struct TypeIdentity {
+    uint32_t depth = 0;
+    const TypeIdentity* const* chain = nullptr;  // [0] the root type ... [depth] this one
+    bool IsA(const TypeIdentity& base) const { return base.depth <= depth && chain[base.depth] == &base; }
+};
+
+namespace detail {
+// The identity of a registered type, or nullptr for a class the registry does not know.
+const TypeIdentity* IdentityOf(const std::type_info& type);
+template <class T>
+const TypeIdentity* IdentityOf() {
+    static const TypeIdentity* identity = nullptr;  // kept once the type is registered
+    if (!identity) identity = IdentityOf(typeid(T));
+    return identity;
+}
+}  // namespace detail
 
 class Component : public Object {
 public:
@@ -46,6 +69,14 @@ public:
     Transform* transform() const;
     // The registered type, or nullptr for unregistered helper components.
     const TypeInfo* type() const { return type_; }
+
+    // This component as a T, or nullptr. By registered type where T is registered
+    // (every frame's lookups take this path); by the language's cast for interfaces
+    // and for classes the registry does not know.
+    template <class T>
+    T* As();
+    // Every behaviour says so when it is made, so this needs no cast at all.
+    Behaviour* AsBehaviour();
 
     // The owner's name and tag; components have no names of their own.
     const std::string& objectName() const;
@@ -61,18 +92,26 @@ public:
 
 protected:
     Component() = default;
+    struct BehaviourTag {};
+    explicit Component(BehaviourTag) : behaviour_(true) {}
 
 private:
     friend class GameObject;
     friend class Engine;
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    // What lookups by type see: the registered type, or for a helper class the
+    // nearest registered type it derives from.
+    const TypeIdentity* identity_ = nullptr;
+    bool behaviour_ = false;
     bool awoken_ = false;
     bool destroyed_ = false;
 };
 
 class Behaviour : public Component {
 public:
+    Behaviour() : Component(BehaviourTag{}) {}
+
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     // Enabled, on an object active in the hierarchy, and awake.
@@ -133,5 +172,21 @@ private:
     bool startQueued_ = false;
     uint8_t hooks_ = kFixedUpdate | kUpdate | kLateUpdate;
 };
+
+inline Behaviour* Component::AsBehaviour() {
+    return behaviour_ ? static_cast<Behaviour*>(this) : nullptr;
+}
+
+template <class T>
+T* Component::As() {
+    if constexpr (std::is_same_v<T, Behaviour>) {
+        return AsBehaviour();
+    } else {
+        if constexpr (std::is_base_of_v<Component, T>)
+            if (const TypeIdentity* wanted = detail::IdentityOf<T>())
+                return identity_ && identity_->IsA(*wanted) ? static_cast<T*>(this) : nullptr;
+        return dynamic_cast<T*>(this);
+    }
+}
 
 }  // namespace platform

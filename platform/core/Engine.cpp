@@ -1,5 +1,6 @@
 #include "platform/core/Engine.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Asset.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -8,9 +9,6 @@
 #include "platform/core/Reflection.h"
 
 #include <algorithm>
-#include <cassert>
-#include <cstdio>
-#include <cstdlib>
 
 namespace platform {
 
@@ -20,10 +18,10 @@ constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 Engine::Engine() : input_(std::make_unique<Input>()) {
-    if (currentEngine) {
-        std::fprintf(stderr, "Engine: a second engine was created while one is running\n");
-        std::abort();
-    }
+    // Fatal in every build: the two would share the one set of scenes and systems.
+    if (currentEngine)
+        detail::AssertionFailed("no other engine is running",
+                                "a second engine was created while one is running", __FILE__, __LINE__);
     currentEngine = this;
     auto persistent = std::make_unique<Scene>("DontDestroyOnLoad");
     persistent->SetLoaded(true);
@@ -44,7 +42,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Get() {
-    assert(currentEngine && "no engine is running");
+    VELMOOR_ASSERT(currentEngine, "no engine is running");
     return *currentEngine;
 }
 
@@ -153,7 +151,7 @@ void Engine::ReportHookFailure(Behaviour* behaviour, const char* hook, const cha
 }
 
 void Engine::RegisterComponent(Component* component) {
-    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+    if (Behaviour* b = component->AsBehaviour()) {
         fixedUpdaters_.push_back(b);
         updaters_.push_back(b);
         lateUpdaters_.push_back(b);
@@ -162,7 +160,7 @@ void Engine::RegisterComponent(Component* component) {
 
 void Engine::OnComponentLive(Component* component) {
     RegisterComponent(component);
-    auto* b = dynamic_cast<Behaviour*>(component);
+    Behaviour* b = component->AsBehaviour();
     if (b && component->gameObject()->activeInHierarchy()) ActivateBehaviour(b);
 }
 
@@ -189,17 +187,17 @@ void Engine::ActivateObject(GameObject* object) {
     const auto& comps = object->components();
     for (size_t i = 0; i < comps.size(); ++i) {
         if (!object->activeInHierarchy()) break;
-        if (auto* b = dynamic_cast<Behaviour*>(comps[i].get())) ActivateBehaviour(b);
+        if (Behaviour* b = comps[i]->AsBehaviour()) ActivateBehaviour(b);
     }
 }
 
 void Engine::DeactivateObject(GameObject* object) {
     const auto& comps = object->components();
     for (size_t i = 0; i < comps.size(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(comps[i].get()); b && !b->destroyed_) DisableBehaviour(b);
+        if (Behaviour* b = comps[i]->AsBehaviour(); b && !b->destroyed_) DisableBehaviour(b);
     }
     for (size_t i = 0; i < comps.size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(comps[i].get())) routines_.StopAll(b);
+        if (Behaviour* b = comps[i]->AsBehaviour()) routines_.StopAll(b);
 }
 
 void Engine::QueueStart(Behaviour* b) {
@@ -241,6 +239,7 @@ void Engine::RunDestruction() {
                                   "' is an asset; assets live for the whole run.");
         }
     }
+    FreeDestroyed();
 }
 
 void Engine::DestroyEverythingIn(Scene& scene) {
@@ -257,9 +256,20 @@ void Engine::DestroyEverythingIn(Scene& scene) {
         std::vector<Ref<GameObject>> roots;
         for (GameObject* root : scene.GetRootGameObjects()) roots.emplace_back(root);
         for (const Ref<GameObject>& root : roots) DestroyNow(root.get(), callHooks);
+        FreeDestroyed();
     }
 }
 
+namespace {
+// From here on refs to it read none, as if it were freed already.
+void MarkGone(Object& object) {
+    object.lifeBlock()->alive = false;
+}
+}  // namespace
+
+// Runs the hooks of an object and its children and takes them out of the world; they
+// are freed with the rest of the pass in FreeDestroyed, so a scene of many objects
+// goes in time that grows with their number.
 void Engine::DestroyNow(GameObject* object, bool callHooks) {
     if (!object || object->destroyed_) return;
     std::vector<GameObject*> subtree;
@@ -271,7 +281,7 @@ void Engine::DestroyNow(GameObject* object, bool callHooks) {
     auto behavioursOf = [](GameObject* g, auto&& fn) {
         const auto& comps = g->components();
         for (size_t i = 0; i < comps.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(comps[i].get())) fn(b);
+            if (Behaviour* b = comps[i]->AsBehaviour()) fn(b);
     };
     if (callHooks) {
         for (GameObject* g : subtree) behavioursOf(g, [&](Behaviour* b) { DisableBehaviour(b); });
@@ -280,20 +290,22 @@ void Engine::DestroyNow(GameObject* object, bool callHooks) {
                 if (b->awoken_) CallHook(b, "OnDestroy", [b] { b->OnDestroy(); });
             });
     }
-    for (GameObject* g : subtree) {
-        for (const auto& c : g->components()) c->destroyed_ = true;
-        behavioursOf(g, [&](Behaviour* b) {
-            routines_.StopAll(b);
-            CancelInvokes(b, {});
-        });
-    }
-    CompactLists();
+    for (GameObject* g : subtree)
+        for (const auto& c : g->components()) {
+            c->destroyed_ = true;
+            MarkGone(*c);
+        }
     if (Transform* parent = object->transform()->parent()) {
         auto& sib = parent->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), object->transform()), sib.end());
         object->transform()->parent_ = nullptr;
+        GameObject::BumpHierarchyVersion();
     }
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) (*it)->scene_->Destroy(*it);
+    // Children first, so no transform outlives its parent's child list.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        MarkGone(**it);
+        doomedObjects_.push_back(*it);
+    }
 }
 
 void Engine::DestroyComponentNow(Component* component) {
@@ -304,18 +316,39 @@ void Engine::DestroyComponentNow(Component* component) {
                         go->name() + "' instead.");
         return;
     }
-    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+    if (Behaviour* b = component->AsBehaviour()) {
         DisableBehaviour(b);
         if (b->awoken_) CallHook(b, "OnDestroy", [b] { b->OnDestroy(); });
-        routines_.StopAll(b);
-        CancelInvokes(b, {});
     }
     component->destroyed_ = true;
-    CompactLists();
+    MarkGone(*component);
     auto& comps = go->components_;
-    comps.erase(std::remove_if(comps.begin(), comps.end(),
-                               [&](const std::unique_ptr<Component>& c) { return c.get() == component; }),
-                comps.end());
+    auto it = std::find_if(comps.begin(), comps.end(),
+                           [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    VELMOOR_ASSERT(it != comps.end(), "a live component is missing from its object's list");
+    doomedComponents_.push_back(std::move(*it));
+    comps.erase(it);
+}
+
+// The end of a destruction pass: what it destroyed stops its routines and invokes,
+// leaves the update lists and its scene, and is freed, each in one sweep.
+void Engine::FreeDestroyed() {
+    if (doomedObjects_.empty() && doomedComponents_.empty()) return;
+    routines_.StopDestroyed();
+    for (InvokeEntry& e : invokes_)
+        if (e.owner && e.owner->destroyed_) e.owner = nullptr;
+    if (!inFrame_) std::erase_if(invokes_, [](const InvokeEntry& e) { return !e.owner; });
+    CompactLists();
+    for (GameObject* g : doomedObjects_)
+        if (!g->scene_->releasing_) {
+            g->scene_->releasing_ = true;
+            g->scene_->ReleaseDestroyed();
+        }
+    for (GameObject* g : doomedObjects_) g->scene_->releasing_ = false;
+    doomedComponents_.clear();
+    // Their scenes gave them up: freed here, in the order they were destroyed.
+    for (GameObject* g : doomedObjects_) delete g;
+    doomedObjects_.clear();
 }
 
 void Engine::CompactLists() {

@@ -116,8 +116,6 @@ public:
     void DisableBehaviour(Behaviour* behaviour);
     void QueueStart(Behaviour* behaviour);
     void ScheduleDestroy(Object* object, float delay);
-    void DestroyNow(GameObject* object, bool callHooks = true);
-    void DestroyComponentNow(Component* component);
 
     // Invokes.
     void AddInvoke(Behaviour* owner, std::string_view operation, float delay, float rate);
@@ -166,6 +164,9 @@ private:
     void RunInvokes();
     void RunDestruction();
     void DestroyEverythingIn(Scene& scene);
+    void DestroyNow(GameObject* object, bool callHooks = true);
+    void DestroyComponentNow(Component* component);
+    void FreeDestroyed();
     void CompactLists();
 
     TimeState time_;
@@ -184,6 +185,9 @@ private:
         double due;
     };
     std::vector<PendingDestroy> pendingDestroy_;
+    // Destroyed in the current pass: hooks run, refs read none, freed at its end.
+    std::vector<GameObject*> doomedObjects_;
+    std::vector<std::unique_ptr<Component>> doomedComponents_;
     std::vector<InvokeEntry> invokes_;
     int64_t invokePass_ = 0;
 

@@ -32,6 +32,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnParentChanged() {
+    BumpHierarchyVersion();
     Transform* parent = transform_->parent();
     if (parent && parent->gameObject()->scene_ != scene_) {
         // A child lives in its parent's scene.
@@ -51,7 +52,9 @@ void GameObject::RefreshActive() {
     const bool parentActive = !parent || parent->gameObject()->activeInHierarchy_;
     std::vector<GameObject*> changed;
     CollectActivityChanges(parentActive, changed);
-    if (changed.empty() || !live_) return;
+    if (changed.empty()) return;
+    BumpHierarchyVersion();
+    if (!live_) return;
     const bool nowActive = changed.front()->activeInHierarchy_;
     for (GameObject* g : changed) g->RunActivationCallbacks(nowActive);
 }
@@ -76,7 +79,10 @@ void GameObject::RunActivationCallbacks(bool nowActive) {
 void GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo* type) {
     Component* c = component.get();
     c->gameObject_ = this;
-    c->type_ = type ? type : TypeRegistry::Instance().TypeOf(*c);
+    const TypeRegistry& registry = TypeRegistry::Instance();
+    c->type_ = type ? type : registry.TypeOf(*c);
+    const TypeInfo* identity = c->type_ ? c->type_ : registry.NearestOf(*c);
+    c->identity_ = identity ? &identity->identity() : nullptr;
     components_.push_back(std::move(component));
     if (live_) Engine::Get().OnComponentLive(c);
 }

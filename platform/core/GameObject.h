@@ -37,6 +37,10 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
+    // Changes whenever any object changes parent or becomes active or inactive in
+    // the hierarchy: what a cache of the objects above something must look again at.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+    static void BumpHierarchyVersion() { ++hierarchyVersion_; }
 
     // Components, in the order they were added; index 0 is the transform.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -54,16 +58,24 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (!c->destroyed_)
+                if (T* t = c->template As<T>()) return t;
         return nullptr;
     }
     Component* GetComponent(std::string_view typeName) const;
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+        ForEachComponent<T>([&](T& t) { out.push_back(&t); });
         return out;
+    }
+    // Calls `visit(T&)` for each of its T components in order, without making a list
+    // (for code that runs every frame).
+    template <class T, class F>
+    void ForEachComponent(F&& visit) const {
+        for (size_t i = 0; i < components_.size(); ++i)  // by index: `visit` may add components
+            if (Component* c = components_[i].get(); !c->destroyed_)
+                if (T* t = c->template As<T>()) visit(*t);
     }
     // Depth first, this object included; inactive objects only when asked.
     template <class T>
@@ -127,6 +139,8 @@ private:
     void RefreshActive();
     void CollectActivityChanges(bool parentActive, std::vector<GameObject*>& changed);
     void RunActivationCallbacks(bool nowActive);
+
+    inline static uint64_t hierarchyVersion_ = 1;
 
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;

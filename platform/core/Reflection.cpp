@@ -53,10 +53,21 @@ const OperationInfo* TypeInfo::FindOperation(std::string_view op) const {
     return nullptr;
 }
 
+const TypeIdentity& TypeInfo::identity() const {
+    if (!identity_.chain) {
+        if (const TypeInfo* b = base()) {
+            const TypeIdentity& above = b->identity();
+            chain_.assign(above.chain, above.chain + above.depth + 1);
+        }
+        chain_.push_back(&identity_);
+        identity_.depth = static_cast<uint32_t>(chain_.size() - 1);
+        identity_.chain = chain_.data();
+    }
+    return identity_;
+}
+
 bool TypeInfo::IsA(const TypeInfo& other) const {
-    for (const TypeInfo* t = this; t; t = t->base())
-        if (t == &other) return true;
-    return false;
+    return identity().IsA(other.identity());
 }
 
 void TypeInfo::ForEachField(const std::function<void(const FieldInfo&)>& fn) const {
@@ -76,6 +87,7 @@ TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
                             "' is refused; the first one stays registered.");
             return *t;
         }
+    byType_.emplace(info->type, info.get());
     types_.push_back(std::move(info));
     return *types_.back();
 }
@@ -87,13 +99,25 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) const {
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
-    for (const auto& t : types_)
-        if (t->type == type) return t.get();
-    return nullptr;
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
 }
 
 const TypeInfo* TypeRegistry::TypeOf(const Object& object) const {
     return Find(std::type_index(typeid(object)));
+}
+
+const TypeInfo* TypeRegistry::NearestOf(const Object& object) const {
+    if (const TypeInfo* own = TypeOf(object)) return own;
+    const std::type_index cls(typeid(object));
+    if (auto it = nearest_.find(cls); it != nearest_.end()) return it->second;
+    const TypeInfo* nearest = nullptr;
+    for (const auto& t : types_)
+        if (t->isInstance && t->isInstance(object) &&
+            (!nearest || t->identity().depth > nearest->identity().depth))
+            nearest = t.get();
+    nearest_.emplace(cls, nearest);
+    return nearest;
 }
 
 std::vector<const TypeInfo*> TypeRegistry::All() const {
@@ -180,6 +204,11 @@ bool ClaimOperationName(const TypeInfo& info, const char* name) {
         Debug::LogError("TypeRegistry:: " + info.name + " registers the operation '" + name +
                         "' twice; the second is left out.");
     return !taken;
+}
+
+const TypeIdentity* IdentityOf(const std::type_info& type) {
+    const TypeInfo* info = TypeRegistry::Instance().Find(std::type_index(type));
+    return info ? &info->identity() : nullptr;
 }
 
 std::string JsonKindName(const Json& j) {

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -82,8 +83,14 @@ struct TypeInfo {
     std::function<void*(Object*)> fromObject;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    // Whether an object is of this type or derives from it: how a class the registry
+    // does not know finds its nearest registered base (objects' types only).
+    bool (*isInstance)(const Object&) = nullptr;
 
     const TypeInfo* base() const;
+    // Who this type is for lookups (see TypeIdentity); its chain of bases is worked
+    // out on first use, once every type has registered.
+    const TypeIdentity& identity() const;
     // Searches this type, then its bases.
     const FieldInfo* FindField(std::string_view field) const;
     const OperationInfo* FindOperation(std::string_view op) const;
@@ -94,6 +101,8 @@ struct TypeInfo {
 private:
     mutable const TypeInfo* base_ = nullptr;
     mutable bool baseResolved_ = false;
+    mutable TypeIdentity identity_;
+    mutable std::vector<const TypeIdentity*> chain_;
 };
 
 class TypeRegistry {
@@ -111,10 +120,15 @@ public:
     }
     // The registered type of a live object (its most derived registered type).
     const TypeInfo* TypeOf(const Object& object) const;
+    // Its registered type, or for a class the registry does not know (a test's probe
+    // component, say) the nearest registered type it derives from; nullptr if none.
+    const TypeInfo* NearestOf(const Object& object) const;
     std::vector<const TypeInfo*> All() const;
 
 private:
     std::vector<std::unique_ptr<TypeInfo>> types_;
+    std::unordered_map<std::type_index, const TypeInfo*> byType_;
+    mutable std::unordered_map<std::type_index, const TypeInfo*> nearest_;  // of classes it does not know
 };
 
 // One field of a live object, with the pointer its accessors take.
@@ -504,6 +518,8 @@ private:
 namespace detail {
 template <class T, class Base>
 bool RegisterType(const char* name, TypeInfo::Kind kind, void (*describe)(TypeBuilder<T>&)) {
+    static_assert(std::is_void_v<Base> || std::is_base_of_v<Base, T>,
+                  "the registered base is not a base of the type");
     auto info = std::make_unique<TypeInfo>();
     info->name = name;
     info->kind = kind;
@@ -511,6 +527,7 @@ bool RegisterType(const char* name, TypeInfo::Kind kind, void (*describe)(TypeBu
     info->baseType = typeid(Base);
     if constexpr (std::is_base_of_v<Object, T>) {
         info->fromObject = [](Object* o) -> void* { return static_cast<T*>(o); };
+        info->isInstance = [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; };
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             info->create = [] { return std::unique_ptr<Object>(new T()); };
     }

@@ -158,6 +158,12 @@ void RoutineScheduler::StopAll(Behaviour* owner) {
     if (passDepth_ == 0) Compact();
 }
 
+void RoutineScheduler::StopDestroyed() {
+    for (auto& s : routines_)
+        if (!s->stopped && s->owner && s->owner->IsDestroying()) Kill(*s);
+    if (passDepth_ == 0) Compact();
+}
+
 int RoutineScheduler::CountFor(const Behaviour* owner) const {
     return static_cast<int>(std::count_if(routines_.begin(), routines_.end(), [&](const auto& s) {
         return s->owner == owner && !s->stopped && !s->finished;

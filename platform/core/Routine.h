@@ -163,6 +163,8 @@ public:
     void Stop(uint64_t id);
     void StopNamed(Behaviour* owner, std::string_view name);
     void StopAll(Behaviour* owner);
+    // Stops the routines of every behaviour being destroyed, in one sweep.
+    void StopDestroyed();
     int CountFor(const Behaviour* owner) const;
     bool IsRunning(uint64_t id) const;
     size_t size() const { return routines_.size(); }

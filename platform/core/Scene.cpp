@@ -48,4 +48,10 @@ void Scene::Destroy(GameObject* object) {
     Take(object).reset();
 }
 
+void Scene::ReleaseDestroyed() {
+    for (auto& g : objects_)
+        if (g->destroyed()) static_cast<void>(g.release());
+    std::erase(objects_, nullptr);
+}
+
 }  // namespace platform

@@ -33,9 +33,14 @@ public:
     std::unique_ptr<GameObject> Take(GameObject* object);
     void Adopt(std::unique_ptr<GameObject> object);
     void SetLoaded(bool loaded) { loaded_ = loaded; }
+    // Frees one object at once (objects not yet live: the engine destroys the others).
     void Destroy(GameObject* object);
+    // Gives up, in one pass, every object the engine destroyed; the engine frees them.
+    void ReleaseDestroyed();
 
 private:
+    friend class Engine;
+    bool releasing_ = false;  // the engine's mark while it releases a pass's objects
     std::string name_;
     Json settings_ = Json::object();
     bool loaded_ = false;

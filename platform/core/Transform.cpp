@@ -1,5 +1,6 @@
 #include "platform/core/Transform.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -9,10 +10,37 @@
 
 namespace platform {
 
+detail::TransformWatcher::~TransformWatcher() {
+    if (watched_) watched_->RemoveWatcher(*this);
+}
+
+Transform::~Transform() {
+    while (watchers_) RemoveWatcher(*watchers_);
+}
+
+void Transform::AddWatcher(detail::TransformWatcher& watcher) {
+    VELMOOR_ASSERT(!watcher.watched_, "a watcher already watches a transform");
+    watcher.watched_ = this;
+    watcher.next_ = watchers_;
+    watchers_ = &watcher;
+}
+
+void Transform::RemoveWatcher(detail::TransformWatcher& watcher) {
+    VELMOOR_ASSERT(watcher.watched_ == this, "the watcher watches another transform");
+    for (detail::TransformWatcher** at = &watchers_; *at; at = &(*at)->next_)
+        if (*at == &watcher) {
+            *at = watcher.next_;
+            break;
+        }
+    watcher.watched_ = nullptr;
+    watcher.next_ = nullptr;
+}
+
 void Transform::MarkDirty() {
     worldDirty_ = true;
     hasChanged = true;
     ++worldVersion_;
+    for (detail::TransformWatcher* w = watchers_; w; w = w->next_) w->TransformChanged();
     for (Transform* c : children_) c->MarkDirty();
 }
 

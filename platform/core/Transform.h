@@ -13,6 +13,25 @@ namespace platform {
 
 enum class Space { World, Self };
 
+class Transform;
+
+namespace detail {
+// Something outside the object that mirrors its pose (a collider in the physics
+// world) and hears of every change of the transform's world pose, so it can look at
+// the transforms that moved instead of at all of them. Called from inside the change:
+// keep it to noting that it happened.
+class TransformWatcher {
+public:
+    virtual ~TransformWatcher();
+    virtual void TransformChanged() = 0;
+
+private:
+    friend class platform::Transform;
+    Transform* watched_ = nullptr;
+    TransformWatcher* next_ = nullptr;  // the transform's next watcher
+};
+}  // namespace detail
+
 class Transform final : public Component {
 public:
     Vec3 localPosition() const { return localPosition_; }
@@ -79,6 +98,13 @@ public:
     // Bumped on every change of the world pose; lets systems skip unchanged objects.
     uint64_t worldVersion() const { return worldVersion_; }
 
+    Transform() = default;
+    ~Transform() override;
+    // Engine internals: a watcher hears of this transform's changes until removed (or
+    // until the transform goes). One watcher watches one transform.
+    void AddWatcher(detail::TransformWatcher& watcher);
+    void RemoveWatcher(detail::TransformWatcher& watcher);
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -97,6 +123,7 @@ private:
     mutable Quat worldRotation_{1, 0, 0, 0};
     mutable Vec3 worldScale_{1.0f};
     uint64_t worldVersion_ = 0;
+    detail::TransformWatcher* watchers_ = nullptr;
 };
 
 }  // namespace platform

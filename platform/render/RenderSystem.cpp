@@ -121,7 +121,7 @@ void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
         r->seenThisFrame_ = true;
         ++drawnThisFrame_;
         if (!backend_) continue;
-        auto* meshRenderer = dynamic_cast<MeshRenderer*>(r);
+        auto* meshRenderer = r->As<MeshRenderer>();
         if (!meshRenderer) continue;
         const Material* material = r->sharedMaterial();
         if (!material || !material->shader) {
@@ -210,7 +210,7 @@ void RenderSystem::UpdateVisibility() {
         GameObject* go = r->gameObject();
         // By index: a handler may add components to the object.
         for (size_t i = 0; i < go->components().size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
+            Behaviour* b = go->components()[i]->AsBehaviour();
             if (!b || !b->IsAwake() || b->IsDestroying()) continue;
             if (seen)
                 engine.CallHook(b, "OnBecameVisible", [b] { b->OnBecameVisible(); });
@@ -225,12 +225,17 @@ void RenderSystem::Render() {
     drawnThisFrame_ = 0;
     if (backend_) backend_->BeginFrame(Screen::width(), Screen::height());
     cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
-    // Pictures for materials first, then the screen; by depth within each.
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
+    // Pictures for materials first, then the screen; by depth within each. Sorted by
+    // insertion: stable without the room a stable sort takes from the heap, and there
+    // are only a few cameras.
+    const auto before = [](const Ref<Camera>& a, const Ref<Camera>& b) {
         const bool at = a->targetTexture.get() != nullptr, bt = b->targetTexture.get() != nullptr;
         if (at != bt) return at;
         return a->depth < b->depth;
-    });
+    };
+    for (size_t i = 1; i < cameras_.size(); ++i)
+        for (size_t j = i; j > 0 && before(cameras_[j], cameras_[j - 1]); --j)
+            std::swap(cameras_[j], cameras_[j - 1]);
     TakeRenderers();
     for (const Ref<Camera>& c : cameras_)
         if (c && c->isActiveAndEnabled() && !c->IsDestroying()) DrawCamera(*c);

@@ -68,8 +68,8 @@ void Canvas::FitToScreen(Vec2 screenSize) {
     if (t->localScale() != local) t->SetLocalScale(local);
 }
 
-std::vector<Canvas*> Canvas::DrawOrder() {
-    std::vector<Canvas*> out;
+void Canvas::DrawOrder(std::vector<Canvas*>& out) {
+    out.clear();
     for (Canvas* c : EnabledCanvases()) {
         if (!c->isActiveAndEnabled()) continue;
         const Canvas* above = CanvasAbove(c->transform());
@@ -78,11 +78,11 @@ std::vector<Canvas*> Canvas::DrawOrder() {
         for (; above && !hidden; above = CanvasAbove(above->transform())) hidden = !above->enabled();
         if (!hidden) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    // Ids are unique, so no two canvases tie and the order needs no stable sort.
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->instanceId() < b->instanceId();
     });
-    return out;
 }
 
 void Canvas::Awake() {

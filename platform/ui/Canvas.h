@@ -36,8 +36,9 @@ public:
     void FitToScreen(Vec2 screenSize);
 
     // Canvases drawn on their own, in drawing order (back to front): enabled root
-    // canvases and enabled nested canvases that override sorting.
-    static std::vector<Canvas*> DrawOrder();
+    // canvases and enabled nested canvases that override sorting. Into `out`, whose
+    // room is kept from frame to frame.
+    static void DrawOrder(std::vector<Canvas*>& out);
 
     void Awake() override;
     void OnEnable() override;

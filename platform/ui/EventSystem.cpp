@@ -107,24 +107,33 @@ void EventSystem::SetSelectedGameObject(GameObject* selected, BaseEventData& eve
     selecting_ = false;
 }
 
-std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screenPoint) const {
-    std::vector<UiDrawItem> items;
+template <class F>
+void EventSystem::ForEachHit(Vec2 screenPoint, F&& hit) const {
     UiTraversal::Collect(Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())),
-                         items);
-    std::vector<GameObject*> hits;
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+                         items_);
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         const Graphic* g = it->graphic;
         if (!g->raycastTarget || !it->blocksRaycasts || !it->ClipContains(screenPoint)) continue;
-        if (!g->Raycast(screenPoint)) continue;
-        GameObject* go = g->gameObject();
-        if (std::find(hits.begin(), hits.end(), go) == hits.end()) hits.push_back(go);
+        if (g->Raycast(screenPoint) && !hit(g->gameObject())) return;
     }
+}
+
+std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screenPoint) const {
+    std::vector<GameObject*> hits;
+    ForEachHit(screenPoint, [&](GameObject* go) {
+        if (std::find(hits.begin(), hits.end(), go) == hits.end()) hits.push_back(go);
+        return true;
+    });
     return hits;
 }
 
 GameObject* EventSystem::Raycast(Vec2 screenPoint) const {
-    const std::vector<GameObject*> hits = RaycastAll(screenPoint);
-    return hits.empty() ? nullptr : hits.front();
+    GameObject* top = nullptr;
+    ForEachHit(screenPoint, [&](GameObject* go) {
+        top = go;
+        return false;
+    });
+    return top;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

@@ -21,6 +21,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Object.h"
 #include "platform/ui/EventInterfaces.h"
+#include "platform/ui/UiTraversal.h"
 
 #include <map>
 #include <vector>
@@ -69,8 +70,14 @@ private:
     void Hover(PointerEventData& p, GameObject* entered);
     void Navigate();
     void ReleaseAll();
+    // Calls `hit(GameObject*)` for the graphics under a point, topmost first, until it
+    // returns false.
+    template <class F>
+    void ForEachHit(Vec2 screenPoint, F&& hit) const;
 
     std::map<int, PointerRecord> pointers_;
+    // The UI as last walked for a ray; kept, as the mouse's ray is cast every frame.
+    mutable std::vector<UiDrawItem> items_;
     Ref<GameObject> selected_;
     bool selecting_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -28,7 +27,7 @@ const std::vector<Selectable*>& Selectable::allSelectables() {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable && CanvasGroup::Effective(*gameObject()).interactable;
+    return interactable && groups_.Of(*gameObject()).interactable;
 }
 
 void Selectable::SetInteractable(bool on) {

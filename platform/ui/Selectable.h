@@ -16,6 +16,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventInterfaces.h"
 
 #include <vector>
@@ -103,6 +104,8 @@ private:
     bool isPointerDown_ = false;
     bool hasSelection_ = false;
     bool shownInteractable_ = true;
+    // Asked every frame (LateUpdate), so the groups above are remembered.
+    mutable CanvasGroup::Above groups_;
 };
 
 }  // namespace platform

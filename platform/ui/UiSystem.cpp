@@ -24,7 +24,8 @@ UiSystem::~UiSystem() {
 void UiSystem::BeginFrame() {
     OnScreenKeyboard::Get().BeginFrame();
     const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    for (Canvas* c : Canvas::DrawOrder()) c->FitToScreen(screen);
+    Canvas::DrawOrder(canvases_);
+    for (Canvas* c : canvases_) c->FitToScreen(screen);
 }
 
 namespace {

@@ -7,7 +7,11 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/UiDrawBuilder.h"
 
+#include <vector>
+
 namespace platform {
+
+class Canvas;
 
 class UiSystem : public EngineSystem {
 public:
@@ -20,6 +24,7 @@ public:
 
 private:
     UiDrawBuilder builder_;
+    std::vector<Canvas*> canvases_;  // this frame's draw order
     int sdlToken_ = 0;
 };
 

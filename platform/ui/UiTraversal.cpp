@@ -41,38 +41,38 @@ void Visit(GameObject& go, const GameObject& layerRoot, Inherited state, std::ve
     if (RectTransform* rt = go.GetComponent<RectTransform>()) rt->Sync();
     state.groups = CanvasGroup::Apply(go, state.groups);
     state = AddMask(go, state);
-    for (Graphic* g : go.GetComponents<Graphic>())
-        if (g->isActiveAndEnabled())
-            out.push_back({g, state.groups.alpha, state.groups.blocksRaycasts, state.clipped, state.clip});
+    go.ForEachComponent<Graphic>([&](Graphic& g) {
+        if (g.isActiveAndEnabled())
+            out.push_back({&g, state.groups.alpha, state.groups.blocksRaycasts, state.clipped, state.clip});
+    });
     for (Transform* child : go.transform()->children()) {
         GameObject* c = child->gameObject();
         if (c->activeInHierarchy()) Visit(*c, layerRoot, state, out);
     }
 }
 
-// What the objects above a nested canvas pass down to it.
-Inherited Above(const GameObject& canvasObject) {
-    std::vector<GameObject*> chain;
-    for (const Transform* t = canvasObject.transform()->parent(); t; t = t->parent())
-        chain.push_back(t->gameObject());
-    Inherited state;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if (RectTransform* rt = (*it)->GetComponent<RectTransform>()) rt->Sync();
-        state.groups = CanvasGroup::Apply(**it, state.groups);
-        state = AddMask(**it, state);
-    }
-    return state;
+// What the objects from the root down to `t` pass on below them, laid out on the way.
+Inherited Down(const Transform* t) {
+    if (!t) return {};
+    Inherited state = Down(t->parent());
+    GameObject& go = *t->gameObject();
+    if (RectTransform* rt = go.GetComponent<RectTransform>()) rt->Sync();
+    state.groups = CanvasGroup::Apply(go, state.groups);
+    return AddMask(go, state);
 }
 
 }  // namespace
 
 void UiTraversal::Collect(Vec2 screenSize, std::vector<UiDrawItem>& out) {
     out.clear();
-    for (Canvas* canvas : Canvas::DrawOrder()) {
+    // Its own list: a caller may be walking the one the UI system keeps.
+    static std::vector<Canvas*> canvases;
+    Canvas::DrawOrder(canvases);
+    for (Canvas* canvas : canvases) {
         const bool root = canvas->isRootCanvas();
         if (root) canvas->FitToScreen(screenSize);
         GameObject& go = *canvas->gameObject();
-        Visit(go, go, root ? Inherited{} : Above(go), out);
+        Visit(go, go, root ? Inherited{} : Down(go.transform()->parent()), out);
     }
 }
 

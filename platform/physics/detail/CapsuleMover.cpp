@@ -1,5 +1,6 @@
 #include "platform/physics/detail/CapsuleMover.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace platform::physics_detail {
 
@@ -17,7 +19,6 @@ namespace {
 constexpr float kBackoff = 0.001f;
 // Normals with |y| below this are sides; above, floors (below) or ceilings (above).
 constexpr float kSideNormalY = 0.05f;
-constexpr int kSlideIterations = 4;
 constexpr int kPushFreeIterations = 4;
 constexpr float kTiny = 1e-6f;
 
@@ -90,7 +91,8 @@ CapsuleMover::CapsuleMover(PhysicsWorld& world, ColliderSlot& self, CharacterCon
       sweepShape_(CapsuleRadius(self) + SkinOf(controller), 2.0f * CapsuleHalfHeight(self)),
       radius_(CapsuleRadius(self) + SkinOf(controller)),
       halfHeight_(CapsuleHalfHeight(self)),
-      minWalkableY_(std::cos(std::clamp(controller.slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad) - 1e-4f) {}
+      minWalkableY_(std::cos(std::clamp(controller.slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad) - 1e-4f),
+      candidates_(world.moverCandidates()) {}
 
 bool CapsuleMover::Walkable(const Vec3& normal) const {
     return normal.y >= minWalkableY_;
@@ -136,7 +138,11 @@ void CapsuleMover::Record(Pass& pass, const SweepHit& hit, const Vec3& direction
         pass.flags = pass.flags | CollisionFlags::Above;
     else
         pass.flags = pass.flags | CollisionFlags::Sides;
-    if (hit.collider) pass.touches.push_back({hit.collider->collider, hit.point, n, direction});
+    if (!hit.collider) return;
+    VELMOOR_ASSERT(pass.touchCount < kMaxTouches, "a pass swept more often than it has room for");
+    if (pass.touchCount < kMaxTouches)
+        pass.touches[static_cast<size_t>(pass.touchCount++)] = {hit.collider->collider, hit.point, n,
+                                                                direction};
 }
 
 bool CapsuleMover::Straight(Pass& pass, const Vec3& motion, SweepHit* hitOut) const {
@@ -256,19 +262,20 @@ CollisionFlags CapsuleMover::Move(const Vec3& motion, Vec3& velocity) {
     self_.settledKey = self_.key;
     velocity = dt > 0.0f ? moved / dt : Vec3(0.0f);
     moveLength_ = Vec::Magnitude(moved);
-    touches_ = std::move(chosen.touches);
-    return chosen.flags;
+    result_ = std::move(chosen);
+    return result_.flags;
 }
 
 void CapsuleMover::ReportHits() {
     Engine* engine = Engine::Current();
     GameObject* go = controller_.gameObject();
     if (!engine || !go) return;
-    std::vector<Collider*> told;
-    for (const Touch& touch : touches_) {
+    const auto touches = std::span(result_.touches).first(static_cast<size_t>(result_.touchCount));
+    for (size_t t = 0; t < touches.size(); ++t) {
+        const Touch& touch = touches[t];
         Collider* other = touch.collider.get();
-        if (!other || std::find(told.begin(), told.end(), other) != told.end()) continue;
-        told.push_back(other);
+        const auto seen = [&](const Touch& earlier) { return earlier.collider.get() == other; };
+        if (!other || std::any_of(touches.begin(), touches.begin() + static_cast<long>(t), seen)) continue;
         ControllerColliderHit hit;
         hit.controller = &controller_;
         hit.collider = other;
@@ -280,7 +287,7 @@ void CapsuleMover::ReportHits() {
         hit.moveLength = moveLength_;
         if (go->destroyed() || !go->activeInHierarchy()) return;
         for (size_t i = 0; i < go->components().size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
+            Behaviour* b = go->components()[i]->AsBehaviour();
             if (!b || !b->IsAwake() || b->IsDestroying()) continue;
             engine->CallHook(b, "OnControllerColliderHit", [&] { b->OnControllerColliderHit(hit); });
         }

@@ -10,11 +10,13 @@
 // moved or resized by anything but Move is first pushed out of what it overlaps.
 //
 // The obstacles near the whole move are gathered from the broadphase once, and
-// every sweep tests only those.
+// every sweep tests only those. A move allocates nothing: the obstacles go into room
+// the world keeps, and what a move touches into a few fixed places.
 
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/detail/PhysicsWorld.h"
 
+#include <array>
 #include <vector>
 
 namespace platform::physics_detail {
@@ -34,10 +36,15 @@ private:
         Vec3 normal{0.0f};
         Vec3 direction{0.0f};  // of the sweep that met it, unit length
     };
+    // A pass records one touch per sweep that hits: at most the lift, the slide's
+    // sweeps and the setting down.
+    static constexpr int kSlideIterations = 4;
+    static constexpr int kMaxTouches = 1 + kSlideIterations + 1;
     struct Pass {
         Vec3 centre{0.0f};
         CollisionFlags flags = CollisionFlags::None;
-        std::vector<Touch> touches;
+        std::array<Touch, kMaxTouches> touches;
+        int touchCount = 0;
         bool blockedSideways = false;
     };
 
@@ -58,8 +65,8 @@ private:
     float radius_ = 0.5f;
     float halfHeight_ = 0.5f;  // of the cylinder part
     float minWalkableY_ = 0.7f;
-    std::vector<btCollisionObject*> candidates_;
-    std::vector<Touch> touches_;
+    std::vector<btCollisionObject*>& candidates_;
+    Pass result_;  // the pass the move kept
     float moveLength_ = 0.0f;
 };
 

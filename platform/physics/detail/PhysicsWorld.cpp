@@ -1,5 +1,6 @@
 #include "platform/physics/detail/PhysicsWorld.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -70,7 +71,7 @@ Vec3 AbsVec(const Vec3& v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
 
-ShapeKey KeyOf(const Collider& c) {
+inline ShapeKey KeyOf(const Collider& c) {
     ShapeKey k;
     k.trigger = c.isTrigger && c.shape() != ColliderShape::Character;
     auto put = [&](std::initializer_list<float> values) {
@@ -164,8 +165,9 @@ void SendTo(Collider* self, const char* hook, F&& call) {
         objects[1] = body->gameObject();
     for (GameObject* go : objects) {
         if (!go || go->destroyed() || !go->activeInHierarchy()) continue;
+        // By index: a callback may add components.
         for (size_t i = 0; i < go->components().size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
+            Behaviour* b = go->components()[i]->AsBehaviour();
             if (!b || !b->IsAwake() || b->IsDestroying()) continue;
             engine->CallHook(b, hook, [&] { call(*b); });
         }
@@ -187,6 +189,12 @@ PhysicsWorld::PhysicsWorld() {
     // Static colliders keep their boxes until we move them ourselves.
     world_->setForceUpdateAllAabbs(false);
     if (!current) current = this;
+}
+
+void ColliderSlot::TransformChanged() {
+    if (moved) return;
+    moved = true;
+    world->moved_.push_back(this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -222,27 +230,35 @@ ColliderSlot* PhysicsWorld::ColliderOf(const btCollisionObject* object, int chil
     return solids.size() == 1 ? solids[0] : nullptr;
 }
 
+// A component enters on OnEnable and leaves on OnDisable, which the engine keeps in
+// pairs: a second entry or a leaving without an entry is a mistake of ours.
 void PhysicsWorld::Add(Collider* c) {
+    VELMOOR_ASSERT(!c->slot_, "a collider entered the physics world twice");
     if (c->slot_) return;
     auto slot = std::make_unique<ColliderSlot>();
+    slot->world = this;
     slot->collider = c;
     slot->index = colliders_.size();
     slot->info.collider = slot.get();
     c->slot_ = slot.get();
+    c->transform()->AddWatcher(*slot);
     colliders_.push_back(std::move(slot));
     structureDirty_ = true;
 }
 
 void PhysicsWorld::Remove(Collider* c) {
     ColliderSlot* s = c->slot_;
+    VELMOOR_ASSERT(s, "a collider left the physics world without having entered it");
     if (!s) return;
     Detach(*s);
+    if (s->moved) std::erase(moved_, s);
     c->slot_ = nullptr;
     detail::EraseSlot(colliders_, s);
     structureDirty_ = true;
 }
 
 void PhysicsWorld::Add(Rigidbody* b) {
+    VELMOOR_ASSERT(!b->slot_, "a body entered the physics world twice");
     if (b->slot_) return;
     auto slot = std::make_unique<BodySlot>();
     slot->body = b;
@@ -256,6 +272,7 @@ void PhysicsWorld::Add(Rigidbody* b) {
 
 void PhysicsWorld::Remove(Rigidbody* b) {
     BodySlot* s = b->slot_;
+    VELMOOR_ASSERT(s, "a body left the physics world without having entered it");
     if (!s) return;
     for (auto& j : joints_)
         if (j->bodyA == s || j->bodyB == s) Untie(*j);
@@ -279,6 +296,7 @@ void PhysicsWorld::Remove(Rigidbody* b) {
 }
 
 void PhysicsWorld::Add(Joint* j) {
+    VELMOOR_ASSERT(!j->slot_, "a joint entered the physics world twice");
     if (j->slot_) return;
     auto slot = std::make_unique<JointSlot>();
     slot->joint = j;
@@ -290,6 +308,7 @@ void PhysicsWorld::Add(Joint* j) {
 
 void PhysicsWorld::Remove(Joint* j) {
     JointSlot* s = j->slot_;
+    VELMOOR_ASSERT(s, "a joint left the physics world without having entered it");
     if (!s) return;
     Untie(*s);
     j->slot_ = nullptr;
@@ -303,11 +322,11 @@ void PhysicsWorld::AdoptScenes() {
         for (const auto& go : scene->objects()) {
             if (!go->activeInHierarchy() || go->destroyed()) continue;
             for (const auto& comp : go->components()) {
-                auto* b = dynamic_cast<Behaviour*>(comp.get());
+                Behaviour* b = comp->AsBehaviour();
                 if (!b || !b->isActiveAndEnabled()) continue;
-                if (auto* c = dynamic_cast<Collider*>(b)) Add(c);
-                if (auto* r = dynamic_cast<Rigidbody*>(b)) Add(r);
-                if (auto* j = dynamic_cast<Joint*>(b)) Add(j);
+                if (auto* c = b->As<Collider>()) Add(c);
+                if (auto* r = b->As<Rigidbody>()) Add(r);
+                if (auto* j = b->As<Joint>()) Add(j);
             }
         }
 }
@@ -316,7 +335,7 @@ BodySlot* PhysicsWorld::FindOwner(const Collider& c) const {
     if (c.shape() == ColliderShape::Character) return nullptr;
     for (const Transform* t = c.transform(); t; t = t->parent())
         for (const auto& comp : t->gameObject()->components())
-            if (auto* r = dynamic_cast<Rigidbody*>(comp.get()); r && r->slot_) return r->slot_;
+            if (auto* r = comp->As<Rigidbody>(); r && r->slot_) return r->slot_;
     return nullptr;
 }
 
@@ -328,7 +347,17 @@ void PhysicsWorld::Sync() {
     const bool resolveOwners = ownersDirty_;
     ownersDirty_ = false;
     for (auto& b : bodies_) SyncBody(*b);
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], resolveOwners);
+    if (structureDirty_ || resolveOwners) {
+        for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], resolveOwners);
+    } else {
+        // The moved ones for their pose; the others only for their fields, which game
+        // code writes directly (a crouch changes the height, a pickup turns a trigger).
+        for (size_t i = 0; i < moved_.size(); ++i) SyncCollider(*moved_[i], false);
+        for (size_t i = 0; i < colliders_.size(); ++i)
+            if (ColliderSlot& s = *colliders_[i]; !s.moved && ShapeChanged(s)) SyncCollider(s, false);
+    }
+    for (ColliderSlot* s : moved_) s->moved = false;
+    moved_.clear();
     for (auto& b : bodies_) {
         if (b->needsRebuild) RebuildBody(*b);
         ApplyBodyFields(*b, false);
@@ -357,6 +386,10 @@ void PhysicsWorld::SyncBody(BodySlot& b) {
     if (b.inWorld) world_->updateSingleAabb(b.rigid.get());
     b.writtenVersion = t->worldVersion();
     for (ColliderSlot* c : b.solids) c->seenVersion = ~uint64_t(0);  // recheck their offsets
+}
+
+bool PhysicsWorld::ShapeChanged(const ColliderSlot& s) {
+    return !s.built || !(KeyOf(*s.collider) == s.key);
 }
 
 void PhysicsWorld::SyncCollider(ColliderSlot& s, bool resolveOwner) {
@@ -811,36 +844,32 @@ void PhysicsWorld::CollectContacts() {
             if (c.step != stepCount_) {
                 c.fresh = inserted || kindChanged;
                 c.step = stepCount_;
-                c.points.clear();
+                c.toA.contacts.clear();
+                c.toB.contacts.clear();
                 const Vec3 v0 = i0->kind == ObjectKind::Body ? i0->body->stepStartVelocity : Vec3(0.0f);
                 const Vec3 v1 = i1->kind == ObjectKind::Body ? i1->body->stepStartVelocity : Vec3(0.0f);
                 c.relativeVelocity = zeroFirst ? v1 - v0 : v0 - v1;
             }
             if (!trigger) {
-                // Bullet's normal points from body 1 towards body 0.
+                // Bullet's normal points from body 1 towards body 0; each side's points
+                // from the other side towards it.
                 const Vec3 normal = FromBt(pt.m_normalWorldOnB) * (zeroFirst ? 1.0f : -1.0f);
-                c.points.push_back({FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f),
-                                    normal, pt.getDistance()});
+                const Vec3 point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+                c.toA.contacts.push_back({point, normal, pt.getDistance()});
+                c.toB.contacts.push_back({point, -normal, pt.getDistance()});
             }
         }
     }
 }
 
 void PhysicsWorld::DeliverContacts() {
-    enum class Phase { Enter, Stay, Exit };
-    struct Event {
-        Phase phase;
-        Ref<Collider> a, b;
-        bool trigger;
-        std::vector<ContactPoint> points;
-        Vec3 relativeVelocity;
-    };
-    std::vector<Event> events;
+    using Phase = Delivery::Phase;
+    deliveries_.clear();
     for (const SwitchedContact& ended : switchedKind_) {
         const Collider* a = ended.a.get();
         const Collider* b = ended.b.get();
         if (a && b && a->slot_ && b->slot_)
-            events.push_back({Phase::Exit, ended.a, ended.b, ended.trigger, {}, Vec3(0.0f)});
+            deliveries_.push_back({Phase::Exit, ended.a, ended.b, ended.trigger, nullptr});
     }
     switchedKind_.clear();
     for (auto it = contacts_.begin(); it != contacts_.end();) {
@@ -852,61 +881,59 @@ void PhysicsWorld::DeliverContacts() {
             it = contacts_.erase(it);
             continue;
         }
-        if (c.step == stepCount_) {
-            events.push_back(
-                {c.fresh ? Phase::Enter : Phase::Stay, c.a, c.b, c.trigger, c.points, c.relativeVelocity});
-            ++it;
-        } else {
-            events.push_back({Phase::Exit, c.a, c.b, c.trigger, {}, Vec3(0.0f)});
-            it = contacts_.erase(it);
-        }
+        c.ended = c.step != stepCount_;
+        const Phase phase = c.ended ? Phase::Exit : c.fresh ? Phase::Enter : Phase::Stay;
+        deliveries_.push_back({phase, c.a, c.b, c.trigger, &c});
+        ++it;
     }
-    for (Event& e : events) {
-        Collider* a = e.a.get();
-        Collider* b = e.b.get();
+    for (const Delivery& d : deliveries_) {
+        Collider* a = d.a.get();
+        Collider* b = d.b.get();
         if (!a || !b) continue;
-        if (e.trigger) {
-            const char* hook = e.phase == Phase::Enter  ? "OnTriggerEnter"
-                               : e.phase == Phase::Stay ? "OnTriggerStay"
+        if (d.trigger) {
+            const char* hook = d.phase == Phase::Enter  ? "OnTriggerEnter"
+                               : d.phase == Phase::Stay ? "OnTriggerStay"
                                                         : "OnTriggerExit";
             auto notify = [&](Collider* self, Collider* other) {
                 SendTo(self, hook, [&](Behaviour& r) {
-                    if (e.phase == Phase::Enter)
+                    if (d.phase == Phase::Enter)
                         r.OnTriggerEnter(other);
-                    else if (e.phase == Phase::Stay)
+                    else if (d.phase == Phase::Stay)
                         r.OnTriggerStay(other);
                     else
                         r.OnTriggerExit(other);
                 });
             };
             notify(a, b);
-            if (e.b.get() && e.a.get()) notify(b, a);
+            if (d.b.get() && d.a.get()) notify(b, a);
             continue;
         }
-        const char* hook = e.phase == Phase::Enter  ? "OnCollisionEnter"
-                           : e.phase == Phase::Stay ? "OnCollisionStay"
+        const char* hook = d.phase == Phase::Enter  ? "OnCollisionEnter"
+                           : d.phase == Phase::Stay ? "OnCollisionStay"
                                                     : "OnCollisionExit";
         auto notify = [&](Collider* self, Collider* other, bool flip) {
-            Collision info;
+            const bool touching = d.phase != Phase::Exit && d.contact;
+            Collision& info = !touching ? exit_ : flip ? d.contact->toB : d.contact->toA;
             info.collider = other;
             info.rigidbody = other->attachedRigidbody();
             info.gameObject = info.rigidbody ? info.rigidbody->gameObject() : other->gameObject();
-            info.relativeVelocity = flip ? -e.relativeVelocity : e.relativeVelocity;
-            info.contacts = e.points;
-            if (flip)
-                for (ContactPoint& p : info.contacts) p.normal = -p.normal;
+            info.relativeVelocity = !touching ? Vec3(0.0f)
+                                    : flip    ? -d.contact->relativeVelocity
+                                              : d.contact->relativeVelocity;
             SendTo(self, hook, [&](Behaviour& r) {
-                if (e.phase == Phase::Enter)
+                if (d.phase == Phase::Enter)
                     r.OnCollisionEnter(info);
-                else if (e.phase == Phase::Stay)
+                else if (d.phase == Phase::Stay)
                     r.OnCollisionStay(info);
                 else
                     r.OnCollisionExit(info);
             });
         };
         notify(a, b, false);
-        if (e.b.get() && e.a.get()) notify(b, a, true);
+        if (d.b.get() && d.a.get()) notify(b, a, true);
     }
+    deliveries_.clear();
+    std::erase_if(contacts_, [](const auto& entry) { return entry.second.ended; });
 }
 
 // ---- queries

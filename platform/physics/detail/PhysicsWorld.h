@@ -5,15 +5,17 @@
 // Every enabled collider, body and joint has a slot here. Slots are brought up to
 // date with their components by Sync(), which runs before each physics step and
 // before the first query of each engine stage: a collider whose transform changed
-// (Transform::worldVersion) or whose fields changed is moved or rebuilt, bodies pick
-// up their fields, and colliders find the body they belong to again after bodies come
-// and go or objects are re-parented.
+// (its slot watches the transform, so only those are visited for their pose) or whose
+// fields changed (a quick comparison of every collider's, as game code writes them
+// directly) is moved or rebuilt, bodies pick up their fields, and colliders find the
+// body they belong to again after bodies come and go or objects are re-parented.
 //
 // Layout in Bullet: a body is one btRigidBody whose compound shape holds the solid
 // colliders that belong to it; every other collider (static solids, triggers, those
 // of bodies too, and character capsules) is a btCollisionObject of its own.
 
 #include "platform/core/Object.h"
+#include "platform/core/Transform.h"
 #include "platform/math/Math.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
@@ -23,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -55,12 +58,23 @@ struct ShapeKey {
     uint64_t meshVersion = 0;
     bool trigger = false;
     bool convex = false;
-    friend bool operator==(const ShapeKey&, const ShapeKey&) = default;
+    // Bit for bit: quick, as every collider is compared on every sync, and a field
+    // that is NaN does not read as changed (and rebuilt) each time.
+    friend bool operator==(const ShapeKey& a, const ShapeKey& b) {
+        return std::memcmp(a.numbers.data(), b.numbers.data(), sizeof a.numbers) == 0 && a.mesh == b.mesh &&
+               a.meshVersion == b.meshVersion && a.trigger == b.trigger && a.convex == b.convex;
+    }
 };
 
-struct ColliderSlot {
+// Watches its collider's transform: a move puts it on the world's list of moved
+// colliders, and only those are looked at again for their pose.
+struct ColliderSlot final : detail::TransformWatcher {
+    void TransformChanged() override;
+
+    PhysicsWorld* world = nullptr;
     Collider* collider = nullptr;
-    size_t index = 0;  // in PhysicsWorld::colliders_
+    size_t index = 0;    // in PhysicsWorld::colliders_
+    bool moved = false;  // on the world's list of moved colliders
     BodySlot* owner = nullptr;
     int childIndex = -1;  // in the owner's compound, for solid colliders of a body
     ShapeKey key;
@@ -186,9 +200,13 @@ public:
     // A collider of no body that stays where it is put (not a character's capsule).
     static bool IsFixed(const ColliderSlot& s);
     void WakeBodiesAround(const Bounds& bounds);
+    // Room the character mover reuses from move to move.
+    std::vector<btCollisionObject*>& moverCandidates() { return moverCandidates_; }
 
 private:
+    friend struct ColliderSlot;
     void SyncBody(BodySlot& b);
+    static bool ShapeChanged(const ColliderSlot& s);
     void SyncJoint(JointSlot& j);
     void BuildShape(ColliderSlot& s);
     void Detach(ColliderSlot& s);
@@ -214,6 +232,8 @@ private:
     std::unique_ptr<btOverlapFilterCallback> filter_;
 
     std::vector<std::unique_ptr<ColliderSlot>> colliders_;
+    std::vector<ColliderSlot*> moved_;  // colliders whose transform changed since the last sync
+    std::vector<btCollisionObject*> moverCandidates_;
     std::vector<std::unique_ptr<BodySlot>> bodies_;
     std::vector<std::unique_ptr<JointSlot>> joints_;
     bool ownersDirty_ = true;  // bodies came or went: colliders look for their body again
@@ -226,11 +246,23 @@ private:
         Ref<Collider> a, b;
         bool trigger = false;
         uint64_t step = 0;
-        bool fresh = true;                 // entered this step
-        std::vector<ContactPoint> points;  // seen from a
-        Vec3 relativeVelocity{0.0f};       // b minus a
+        bool fresh = true;            // entered this step
+        bool ended = false;           // not touching this step: its exit is due
+        Vec3 relativeVelocity{0.0f};  // b minus a
+        // What each side is told: the points are written as the step finds them, in
+        // room kept from step to step, so telling them copies nothing.
+        Collision toA, toB;
     };
     std::map<std::pair<uint64_t, uint64_t>, Contact> contacts_;
+    // One step's callbacks, gathered before any runs (a callback may switch colliders off).
+    struct Delivery {
+        enum class Phase : uint8_t { Enter, Stay, Exit } phase;
+        Ref<Collider> a, b;
+        bool trigger;
+        Contact* contact;  // none for the exit of a contact that changed kind
+    };
+    std::vector<Delivery> deliveries_;
+    Collision exit_;  // what an exit tells: no points, no speed
     // Pairs whose contact changed kind this step: their exit of the old kind is due.
     struct SwitchedContact {
         Ref<Collider> a, b;

@@ -1,6 +1,7 @@
 // The order of lifecycle calls within and across frames, recorded by probe components.
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "support/TestSupport.h"
 
@@ -53,6 +54,35 @@ class Builder : public Behaviour {
 public:
     void Awake() override;
 };
+
+// Ticks by invoke and counts frames in a routine: what must stop when it goes.
+int ticks = 0;
+int counted = 0;
+class Ticking : public Behaviour {
+public:
+    void Tick() { ++ticks; }
+    Routine Count() {
+        for (;;) {
+            ++counted;
+            co_await NextFrame{};
+        }
+    }
+};
+
+// Notes, as it is destroyed, whether an object destroyed before it already reads none.
+class Witness : public Behaviour {
+public:
+    Ref<GameObject> earlier;
+    void OnDestroy() override { journal->push_back(earlier ? "earlier still there" : "earlier gone"); }
+};
+
+}  // namespace
+
+VELMOOR_COMPONENT(Ticking, Behaviour) {
+    type.Operation("Tick", &Ticking::Tick);
+}
+
+namespace {
 
 class LifecycleTest : public velmoor_test::EngineTest {
 protected:
@@ -167,6 +197,34 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndRefsThenReadNone) {
     EXPECT_THAT(calls, ::testing::Contains("v.LateUpdate"));
     EXPECT_THAT(calls, ::testing::Contains("c.LateUpdate"));
     EXPECT_EQ(calls.back(), "c.OnDestroy");
+}
+
+// Unloading a scene goes tree after tree in scene order, each tree's OnDisable calls
+// and then its OnDestroy calls, as destroying it would; a later tree already reads
+// the earlier ones as gone, and nothing of the scene runs on afterwards.
+TEST_F(LifecycleTest, UnloadingASceneDestroysTreeAfterTreeAndLeavesNothingRunning) {
+    GameObject* a = GameObject::Create("A");
+    AddProbe(a, "a");
+    AddProbe(GameObject::Create("A1", a->transform()), "a1");
+    GameObject* b = GameObject::Create("B");
+    AddProbe(b, "b");
+    b->AddComponent<Witness>()->earlier = a;
+    auto* ticking = a->AddComponent<Ticking>();
+    ticking->InvokeRepeating("Tick", 0.05f, 0.05f);
+    const RoutineHandle routine = ticking->StartCoroutine(ticking->Count());
+    Frames(10);
+    ASSERT_GT(ticks, 0);
+    calls.clear();
+    const int ticksBefore = ticks, countedBefore = counted;
+
+    engine->InstallScene(std::make_unique<Scene>("Next"), LoadSceneMode::Single);
+    EXPECT_THAT(calls, ElementsAre("a.OnDisable", "a1.OnDisable", "a.OnDestroy", "a1.OnDestroy",
+                                   "b.OnDisable", "b.OnDestroy", "earlier gone"));
+    EXPECT_EQ(SceneManager::GetSceneByName("Untitled"), nullptr);
+    EXPECT_FALSE(engine->routines().IsRunning(routine.id));
+    Frames(30);
+    EXPECT_EQ(ticks, ticksBefore);
+    EXPECT_EQ(counted, countedBefore);
 }
 
 // A stalled frame (a long load, a debugger) moves game time on by the maximum

@@ -169,6 +169,37 @@ TEST_F(RaycastTest, CollidersFollowTheirTransformsAndLeaveWhenDisabled) {
     EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 100.0f, ~(1 << 8)));
 }
 
+// Only colliders whose transforms changed are placed again: a parent's move reaches
+// the colliders below it, and fields written without a move are still picked up.
+TEST_F(RaycastTest, ACollidersParentCarriesItAndItsFieldsStillCount) {
+    GameObject* frame = GameObject::Create("DoorFrame");
+    GameObject* door = GameObject::Create("Door", frame->transform());
+    door->transform()->SetLocalPosition({0, 1, 5});
+    auto* panel = door->AddComponent<BoxCollider>();
+    panel->size = {4, 2, 0.5f};
+    RaycastHit hit;
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 4.75f, 1e-4f);
+
+    frame->transform()->SetPosition({0, 0, 2});
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 6.75f, 1e-4f);
+
+    frame->transform()->SetRotation(Rotation::Euler({0, 90, 0}));  // swings it out of the ray
+    Steps(1);
+    EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 20.0f));
+    frame->transform()->SetRotation(Rotation::identity());
+    panel->size = {4, 2, 2};
+    panel->isTrigger = true;
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 6.0f, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 20.0f, Physics::kDefaultRaycastLayers,
+                                  QueryTriggerInteraction::Ignore));
+}
+
 TEST_F(RaycastTest, AHitOnABodysPartReportsThePartAndTheBody) {
     GameObject* chest = GameObject::Create("Chest");
     chest->transform()->SetPosition({0, 1, 5});

@@ -20,12 +20,13 @@ std::vector<std::string>* journal = nullptr;
 class ContactProbe : public Behaviour {
 public:
     void OnCollisionEnter(const Collision& c) override { Note("enter", c); }
+    void OnCollisionStay(const Collision& c) override { lastStay = c; }
     void OnCollisionExit(const Collision& c) override { Note("exit", c); }
-    Collision lastEnter;
+    Collision lastEnter, lastStay, lastExit;
 
 private:
     void Note(const char* what, const Collision& c) {
-        if (std::string(what) == "enter") lastEnter = c;
+        (std::string(what) == "enter" ? lastEnter : lastExit) = c;
         journal->push_back(objectName() + " " + what + " " + c.collider->objectName());
     }
 };
@@ -130,7 +131,7 @@ TEST_F(RigidbodyTest, WritingTheTransformTeleportsAndKeepsVelocity) {
 
 TEST_F(RigidbodyTest, LandingReportsTheContactToBothSides) {
     BoxCollider* floor = Floor();
-    floor->gameObject()->AddComponent<ContactProbe>();
+    auto* floorProbe = floor->gameObject()->AddComponent<ContactProbe>();
     Rigidbody* crate = Crate({0, 1, 0});
     auto* probe = crate->gameObject()->AddComponent<ContactProbe>();
     Steps(40);
@@ -139,9 +140,22 @@ TEST_F(RigidbodyTest, LandingReportsTheContactToBothSides) {
     ASSERT_FALSE(probe->lastEnter.contacts.empty());
     EXPECT_GT(probe->lastEnter.contacts[0].normal.y, 0.9f) << "normal points towards the crate";
     EXPECT_GT(probe->lastEnter.relativeVelocity.y, 1.0f) << "the floor comes up at the crate";
+    EXPECT_LT(floorProbe->lastEnter.relativeVelocity.y, -1.0f) << "the crate comes down at the floor";
+    // Resting, each side hears of the same points with the normal towards itself.
+    ASSERT_EQ(probe->lastStay.contacts.size(), floorProbe->lastStay.contacts.size());
+    ASSERT_FALSE(probe->lastStay.contacts.empty());
+    EXPECT_EQ(probe->lastStay.collider, floor);
+    EXPECT_EQ(floorProbe->lastStay.rigidbody, crate);
+    for (size_t i = 0; i < probe->lastStay.contacts.size(); ++i) {
+        EXPECT_EQ(probe->lastStay.contacts[i].point, floorProbe->lastStay.contacts[i].point);
+        EXPECT_GT(probe->lastStay.contacts[i].normal.y, 0.9f);
+        EXPECT_LT(floorProbe->lastStay.contacts[i].normal.y, -0.9f);
+    }
     crate->AddForce({0, 8, 0}, ForceMode::VelocityChange);
     Steps(10);
-    EXPECT_THAT(events, ::testing::Contains("Crate exit Floor"));
+    EXPECT_THAT(events, ::testing::IsSupersetOf({"Crate exit Floor", "Floor exit Crate"}));
+    EXPECT_TRUE(probe->lastExit.contacts.empty());
+    EXPECT_EQ(probe->lastExit.relativeVelocity, Vec3(0.0f));
 }
 
 TEST_F(RigidbodyTest, AHeldObjectThrownFliesAndLands) {

@@ -3,11 +3,14 @@
 #include "UiTestSupport.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using namespace platform;
 using ::testing::ElementsAre;
@@ -101,6 +104,76 @@ TEST_F(ControlsTest, AButtonTintsItsGraphicForEachStateAndFadesBetweenThem) {
     button->SetInteractable(true);
     Frames(8);
     EXPECT_EQ(image->tint(), Color(0.5f, 0.5f, 0.5f, 0.5f));  // no transition: left alone
+}
+
+// A control remembers which canvas groups lie above it; each kind of change must
+// still reach it at once: fields written, groups switched, added and destroyed, the
+// control moved to another parent.
+TEST_F(ControlsTest, AControlFollowsEveryChangeOfTheGroupsAboveIt) {
+    RectTransform* panel = MakeRect("Panel", canvas, {0, 0}, {400, 300});
+    RectTransform* row = MakeRect("Row", panel, {0, 0}, {400, 100});
+    auto* button = MakeImage("Button", row, {0, 0}, {100, 50})->gameObject()->AddComponent<Button>();
+    RectTransform* side = MakeRect("Side", canvas, {500, 0}, {100, 100});
+    auto* panelGroup = panel->gameObject()->AddComponent<CanvasGroup>();
+    side->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
+    CanvasGroup* rowGroup = nullptr;
+    Frames(1);
+
+    const struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool interactable;
+        float alpha;
+    } steps[] = {
+        {"as built", [] {}, true, 1.0f},
+        {"the panel's group written not interactable", [&] { panelGroup->interactable = false; }, false,
+         1.0f},
+        {"and back, half faded",
+         [&] {
+             panelGroup->interactable = true;
+             panelGroup->alpha = 0.5f;
+         },
+         true, 0.5f},
+        {"a switched-off group counts for nothing",
+         [&] {
+             panelGroup->interactable = false;
+             panelGroup->SetEnabled(false);
+         },
+         true, 1.0f},
+        {"switched on again", [&] { panelGroup->SetEnabled(true); }, false, 0.5f},
+        {"moved under another group that does not let it react",
+         [&] {
+             panelGroup->interactable = true;
+             button->transform()->SetParent(side->transform(), false);
+         },
+         false, 1.0f},
+        {"moved back", [&] { button->transform()->SetParent(row->transform(), false); }, true, 0.5f},
+        {"a group added between",
+         [&] {
+             rowGroup = row->gameObject()->AddComponent<CanvasGroup>();
+             rowGroup->alpha = 0.5f;
+         },
+         true, 0.25f},
+        {"which ignores the groups above it", [&] { rowGroup->ignoreParentGroups = true; }, true, 0.5f},
+        {"and is destroyed", [&] { Destroy(rowGroup); }, true, 0.5f},
+        {"a second group on the panel's object",
+         [&] { panel->gameObject()->AddComponent<CanvasGroup>()->interactable = false; }, false, 0.5f},
+        {"the panel's object switched off and on",
+         [&] {
+             panel->gameObject()->SetActive(false);
+             panel->gameObject()->SetActive(true);
+         },
+         false, 0.5f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(button->IsInteractable(), step.interactable);
+        EXPECT_FLOAT_EQ(CanvasGroup::Effective(*button->gameObject()).alpha, step.alpha);
+        Frames(1);
+        EXPECT_EQ(button->currentSelectionState() == Selectable::SelectionState::Disabled,
+                  !step.interactable);
+    }
 }
 
 TEST_F(ControlsTest, AToggleFlipsOnClickAndSendsItsStateToSceneBoundCalls) {
