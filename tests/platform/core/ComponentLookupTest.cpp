@@ -13,15 +13,15 @@ using namespace platform;
 
 namespace {
 
-class Lamp : public Behaviour {};
-class DeskLamp : public Lamp {};
+class Lantern : public Behaviour {};
+class DeskLantern : public Lantern {};
 class Switchable {
 public:
     virtual ~Switchable() = default;
     virtual void Flip() = 0;
 };
 // Not registered: a helper class, as tests and tools make.
-class FlickeringDeskLamp : public DeskLamp, public Switchable {
+class FlickeringDeskLantern : public DeskLantern, public Switchable {
 public:
     void Flip() override {}
 };
@@ -29,8 +29,8 @@ class Clock : public Behaviour {};
 
 }  // namespace
 
-VELMOOR_COMPONENT(Lamp, Behaviour) {}
-VELMOOR_COMPONENT(DeskLamp, Lamp) {}
+VELMOOR_COMPONENT(Lantern, Behaviour) {}
+VELMOOR_COMPONENT(DeskLantern, Lantern) {}
 VELMOOR_COMPONENT(Clock, Behaviour) {}
 
 namespace {
@@ -46,9 +46,9 @@ std::string Found(const GameObject& go) {
 
 TEST_F(ComponentLookupTest, EachLookupFindsExactlyWhatTheLanguagesCastWould) {
     GameObject* desk = GameObject::Create("Desk");
-    desk->AddComponent<DeskLamp>();
+    desk->AddComponent<DeskLantern>();
     GameObject* flicker = GameObject::Create("Flicker");
-    flicker->AddComponent<FlickeringDeskLamp>();
+    flicker->AddComponent<FlickeringDeskLantern>();
     GameObject* wall = GameObject::Create("Wall");
     wall->AddComponent<Clock>();
 
@@ -62,31 +62,31 @@ TEST_F(ComponentLookupTest, EachLookupFindsExactlyWhatTheLanguagesCastWould) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object->name());
-        EXPECT_EQ(Found<Lamp>(*c.object), c.lamp);
-        EXPECT_EQ(Found<DeskLamp>(*c.object), c.deskLamp);
-        EXPECT_EQ(Found<FlickeringDeskLamp>(*c.object), c.flickering);
+        EXPECT_EQ(Found<Lantern>(*c.object), c.lamp);
+        EXPECT_EQ(Found<DeskLantern>(*c.object), c.deskLamp);
+        EXPECT_EQ(Found<FlickeringDeskLantern>(*c.object), c.flickering);
         EXPECT_EQ(Found<Switchable>(*c.object), c.switchable);
         EXPECT_EQ(Found<Clock>(*c.object), c.clock);
         EXPECT_EQ(Found<Behaviour>(*c.object), c.behaviour);
         EXPECT_EQ(Found<Transform>(*c.object), c.transform);
     }
     // The helper answers to its nearest registered type, and keeps no type of its own.
-    Component* helper = flicker->GetComponent<Lamp>();
+    Component* helper = flicker->GetComponent<Lantern>();
     EXPECT_EQ(helper->type(), nullptr);
-    EXPECT_EQ(flicker->GetComponent("DeskLamp"), nullptr);
-    EXPECT_EQ(desk->GetComponent("Lamp"), desk->GetComponent<DeskLamp>());
-    EXPECT_EQ(TypeRegistry::Instance().NearestOf(*helper), TypeRegistry::Instance().Of<DeskLamp>());
+    EXPECT_EQ(flicker->GetComponent("DeskLantern"), nullptr);
+    EXPECT_EQ(desk->GetComponent("Lantern"), desk->GetComponent<DeskLantern>());
+    EXPECT_EQ(TypeRegistry::Instance().NearestOf(*helper), TypeRegistry::Instance().Of<DeskLantern>());
 }
 
 TEST_F(ComponentLookupTest, ListsKeepTheOrderAndSkipWhatIsBeingDestroyed) {
     GameObject* go = GameObject::Create("Shelf");
-    auto* first = go->AddComponent<Lamp>();
+    auto* first = go->AddComponent<Lantern>();
     go->AddComponent<Clock>();
-    auto* second = go->AddComponent<FlickeringDeskLamp>();
-    auto* third = go->AddComponent<DeskLamp>();
-    EXPECT_THAT(go->GetComponents<Lamp>(), ::testing::ElementsAre(first, second, third));
+    auto* second = go->AddComponent<FlickeringDeskLantern>();
+    auto* third = go->AddComponent<DeskLantern>();
+    EXPECT_THAT(go->GetComponents<Lantern>(), ::testing::ElementsAre(first, second, third));
     Destroy(second);
-    EXPECT_THAT(go->GetComponents<Lamp>(), ::testing::ElementsAre(first, third));
+    EXPECT_THAT(go->GetComponents<Lantern>(), ::testing::ElementsAre(first, third));
     EXPECT_EQ(go->GetComponent<Switchable>(), nullptr);
 }
 
