@@ -181,6 +181,11 @@ PhysicsWorld::PhysicsWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
+    // Pairs whose boxes parted are dropped in the step they part, not a tenth of them
+    // a step: a lingering pair keeps its last contact points (a box taken straight
+    // back out along its contact normal only reads as deeper in), and its contact
+    // would never end.
+    broadphase_->m_cupdates = 100;
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get());
