@@ -130,11 +130,11 @@ TEST_F(ActionsTest, InteractWhileHoldingAndAimingAtNothingDoesNothing) {
     EXPECT_EQ(cup->transform()->parent(), pickupAnchor);
 }
 
-// The room check before a throw: what lies within 0.6 m of the view's centre.
+// The room check before a throw: what lies within 0.6 m along the view's centre.
 struct RoomRow {
     const char* name;
-    int wallLayer;  // -1: no wall
-    float wallDistance;
+    int wallLayer;       // -1: no wall
+    float wallDistance;  // from where the look ray starts
     bool thrown;
 };
 
@@ -142,7 +142,7 @@ class RoomCheck : public ActionsTest, public ::testing::WithParamInterface<RoomR
 
 TEST_P(RoomCheck, RefusesAThrowIntoAWallOnLayer0Or17) {
     const RoomRow& row = GetParam();
-    if (row.wallLayer >= 0) Wall(row.wallDistance, row.wallLayer);
+    if (row.wallLayer >= 0) Wall(nearPlane + row.wallDistance, row.wallLayer);
     GameObject* cup = Thing("Cup", -3.0f);
     Wake<InteractablePickupScript>(cup);
     Hold(cup);
@@ -154,10 +154,10 @@ TEST_P(RoomCheck, RefusesAThrowIntoAWallOnLayer0Or17) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RoomCheck,
                          ::testing::Values(RoomRow{"NoWall", -1, 0, true},
-                                           RoomRow{"DefaultLayerClose", 0, 0.7f, false},
-                                           RoomRow{"WallsLayerClose", 17, 0.7f, false},
-                                           RoomRow{"OtherLayerClose", 12, 0.7f, true},
-                                           RoomRow{"WallsLayerBeyondTheCheck", 17, 1.0f, true}),
+                                           RoomRow{"DefaultLayerClose", 0, 0.55f, false},
+                                           RoomRow{"WallsLayerClose", 17, 0.55f, false},
+                                           RoomRow{"OtherLayerClose", 12, 0.55f, true},
+                                           RoomRow{"WallsLayerBeyondTheCheck", 17, 0.65f, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ActionsTest, AThrowLaunchesTheObjectForwardAndFiresItsDropEvent) {
@@ -434,7 +434,7 @@ TEST_F(ActionsTest, AnItemTakenOutIntoAnUnsupportedHandGoesBackToTheInventory) {
 // Taking an item out while the throw of what is in the hand is refused sends the
 // item back: it had already left the inventory, and nothing may be lost.
 TEST_F(ActionsTest, AnItemTakenOutWhenThereIsNoRoomToThrowGoesBackToTheInventory) {
-    Wall(0.7f, 0);
+    Wall(nearPlane + 0.5f, 0);
     auto* key = Item("Key", -3.0f, eInventoryItems::KeyRed);
     Store(key);
     GameObject* cup = Thing("Cup", -3.0f);

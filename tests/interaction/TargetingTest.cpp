@@ -25,7 +25,7 @@ protected:
     // The distance the look ray measures to whatever it hits.
     float MeasuredDistance() {
         RaycastHit hit;
-        const Vec3 origin = kEye + Vec3(0, 0, kNearPlane);
+        const Vec3 origin = kEye + Vec3(0, 0, nearPlane);
         EXPECT_TRUE(Physics::Raycast(origin, {0, 0, 1}, hit));
         return hit.distance;
     }
