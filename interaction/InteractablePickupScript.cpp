@@ -49,9 +49,11 @@ void InteractablePickupScript::Update() {
     }
 }
 
-void InteractablePickupScript::OnCollisionEnter(const platform::Collision&) {
+void InteractablePickupScript::OnCollisionEnter(const platform::Collision& collision) {
     platform::Rigidbody* rb = body();
     if (!rb || rb->isKinematic || !playImpactSounds || beingPutBack || !enableSounds) return;
+    // Brushing the player is not landing: it would freeze in mid-air in front of him.
+    if (collision.gameObject && collision.gameObject->CompareTag("Player")) return;
     if (!impactSounds.empty()) Audio::PlaySoundAt(impactSounds, transform()->position());
     // A pickup that is kinematic at rest freezes where it first lands.
     rb->isKinematic = esKinematic;

@@ -709,24 +709,73 @@ bool InteractionManagerScript::SePuedeTirar() {
 void InteractionManagerScript::tossObject(InteractablePickupScript* pickup) {
     if (!pickup) return;
     GameObject* go = pickup->gameObject();
+    const Vec3 forward = CameraForward();
+    const Vec3 from = interactionObjectTossLocation ? interactionObjectTossLocation->position()
+                                                    : go->transform()->position();
+    const Vec3 start = ClearOfThePlayer(
+        go, from + platform::Vectors::up * pickup->tossOffsetUp + forward * pickup->tossOffsetForward,
+        forward);
     go->transform()->SetParent(nullptr);
     SetCollidersTrigger(go, false);
     auto* rb = go->GetComponent<platform::Rigidbody>();
     if (rb) rb->isKinematic = false;
-    const Vec3 forward = CameraForward();
-    const Vec3 from = interactionObjectTossLocation ? interactionObjectTossLocation->position()
-                                                    : go->transform()->position();
-    go->transform()->SetPosition(from + platform::Vectors::up * pickup->tossOffsetUp +
-                                 forward * pickup->tossOffsetForward);
+    go->transform()->SetPosition(start);
     if (rb) rb->AddForce(forward * tossImpulseFactor * pickup->tossStrength, platform::ForceMode::Impulse);
     SetLayerOfAllParts(go, Layer("PickupObjects"));
     pickup->drop();
 }
 
+// The player's position is the middle of his body, so an object let go there (or
+// thrown from a hand close to it, looking down) would start inside him: it would
+// push him away and rest on him. It starts just outside his body instead, on the
+// side it was going, or on the other side when a wall is there.
+Vec3 InteractionManagerScript::ClearOfThePlayer(GameObject* go, Vec3 point, Vec3 away) const {
+    const auto* body = On<platform::CharacterController>(thePlayer);
+    if (!body) return point;
+    // Half the object's size, from its colliders.
+    Vec3 size(0.0f);
+    const auto colliders = go->GetComponentsInChildren<platform::Collider>();
+    if (!colliders.empty()) {
+        platform::Bounds all = colliders.front()->bounds();
+        for (const platform::Collider* c : colliders) {
+            all.Encapsulate(c->bounds().min());
+            all.Encapsulate(c->bounds().max());
+        }
+        size = all.extents;
+    }
+    const platform::Transform* t = thePlayer->transform();
+    const Vec3 middle = t->position() + body->center;
+    const float halfHeight = body->height * 0.5f;
+    if (point.y - size.y > middle.y + halfHeight || point.y + size.y < middle.y - halfHeight) return point;
+    const float clearance = body->radius + body->skinWidth + std::max(size.x, size.z) + kThrowClearance;
+    const Vec3 offset{point.x - middle.x, 0.0f, point.z - middle.z};
+    if (platform::Vec::SqrMagnitude(offset) >= clearance * clearance) return point;
+    Vec3 direction{away.x, 0.0f, away.z};
+    if (platform::Vec::SqrMagnitude(direction) < 1e-6f)
+        direction = Vec3(t->forward().x, 0.0f, t->forward().z);
+    direction = platform::Vec::Normalized(direction);
+    for (const Vec3 side : {direction, -direction}) {
+        // The least move along this side that takes the point out to the clearance.
+        const float along = platform::Vec::Dot(offset, side);
+        const float reach =
+            -along + std::sqrt(std::max(
+                         0.0f, along * along - platform::Vec::SqrMagnitude(offset) + clearance * clearance));
+        const Vec3 from{middle.x, point.y, middle.z};
+        if (!platform::Physics::Raycast(from, side, clearance + std::max(size.x, size.z),
+                                        platform::Physics::kAllLayers,
+                                        platform::QueryTriggerInteraction::Ignore))
+            return point + side * reach;
+    }
+    return point;
+}
+
 void InteractionManagerScript::tossObjectDead(InteractablePickupScript* pickup) {
     if (!pickup) return;
     GameObject* go = pickup->gameObject();
-    if (thePlayer) go->transform()->SetPosition(thePlayer->transform()->position());
+    if (thePlayer) {
+        const platform::Transform* t = thePlayer->transform();
+        go->transform()->SetPosition(ClearOfThePlayer(go, t->position(), t->forward()));
+    }
     go->transform()->SetParent(nullptr);
     if (!pickup->imPatito) SetCollidersTrigger(go, false);
     SetKinematic(go, false);

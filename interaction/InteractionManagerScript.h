@@ -86,6 +86,7 @@ public:
     // Throws are refused when something on these layers is this close to the view.
     static constexpr int kThrowBlockingLayers[2] = {0, 17};
     static constexpr float kThrowRoomCheck = 0.6f;      // metres
+    static constexpr float kThrowClearance = 0.02f;     // metres between the player and what he lets go
     static constexpr float kHeldRotationFollow = 0.2f;  // of the way per frame
 
     void Awake() override;
@@ -162,6 +163,9 @@ private:
         currentHeldObject.reset();
         currentPutbackObject.reset();
     }
+    // Where an object let go at `point` starts so that it is clear of the player's body.
+    platform::Vec3 ClearOfThePlayer(platform::GameObject* go, platform::Vec3 point,
+                                    platform::Vec3 away) const;
     // Throws the held object when there is room; false when it stays in the hand.
     bool ThrowHeldObject();
     // Sends an item that left the inventory back into it, so a refused hand-over

@@ -9,6 +9,7 @@
 #include "interaction/OrvInteraccionActivar.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 
 #include <gmock/gmock.h>
@@ -39,6 +40,17 @@ protected:
         EXPECT_TRUE(Kinematic(go)) << go->name();
         EXPECT_TRUE(Trigger(go)) << go->name();
         EXPECT_EQ(go->layer(), Layer("ExamineObjects")) << go->name();
+    }
+
+    // Let go at the player's position, but just outside his body, in front of him.
+    void ExpectDroppedBesideThePlayer(const GameObject* go) const {
+        const Vec3 at = go->transform()->position();
+        const Vec3 stood = player->transform()->position();
+        const float outside = rig->body->radius + rig->body->skinWidth;
+        EXPECT_NEAR(at.y, stood.y, 1e-3f);
+        EXPECT_GT(at.z - stood.z, outside) << "in front of him";
+        EXPECT_LT(at.z - stood.z, outside + 0.2f);
+        EXPECT_NEAR(at.x, stood.x, 1e-3f);
     }
 
     standin::GameGestor* hints = nullptr;
@@ -114,8 +126,7 @@ TEST_F(ActionsTest, InteractWhileHoldingAPickupSwapsItForTheOneAimedAt) {
     Press("Interact");
     EXPECT_EQ(manager->currentHeldObject, vase->gameObject());
     EXPECT_EQ(cup->transform()->parent(), nullptr);
-    EXPECT_NEAR(Vec::Distance(cup->transform()->position(), player->transform()->position()), 0.0f, 0.05f)
-        << "dropped at the player's feet";
+    ExpectDroppedBesideThePlayer(cup);
     EXPECT_FALSE(Kinematic(cup));
     EXPECT_FALSE(Trigger(cup));
     EXPECT_EQ(cup->layer(), Layer("PickupObjects"));
@@ -218,7 +229,7 @@ TEST_F(ActionsTest, DroppingAndReleasing) {
     Hold(cup);
     manager->DropMuerto();
     EXPECT_EQ(manager->currentHeldObject, nullptr);
-    EXPECT_NEAR(Vec::Distance(cup->transform()->position(), player->transform()->position()), 0.0f, 1e-4f);
+    ExpectDroppedBesideThePlayer(cup);
     EXPECT_TRUE(Trigger(cup)) << "a patito keeps its trigger colliders";
     EXPECT_FALSE(Kinematic(cup));
 
