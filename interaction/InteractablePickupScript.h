@@ -53,7 +53,7 @@ public:
     virtual void startExamination() {}
     virtual void endExamination() {}
     // After every throw or drop: the drop event, gravity back on.
-    void drop();
+    virtual void drop();
     bool isCurrentlyPickedUp() const { return pickedUp; }
     // A put-back spot at the start position, with this object's shape and reach.
     void generatePutBackPlace();

@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 using namespace platform;
 using namespace orvane;
 
@@ -194,6 +196,42 @@ TEST_F(ActionsTest, AThrowLaunchesTheObjectForwardAndFiresItsDropEvent) {
     // 2.5 x tossStrength 1 of impulse on a 1 kg body.
     EXPECT_NEAR(go->GetComponent<Rigidbody>()->velocity().z, 2.5f, 0.05f);
 }
+
+// A carried item that leaves the level (the floor's extent here) or sinks below its
+// floor, as one that passed through a wall or the floor would, comes back to where
+// it was let go, and lands there.
+struct LostRow {
+    const char* name;
+    float tossStrength;
+    bool sunk;  // put below the floor just after the throw
+};
+
+class LostItems : public ActionsTest, public ::testing::WithParamInterface<LostRow> {};
+
+TEST_P(LostItems, ComeBackToWhereTheyWereLetGo) {
+    const LostRow& row = GetParam();
+    auto* key = Item("Key", -3.0f, eInventoryItems::KeyRed);
+    key->tossStrength = row.tossStrength;
+    Hold(key->gameObject());
+    Frame();
+    manager->Depositar();
+    ASSERT_EQ(manager->currentHeldObject, nullptr);
+    const Vec3 from = key->transform()->position();
+    Frames(2);
+    if (row.sunk) key->transform()->SetPosition({from.x, -3.0f, from.z});
+    Frames(180);
+    EXPECT_EQ(log.Count("QelInteractableInventoryItemScript:: 'Key' left the level; it is back where it was "
+                        "let go."),
+              1);
+    const Vec3 at = key->transform()->position();
+    EXPECT_LT(std::hypot(at.x - from.x, at.z - from.z), 1.0f);
+    EXPECT_NEAR(at.y, 0.1f, 0.05f) << "on the floor";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LostItems,
+                         ::testing::Values(LostRow{"ThrownFarOff", 40.0f, false},
+                                           LostRow{"SunkThroughTheFloor", 1.0f, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ActionsTest, PuttingBackPlacesTheObjectOnItsSpotAndKeepsItsCollidersTriggers) {
     auto* vase = Make<InteractablePickupScript>("Vase", 1.0f, [](auto& p) {
