@@ -903,17 +903,17 @@ void InteractionManagerScript::holdObjectFromGameLoad(platform::Object* itemToHo
 // ---- Docking ----
 
 void InteractionManagerScript::DockPlayer(InteractableDockScript* dock) {
-    if (!dock) return;
+    // A dock without its points has nowhere to put the player: refused, he stays as he was.
+    if (!dock || !dock->CheckDockPoints()) return;
     ShowSeatedButtons(false);
     currentDock = dock->gameObject();
     dock->dock();
-    platform::Transform* dockTransform = dock->DockTransform();
-    platform::Transform* focus = dock->FocusTransform();
-    if (ControlPlayer* c = Controller(); c && dockTransform && focus)
-        c->dockThePlayer(dockTransform, dock->DockedViewLimits(), focus->position(), dock->smoothDock);
+    const Vec3 focus = dock->FocusTransform()->position();
+    if (ControlPlayer* c = Controller())
+        c->dockThePlayer(dock->DockTransform(), dock->DockedViewLimits(), focus, dock->smoothDock);
     dockingInProgress = true;
     currentDockActionType = ePlayerDockingState::DOCKING;
-    if (CamController* cam = CamController::Instance(); cam && focus) cam->CamDocking(focus->position());
+    if (CamController* cam = CamController::Instance()) cam->CamDocking(focus);
     // Hidden from the entities only when none of them has the player in sight.
     if (registered::GetBool(registered::Find("GestorIA"), "mePuedoEsconde", false)) {
         if (thePlayer) thePlayer->SetLayer(kPlayerHiddenLayer);

@@ -222,7 +222,7 @@ void ControlPlayer::Update() {
                                                   platform::Mathf::Clamp01(dockingLerpFactor * dt)));
             if (platform::Vec::Distance(self->position(), targetDockPosition) < dockSnapDistance) {
                 self->SetPosition(targetDockPosition);
-                if (currentDockingState == ePlayerDockingState::UNDOCKING) playerDocked = false;
+                if (currentDockingState == ePlayerDockingState::UNDOCKING) LeaveTheSeat();
                 currentDockingState = ePlayerDockingState::IDLE;
             }
         }
@@ -388,15 +388,27 @@ void ControlPlayer::unDockThePlayer(bool smoothUndock) {
             currentDockingState = ePlayerDockingState::UNDOCKING;
         } else {
             transform()->SetPosition(previousWorldPosition);
-            playerDocked = false;
+            LeaveTheSeat();
         }
     }
     movementEnabled = true;
 }
 
+// The docked crouch is the seat's; getting up from it stands the player up, unless
+// there is no room above him.
+void ControlPlayer::LeaveTheSeat() {
+    playerDocked = false;
+    if (!HasHeadRoom(false)) return;
+    isCrouching = false;
+    ShowPicture(imgdepie);
+}
+
+// Back to the main menu nothing of a dock is left running, or the interaction
+// manager would wait on the move for good.
 void ControlPlayer::resetPlayerForMainMenu() {
     isCrouching = false;
     playerDocked = false;
+    currentDockingState = ePlayerDockingState::IDLE;
 }
 
 Vec3 ControlPlayer::GetCurrentPlayerFocalPoint() const {

@@ -143,6 +143,8 @@ private:
     void PlayFootStepAudio();
     void UpdateCameraPosition(float speed, float step);
     void DockedCrouch(float dt);
+    // The end of an undock: no longer docked, and standing when there is head room.
+    void LeaveTheSeat();
     void ShowPicture(const platform::Ref<platform::Sprite>& picture);
     void SetEyes(const platform::Vec3& local);
     void SetFeet(const platform::Vec3& local);
