@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/CamController.h"
+#include "player/ControlPlayer.h"
 #include "player/OrviPlayer.h"
 #include "support/TestSupport.h"
 #include "ui/DefaultHUD.h"
@@ -162,8 +163,9 @@ TEST_F(TestRoomInteraction, TheSofaSeatsThePlayerAndLetsHimUp) {
     Press("Close");
     Frames(120);
     EXPECT_EQ(manager->currentDock, nullptr);
-    // Back where he stood (still crouched from the seat, so lower).
-    EXPECT_NEAR(std::hypot(player->position().x - before.x, player->position().z - before.z), 0.0f, 0.1f);
+    // Back where he stood, standing again.
+    EXPECT_NEAR(Vec::Distance(player->position(), before), 0.0f, 0.1f);
+    EXPECT_FALSE(player->GetComponent<ControlPlayer>()->isSit());
 }
 
 TEST_F(TestRoomInteraction, TheHallTriggerArmsTheSofaTrigger) {
