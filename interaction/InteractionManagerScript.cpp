@@ -284,6 +284,9 @@ bool InteractionManagerScript::ButtonDown(eInput input) const {
 }
 
 void InteractionManagerScript::Update() {
+    // The put-back target is a spot for what is in the hand; a held object destroyed
+    // by something else takes it along.
+    if (!currentHeldObject) currentPutbackObject.reset();
     switch (currentInteractionState) {
         case eInteractionState::FREE:
             Targeting();
@@ -319,10 +322,30 @@ void InteractionManagerScript::ClearCurrentInteractable() {
     currentInteractableObject.reset();
 }
 
+bool InteractionManagerScript::LookRay(platform::RaycastHit& hit, int mask) const {
+    Vec3 origin, direction;
+    if (!ViewRay(origin, direction)) return false;
+    const platform::Transform* held = currentHeldObject ? currentHeldObject->transform() : nullptr;
+    float travelled = 0.0f;
+    for (int i = 0; i < kLookPastHeldParts; ++i) {
+        if (!platform::Physics::Raycast(origin, direction, hit, interactionRange - travelled, mask))
+            return false;
+        if (!held || !hit.collider || !hit.collider->transform()->IsChildOf(held)) {
+            hit.distance += travelled;
+            return true;
+        }
+        // A ray that starts inside a collider does not hit it: go on from just inside.
+        const float past = hit.distance + 1e-3f;
+        origin += direction * past;
+        travelled += past;
+    }
+    return false;
+}
+
 void InteractionManagerScript::Targeting() {
     platform::RaycastHit hit;
     BaseInteraccion* hitInteractable = nullptr;
-    if (!dockingInProgress && ViewRaycast(hit, interactionRange, interactionLayerMask) && hit.transform)
+    if (!dockingInProgress && LookRay(hit, interactionLayerMask) && hit.transform)
         hitInteractable = hit.transform->gameObject()->GetComponent<BaseInteraccion>();
 
     if (hitInteractable) {
@@ -341,7 +364,7 @@ void InteractionManagerScript::Targeting() {
     ClearCurrentInteractable();
     DejarObjeto* spot = nullptr;
     platform::RaycastHit spotHit;
-    if (ViewRaycast(spotHit, interactionRange, putbackLayerMask) && spotHit.transform)
+    if (LookRay(spotHit, putbackLayerMask) && spotHit.transform)
         spot = spotHit.transform->gameObject()->GetComponent<DejarObjeto>();
     if (spot && currentHeldObject && spot->putBackMatchesGameObject(currentHeldObject.get()) &&
         spotHit.distance < spot->interactionDistance)
@@ -596,6 +619,8 @@ void InteractionManagerScript::DoInteractAction() {
 
 void InteractionManagerScript::moveObjectToPlayersHand(GameObject* go) {
     if (!go) return;
+    // What is in the hand is never what is aimed at (the store button would store it twice).
+    if (currentInteractableObject.get() == go) ClearCurrentInteractable();
     TuckAt(go, interactionObjectPickupLocation.get());
     currentHeldObject = go;
     auto* item = go->GetComponent<InteractableInventoryItemScript>();
@@ -897,6 +922,14 @@ void InteractionManagerScript::consumeObjectFromInventory(InteractableInventoryI
 void InteractionManagerScript::holdObjectFromGameLoad(platform::Object* itemToHold) {
     GameObject* go = dynamic_cast<GameObject*>(itemToHold);
     if (auto* c = dynamic_cast<platform::Component*>(itemToHold)) go = c->gameObject();
+    if (!go || go == currentHeldObject.get()) return;
+    // What the hand held goes into the inventory, or else to the floor, rather than
+    // be left neither held nor stored.
+    auto* heldItem = On<InteractableInventoryItemScript>(currentHeldObject);
+    if (heldItem && putObjectIntoInventory(heldItem))
+        EmptyHand();
+    else
+        DropHeldObject();
     moveObjectToPlayersHand(go);
 }
 

@@ -25,6 +25,7 @@
 namespace platform {
 class GameObject;
 class Transform;
+struct RaycastHit;
 }  // namespace platform
 
 namespace orvane {
@@ -88,6 +89,7 @@ public:
     static constexpr float kThrowRoomCheck = 0.6f;      // metres
     static constexpr float kThrowClearance = 0.02f;     // metres between the player and what he lets go
     static constexpr float kHeldRotationFollow = 0.2f;  // of the way per frame
+    static constexpr int kLookPastHeldParts = 8;        // the look ray passes through at most this many
 
     void Awake() override;
     void Start() override;
@@ -151,6 +153,9 @@ public:
 
 private:
     bool ButtonDown(eInput input) const;
+    // The ray through the centre of the view, interactionRange long, passing through
+    // the parts of the held object.
+    bool LookRay(platform::RaycastHit& hit, int mask) const;
     void Targeting();
     void MoveHeldObjectWithHand();
     void StoreFromButton();

@@ -462,6 +462,42 @@ TEST_F(ActionsTest, HoldingAStoredItemPutsAHeldItemBack) {
     EXPECT_EQ(inventory->inventoryQuantity(eInventoryItems::Screew), 1);
 }
 
+// A saved game hands the player what he held: what is in his hand already goes into
+// the inventory when it can, else to the floor, and is never left in between.
+struct LoadRow {
+    const char* name;
+    bool heldIsAnItem;
+};
+
+class LoadedIntoTheHand : public ActionsTest, public ::testing::WithParamInterface<LoadRow> {};
+
+TEST_P(LoadedIntoTheHand, PutsAwayWhatWasHeld) {
+    GameObject* before = Thing("Before", -3.0f);
+    if (GetParam().heldIsAnItem)
+        Wake<InteractableInventoryItemScript>(before,
+                                              [](auto& i) { i.inventoryItemType = eInventoryItems::Screew; });
+    else
+        Wake<InteractablePickupScript>(before);
+    Hold(before);
+    auto* saved = Item("Saved", -4.0f, eInventoryItems::KeyRed);
+    manager->holdObjectFromGameLoad(saved);
+    EXPECT_EQ(manager->currentHeldObject, saved->gameObject());
+    EXPECT_EQ(saved->transform()->parent(), pickupAnchor);
+    if (GetParam().heldIsAnItem) {
+        ExpectStored(before->GetComponent<InteractableInventoryItemScript>());
+        EXPECT_EQ(inventory->inventoryQuantity(eInventoryItems::Screew), 1);
+    } else {
+        EXPECT_EQ(before->transform()->parent(), nullptr) << "dropped in the world";
+        EXPECT_FALSE(Kinematic(before));
+        EXPECT_FALSE(Trigger(before));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LoadedIntoTheHand,
+                         ::testing::Values(LoadRow{"AnItemIsStored", true},
+                                           LoadRow{"APickupIsDropped", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // A hand holding a kind that cannot be swapped out refuses the stored item, which
 // goes back into the inventory rather than be lost.
 TEST_F(ActionsTest, AnItemTakenOutIntoAnUnsupportedHandGoesBackToTheInventory) {
