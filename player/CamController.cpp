@@ -98,6 +98,12 @@ void CamController::Start() {
         });
     qtBatery = StoredKeys::qtBatery.ReadInt();
     if (qtBatery > 0) Show(btnBatyer);
+    // The first frame drawn shows the view the player starts with; easing toward it
+    // from wherever the camera was placed would swing round in the first frames.
+    if (canLook && !docking && !jumpscare) {
+        transform()->SetPositionAndRotation(EyePoint(), platform::Rotation::Euler(desiredY, desiredX, 0.0f));
+        if (!soloFollow && player) player->SetRotation(platform::Rotation::Euler(0.0f, desiredX, 0.0f));
+    }
 }
 
 void CamController::LateUpdate() {
