@@ -23,6 +23,7 @@
 #include "platform/render/Camera.h"
 #include "platform/services/Localization.h"
 #include "player/CamController.h"
+#include "player/CheckedValues.h"
 #include "player/ControlPlayer.h"
 #include "player/OrviPlayer.h"
 #include "player/RegisteredCalls.h"
@@ -118,6 +119,7 @@ void StopSound(const std::string& name) {
 // ---- Set-up and states ----
 
 void InteractionManagerScript::Awake() {
+    KeepFinite(*this, kWho, "tossImpulseFactor", tossImpulseFactor, kDefaultTossImpulseFactor);
     if (instance && instance != this) {
         Debug::LogWarning(":: Duplicate instance of QelInteractionManager, deleting second one.");
         platform::Destroy(gameObject());

@@ -76,8 +76,10 @@ public:
 
     // Holding, throwing and docking.
     platform::Quat lastObjectHeldRotation{1, 0, 0, 0};  // reset on every interaction with an empty hand
-    float tossImpulseFactor = 2.5f;                     // impulse per unit of a pickup's tossStrength
-    platform::Ref<platform::GameObject> currentDock;    // in it, or moving into or out of it
+    static constexpr float kDefaultTossImpulseFactor = 2.5f;
+    float tossImpulseFactor =
+        kDefaultTossImpulseFactor;                    // impulse per unit of a pickup's tossStrength (finite)
+    platform::Ref<platform::GameObject> currentDock;  // in it, or moving into or out of it
     bool dockingInProgress = false;
     ePlayerDockingState currentDockActionType = ePlayerDockingState::IDLE;  // the move started last
 

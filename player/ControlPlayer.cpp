@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/OnScreenJoystick.h"
 #include "player/CamController.h"
+#include "player/CheckedValues.h"
 #include "player/RegisteredCalls.h"
 #include "ui/OrvHud.h"
 
@@ -59,7 +60,16 @@ platform::GameObject* FindInTree(platform::GameObject& root, std::string_view na
 }
 }  // namespace
 
+void ControlPlayer::CheckValues() {
+    KeepPositive(*this, "ControlPlayer", "characterCrouchDivisor", characterCrouchDivisor,
+                 kDefaultCrouchDivisor);
+    KeepPositive(*this, "ControlPlayer", "stepInterval", stepInterval, kDefaultStepInterval);
+    KeepPositive(*this, "ControlPlayer", "dockSnapDistance", dockSnapDistance, kDefaultDockSnapDistance);
+    KeepPositive(*this, "ControlPlayer", "dockingLerpFactor", dockingLerpFactor, kDefaultDockingLerpFactor);
+}
+
 void ControlPlayer::Awake() {
+    CheckValues();
     m_CharacterController = GetComponent<platform::CharacterController>();
     SetFeet(kFeetUpright);
     if (platform::CharacterController* body = m_CharacterController.get()) {

@@ -15,6 +15,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
 
 using namespace platform;
 using namespace orvane;
@@ -232,6 +235,40 @@ INSTANTIATE_TEST_SUITE_P(Table, LostItems,
                          ::testing::Values(LostRow{"ThrownFarOff", 40.0f, false},
                                            LostRow{"SunkThroughTheFloor", 1.0f, true}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// A throw number that is none (from a bad scene) is reported and the default kept:
+// the throw flies as a default one would, and the body stays in the world.
+struct TossValueRow {
+    const char* name;
+    const char* field;
+    std::function<void(InteractablePickupScript&)> give;
+};
+
+class BadTossValues : public ActionsTest, public ::testing::WithParamInterface<TossValueRow> {};
+
+TEST_P(BadTossValues, AreReportedAndTheDefaultKept) {
+    const TossValueRow& row = GetParam();
+    GameObject* cup = Thing("Cup", -3.0f);
+    Wake<InteractablePickupScript>(cup, row.give);
+    EXPECT_THAT(log.Messages(LogLevel::Warning),
+                ::testing::Contains("QelInteractablePickupScript:: 'Cup' has " + std::string(row.field) +
+                                    " nan, which must be a finite number; using " +
+                                    (std::string(row.field) == "tossStrength" ? "1." : "0.1.")));
+    Hold(cup);
+    Frame();
+    manager->Depositar();
+    Frames(1, 0.02);
+    EXPECT_NEAR(cup->GetComponent<Rigidbody>()->velocity().z, 2.5f, 0.05f);
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadTossValues,
+    ::testing::Values(TossValueRow{"Strength", "tossStrength", [](auto& p) { p.tossStrength = kNaN; }},
+                      TossValueRow{"OffsetUp", "tossOffsetUp", [](auto& p) { p.tossOffsetUp = kNaN; }},
+                      TossValueRow{"OffsetForward", "tossOffsetForward",
+                                   [](auto& p) { p.tossOffsetForward = kNaN; }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ActionsTest, PuttingBackPlacesTheObjectOnItsSpotAndKeepsItsCollidersTriggers) {
     auto* vase = Make<InteractablePickupScript>("Vase", 1.0f, [](auto& p) {

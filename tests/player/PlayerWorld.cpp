@@ -10,7 +10,7 @@ namespace velmoor_test {
 
 using namespace platform;
 
-PlayerWorld::PlayerWorld() {
+PlayerWorld::PlayerWorld(const std::function<void(PlayerRig&)>& beforeWaking) {
     Runner::LoadProject();  // the layer names
     RunOptions headless;
     headless.headless = true;
@@ -18,7 +18,9 @@ PlayerWorld::PlayerWorld() {
     record = Audio::Current()->recording();
     floor = Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, "Madera");
 
-    rig = std::make_unique<PlayerRig>(PlayerRig::Options{});
+    PlayerRig::Options options;
+    options.beforeWaking = beforeWaking;
+    rig = std::make_unique<PlayerRig>(options);
     input = rig->input;
     player = rig->player;
     control = rig->control;

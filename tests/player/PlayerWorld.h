@@ -25,7 +25,8 @@ protected:
     static constexpr float kStandingHeight = 1.8f;
     static constexpr int kPlayerLayer = 10;
 
-    PlayerWorld();
+    // `beforeWaking` sets up the player's parts while they sleep (see PlayerRig).
+    explicit PlayerWorld(const std::function<void(PlayerRig&)>& beforeWaking = {});
 
     // A static box, `size` metres, centred at `center`.
     platform::GameObject* Box(const std::string& name, platform::Vec3 center, platform::Vec3 size,
