@@ -5,9 +5,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 
-void BasicRutas::Ride(const std::string& path, float seconds) {
+bool BasicRutas::Ride(const std::string& path, float seconds) {
     platform::Ref<BasicRutas> self(this);
-    platform::Tween::MoveAlongPath(gameObject(), path, seconds, easeType, [self] {
+    return platform::Tween::MoveAlongPath(gameObject(), path, seconds, easeType, [self] {
         if (self) self->Lolazo();
     });
 }
@@ -21,9 +21,13 @@ void BasicRutas::Disparando(const std::string& Ruta) {
     if (ocupado) return;
     platform::Audio::PlaySound("tubos");
     ocupado = true;
-    if (orvane::InteractionManagerScript* manager = orvane::InteractionManagerScript::Instance())
-        manager->BeginCutscene(false);
-    Ride(Ruta, tiempo);
+    orvane::InteractionManagerScript* manager = orvane::InteractionManagerScript::Instance();
+    if (manager) manager->BeginCutscene(false);
+    if (Ride(Ruta, tiempo)) return;
+    // No ride (the path is missing, and the tween has said so): nothing would ever end
+    // the suspension or free the route, so both happen now.
+    ocupado = false;
+    if (manager) manager->EndCutscene(false);
 }
 
 void BasicRutas::Lolazo() {

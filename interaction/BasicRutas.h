@@ -25,5 +25,6 @@ public:
     void onSigue();
 
 private:
-    void Ride(const std::string& path, float seconds);
+    // False when the move could not start.
+    bool Ride(const std::string& path, float seconds);
 };

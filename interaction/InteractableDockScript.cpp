@@ -11,11 +11,7 @@ namespace orvane {
 
 void InteractableDockScript::Awake() {
     interactionType = eInteractionType::DOCK;
-    if (!myDockTransform || !myFocusTransform)
-        platform::Debug::LogWarning(
-            "QelInteractableDockScript:: Object '" + objectName() +
-            "' does not have a dock transform or focus transform defined. Docking here will "
-            "not work!");
+    CheckDockPoints();
     myColliders.clear();
     for (platform::Collider* c : gameObject()->GetComponents<platform::Collider>())
         myColliders.emplace_back(c);
@@ -26,6 +22,14 @@ void InteractableDockScript::Awake() {
         source->loop = false;
         dockAudio = source;
     }
+}
+
+bool InteractableDockScript::CheckDockPoints() const {
+    if (myDockTransform && myFocusTransform) return true;
+    platform::Debug::LogWarning("QelInteractableDockScript:: Object '" + objectName() +
+                                "' does not have a dock transform or focus transform defined. Docking here "
+                                "will not work!");
+    return false;
 }
 
 void InteractableDockScript::SetCollidersEnabled(bool on) {

@@ -37,6 +37,9 @@ public:
 
     void Awake() override;
     bool interactionsAllowedWhenHoldingObject() override { return canInteractWithWhileHoldingObject; }
+    // Whether the dock and focus transforms are both set; warns that docking here will
+    // not work when one is missing.
+    bool CheckDockPoints() const;
 
     void dock();
     void unDock();

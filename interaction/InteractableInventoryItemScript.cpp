@@ -4,6 +4,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/Localization.h"
 
@@ -29,6 +31,59 @@ void InteractableInventoryItemScript::Start() {
             "QelInteractableInventoryItemScript:: Object '" + objectName() +
             "' has no QelInventoryConsumer attached, but is marked as consumable! Consuming this item "
             "will cause errors.");
+}
+
+namespace {
+// The extent of a level: its fixed solid colliders (floors, walls, furniture).
+bool LevelExtent(const platform::Scene& scene, platform::Bounds& extent) {
+    bool any = false;
+    for (const auto& go : scene.objects()) {
+        if (!go->activeInHierarchy()) continue;
+        for (const platform::Collider* c : go->GetComponents<platform::Collider>()) {
+            if (!c->enabled() || c->isTrigger || c->attachedRigidbody() ||
+                c->shape() == platform::ColliderShape::Character)
+                continue;
+            const platform::Bounds b = c->bounds();
+            if (!any) extent = b;
+            extent.Encapsulate(b.min());
+            extent.Encapsulate(b.max());
+            any = true;
+        }
+    }
+    return any;
+}
+}  // namespace
+
+// A key or a fuse that flies out of the level (through a gap, or faster than a wall
+// could stop it) or sinks below its floor would be lost for good, and with it
+// whatever it opens: it comes back to where it was let go. Up is not watched, since
+// what goes up comes down again.
+void InteractableInventoryItemScript::drop() {
+    InteractablePickupScript::drop();
+    letGoAt = transform()->position();
+    watching = gameObject()->scene() && LevelExtent(*gameObject()->scene(), level);
+    if (watching) level.extents += platform::Vec3(kLevelMargin);
+    watching = watching && InTheLevel(letGoAt);
+}
+
+bool InteractableInventoryItemScript::InTheLevel(const platform::Vec3& p) const {
+    const platform::Vec3 lo = level.min(), hi = level.max();
+    return p.x >= lo.x && p.x <= hi.x && p.z >= lo.z && p.z <= hi.z && p.y >= lo.y;
+}
+
+void InteractableInventoryItemScript::FixedUpdate() {
+    if (!watching) return;
+    platform::Rigidbody* rb = body();
+    if (pickedUp || !rb || rb->isKinematic) {
+        watching = false;
+        return;
+    }
+    if (InTheLevel(transform()->position())) return;
+    Debug::Log("QelInteractableInventoryItemScript:: '" + objectName() +
+               "' left the level; it is back where it was let go.");
+    transform()->SetPosition(letGoAt);
+    rb->SetVelocity(platform::Vectors::zero);
+    rb->SetAngularVelocity(platform::Vectors::zero);
 }
 
 std::string InteractableInventoryItemScript::ItemName() const {

@@ -32,6 +32,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    void FixedUpdate() override;
+    // Also watches where the item goes until it is taken again (see FixedUpdate).
+    void drop() override;
 
     eInventoryItems InventoryItemType() const { return inventoryItemType; }
     int InventoryQuantity() const { return inventoryQuantity; }
@@ -53,6 +56,16 @@ public:
     void consumeInventoryItem();
 
     static constexpr float kPickupPause = 1.5f;  // seconds of game time restarPickup forbids pickup
+    // How far outside the level's fixed colliders a let-go item may be before it counts as lost.
+    static constexpr float kLevelMargin = 1.0f;  // metres
+
+private:
+    // Within the level's extent sideways and not below it.
+    bool InTheLevel(const platform::Vec3& p) const;
+
+    platform::Vec3 letGoAt{0.0f};  // where the last throw or drop started
+    platform::Bounds level;        // the level's extent when it was let go
+    bool watching = false;
 };
 
 }  // namespace orvane

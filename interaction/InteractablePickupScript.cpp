@@ -12,6 +12,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "player/CheckedValues.h"
 
 using platform::Audio;
 
@@ -32,6 +33,11 @@ void InteractablePickupScript::SetBodyKinematic(bool kinematic) const {
 }
 
 void InteractablePickupScript::Awake() {
+    // A throw with a number that is none would put the body out of the world.
+    KeepFinite(*this, "QelInteractablePickupScript", "tossStrength", tossStrength, kDefaultTossStrength);
+    KeepFinite(*this, "QelInteractablePickupScript", "tossOffsetUp", tossOffsetUp, kDefaultTossOffset);
+    KeepFinite(*this, "QelInteractablePickupScript", "tossOffsetForward", tossOffsetForward,
+               kDefaultTossOffset);
     interactionType = eInteractionType::PICKUP;
     gameObject()->SetLayer(platform::LayerMask::NameToLayer("PickupObjects"));
     if (autoGeneratePutBackObject) generatePutBackPlace();
@@ -49,9 +55,11 @@ void InteractablePickupScript::Update() {
     }
 }
 
-void InteractablePickupScript::OnCollisionEnter(const platform::Collision&) {
+void InteractablePickupScript::OnCollisionEnter(const platform::Collision& collision) {
     platform::Rigidbody* rb = body();
     if (!rb || rb->isKinematic || !playImpactSounds || beingPutBack || !enableSounds) return;
+    // Brushing the player is not landing: it would freeze in mid-air in front of him.
+    if (collision.gameObject && collision.gameObject->CompareTag("Player")) return;
     if (!impactSounds.empty()) Audio::PlaySoundAt(impactSounds, transform()->position());
     // A pickup that is kinematic at rest freezes where it first lands.
     rb->isKinematic = esKinematic;

@@ -19,13 +19,17 @@ class InteractablePickupScript : public BaseInteraccion {
 public:
     using eRepeatMode = GenericEvent::eRepeatMode;
 
+    // Defaults of the throw's numbers, which must be finite (checked at creation).
+    static constexpr float kDefaultTossStrength = 1.0f;
+    static constexpr float kDefaultTossOffset = 0.1f;
+
     std::string putBackString = "Put back";     // term shown when aiming at a matching spot
     bool autoGeneratePutBackObject = false;     // make a put-back spot where it starts
     platform::Vec3 pickupRotationOffset{0.0f};  // degrees, added to the held orientation
-    float tossStrength = 1.0f;
-    float tossOffsetUp = 0.1f;       // metres
-    float tossOffsetForward = 0.1f;  // metres
-    bool esKinematic = false;        // the body's kinematic setting once put back or landed
+    float tossStrength = kDefaultTossStrength;
+    float tossOffsetUp = kDefaultTossOffset;       // metres
+    float tossOffsetForward = kDefaultTossOffset;  // metres
+    bool esKinematic = false;                      // the body's kinematic setting once put back or landed
     bool enableSounds = true;
     std::string pickupSounds, putBackSounds, impactSounds;  // sound group names
     float impactSoundCountdown = 1.0f;                      // seconds of silence for impacts after creation
@@ -53,7 +57,7 @@ public:
     virtual void startExamination() {}
     virtual void endExamination() {}
     // After every throw or drop: the drop event, gravity back on.
-    void drop();
+    virtual void drop();
     bool isCurrentlyPickedUp() const { return pickedUp; }
     // A put-back spot at the start position, with this object's shape and reach.
     void generatePutBackPlace();

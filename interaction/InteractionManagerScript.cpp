@@ -23,6 +23,7 @@
 #include "platform/render/Camera.h"
 #include "platform/services/Localization.h"
 #include "player/CamController.h"
+#include "player/CheckedValues.h"
 #include "player/ControlPlayer.h"
 #include "player/OrviPlayer.h"
 #include "player/RegisteredCalls.h"
@@ -118,6 +119,7 @@ void StopSound(const std::string& name) {
 // ---- Set-up and states ----
 
 void InteractionManagerScript::Awake() {
+    KeepFinite(*this, kWho, "tossImpulseFactor", tossImpulseFactor, kDefaultTossImpulseFactor);
     if (instance && instance != this) {
         Debug::LogWarning(":: Duplicate instance of QelInteractionManager, deleting second one.");
         platform::Destroy(gameObject());
@@ -284,6 +286,9 @@ bool InteractionManagerScript::ButtonDown(eInput input) const {
 }
 
 void InteractionManagerScript::Update() {
+    // The put-back target is a spot for what is in the hand; a held object destroyed
+    // by something else takes it along.
+    if (!currentHeldObject) currentPutbackObject.reset();
     switch (currentInteractionState) {
         case eInteractionState::FREE:
             Targeting();
@@ -319,10 +324,30 @@ void InteractionManagerScript::ClearCurrentInteractable() {
     currentInteractableObject.reset();
 }
 
+bool InteractionManagerScript::LookRay(platform::RaycastHit& hit, int mask) const {
+    Vec3 origin, direction;
+    if (!ViewRay(origin, direction)) return false;
+    const platform::Transform* held = currentHeldObject ? currentHeldObject->transform() : nullptr;
+    float travelled = 0.0f;
+    for (int i = 0; i < kLookPastHeldParts; ++i) {
+        if (!platform::Physics::Raycast(origin, direction, hit, interactionRange - travelled, mask))
+            return false;
+        if (!held || !hit.collider || !hit.collider->transform()->IsChildOf(held)) {
+            hit.distance += travelled;
+            return true;
+        }
+        // A ray that starts inside a collider does not hit it: go on from just inside.
+        const float past = hit.distance + 1e-3f;
+        origin += direction * past;
+        travelled += past;
+    }
+    return false;
+}
+
 void InteractionManagerScript::Targeting() {
     platform::RaycastHit hit;
     BaseInteraccion* hitInteractable = nullptr;
-    if (!dockingInProgress && ViewRaycast(hit, interactionRange, interactionLayerMask) && hit.transform)
+    if (!dockingInProgress && LookRay(hit, interactionLayerMask) && hit.transform)
         hitInteractable = hit.transform->gameObject()->GetComponent<BaseInteraccion>();
 
     if (hitInteractable) {
@@ -341,7 +366,7 @@ void InteractionManagerScript::Targeting() {
     ClearCurrentInteractable();
     DejarObjeto* spot = nullptr;
     platform::RaycastHit spotHit;
-    if (ViewRaycast(spotHit, interactionRange, putbackLayerMask) && spotHit.transform)
+    if (LookRay(spotHit, putbackLayerMask) && spotHit.transform)
         spot = spotHit.transform->gameObject()->GetComponent<DejarObjeto>();
     if (spot && currentHeldObject && spot->putBackMatchesGameObject(currentHeldObject.get()) &&
         spotHit.distance < spot->interactionDistance)
@@ -596,6 +621,8 @@ void InteractionManagerScript::DoInteractAction() {
 
 void InteractionManagerScript::moveObjectToPlayersHand(GameObject* go) {
     if (!go) return;
+    // What is in the hand is never what is aimed at (the store button would store it twice).
+    if (currentInteractableObject.get() == go) ClearCurrentInteractable();
     TuckAt(go, interactionObjectPickupLocation.get());
     currentHeldObject = go;
     auto* item = go->GetComponent<InteractableInventoryItemScript>();
@@ -709,24 +736,73 @@ bool InteractionManagerScript::SePuedeTirar() {
 void InteractionManagerScript::tossObject(InteractablePickupScript* pickup) {
     if (!pickup) return;
     GameObject* go = pickup->gameObject();
+    const Vec3 forward = CameraForward();
+    const Vec3 from = interactionObjectTossLocation ? interactionObjectTossLocation->position()
+                                                    : go->transform()->position();
+    const Vec3 start = ClearOfThePlayer(
+        go, from + platform::Vectors::up * pickup->tossOffsetUp + forward * pickup->tossOffsetForward,
+        forward);
     go->transform()->SetParent(nullptr);
     SetCollidersTrigger(go, false);
     auto* rb = go->GetComponent<platform::Rigidbody>();
     if (rb) rb->isKinematic = false;
-    const Vec3 forward = CameraForward();
-    const Vec3 from = interactionObjectTossLocation ? interactionObjectTossLocation->position()
-                                                    : go->transform()->position();
-    go->transform()->SetPosition(from + platform::Vectors::up * pickup->tossOffsetUp +
-                                 forward * pickup->tossOffsetForward);
+    go->transform()->SetPosition(start);
     if (rb) rb->AddForce(forward * tossImpulseFactor * pickup->tossStrength, platform::ForceMode::Impulse);
     SetLayerOfAllParts(go, Layer("PickupObjects"));
     pickup->drop();
 }
 
+// The player's position is the middle of his body, so an object let go there (or
+// thrown from a hand close to it, looking down) would start inside him: it would
+// push him away and rest on him. It starts just outside his body instead, on the
+// side it was going, or on the other side when a wall is there.
+Vec3 InteractionManagerScript::ClearOfThePlayer(GameObject* go, Vec3 point, Vec3 away) const {
+    const auto* body = On<platform::CharacterController>(thePlayer);
+    if (!body) return point;
+    // Half the object's size, from its colliders.
+    Vec3 size(0.0f);
+    const auto colliders = go->GetComponentsInChildren<platform::Collider>();
+    if (!colliders.empty()) {
+        platform::Bounds all = colliders.front()->bounds();
+        for (const platform::Collider* c : colliders) {
+            all.Encapsulate(c->bounds().min());
+            all.Encapsulate(c->bounds().max());
+        }
+        size = all.extents;
+    }
+    const platform::Transform* t = thePlayer->transform();
+    const Vec3 middle = t->position() + body->center;
+    const float halfHeight = body->height * 0.5f;
+    if (point.y - size.y > middle.y + halfHeight || point.y + size.y < middle.y - halfHeight) return point;
+    const float clearance = body->radius + body->skinWidth + std::max(size.x, size.z) + kThrowClearance;
+    const Vec3 offset{point.x - middle.x, 0.0f, point.z - middle.z};
+    if (platform::Vec::SqrMagnitude(offset) >= clearance * clearance) return point;
+    Vec3 direction{away.x, 0.0f, away.z};
+    if (platform::Vec::SqrMagnitude(direction) < 1e-6f)
+        direction = Vec3(t->forward().x, 0.0f, t->forward().z);
+    direction = platform::Vec::Normalized(direction);
+    for (const Vec3 side : {direction, -direction}) {
+        // The least move along this side that takes the point out to the clearance.
+        const float along = platform::Vec::Dot(offset, side);
+        const float reach =
+            -along + std::sqrt(std::max(
+                         0.0f, along * along - platform::Vec::SqrMagnitude(offset) + clearance * clearance));
+        const Vec3 from{middle.x, point.y, middle.z};
+        if (!platform::Physics::Raycast(from, side, clearance + std::max(size.x, size.z),
+                                        platform::Physics::kAllLayers,
+                                        platform::QueryTriggerInteraction::Ignore))
+            return point + side * reach;
+    }
+    return point;
+}
+
 void InteractionManagerScript::tossObjectDead(InteractablePickupScript* pickup) {
     if (!pickup) return;
     GameObject* go = pickup->gameObject();
-    if (thePlayer) go->transform()->SetPosition(thePlayer->transform()->position());
+    if (thePlayer) {
+        const platform::Transform* t = thePlayer->transform();
+        go->transform()->SetPosition(ClearOfThePlayer(go, t->position(), t->forward()));
+    }
     go->transform()->SetParent(nullptr);
     if (!pickup->imPatito) SetCollidersTrigger(go, false);
     SetKinematic(go, false);
@@ -848,23 +924,31 @@ void InteractionManagerScript::consumeObjectFromInventory(InteractableInventoryI
 void InteractionManagerScript::holdObjectFromGameLoad(platform::Object* itemToHold) {
     GameObject* go = dynamic_cast<GameObject*>(itemToHold);
     if (auto* c = dynamic_cast<platform::Component*>(itemToHold)) go = c->gameObject();
+    if (!go || go == currentHeldObject.get()) return;
+    // What the hand held goes into the inventory, or else to the floor, rather than
+    // be left neither held nor stored.
+    auto* heldItem = On<InteractableInventoryItemScript>(currentHeldObject);
+    if (heldItem && putObjectIntoInventory(heldItem))
+        EmptyHand();
+    else
+        DropHeldObject();
     moveObjectToPlayersHand(go);
 }
 
 // ---- Docking ----
 
 void InteractionManagerScript::DockPlayer(InteractableDockScript* dock) {
-    if (!dock) return;
+    // A dock without its points has nowhere to put the player: refused, he stays as he was.
+    if (!dock || !dock->CheckDockPoints()) return;
     ShowSeatedButtons(false);
     currentDock = dock->gameObject();
     dock->dock();
-    platform::Transform* dockTransform = dock->DockTransform();
-    platform::Transform* focus = dock->FocusTransform();
-    if (ControlPlayer* c = Controller(); c && dockTransform && focus)
-        c->dockThePlayer(dockTransform, dock->DockedViewLimits(), focus->position(), dock->smoothDock);
+    const Vec3 focus = dock->FocusTransform()->position();
+    if (ControlPlayer* c = Controller())
+        c->dockThePlayer(dock->DockTransform(), dock->DockedViewLimits(), focus, dock->smoothDock);
     dockingInProgress = true;
     currentDockActionType = ePlayerDockingState::DOCKING;
-    if (CamController* cam = CamController::Instance(); cam && focus) cam->CamDocking(focus->position());
+    if (CamController* cam = CamController::Instance()) cam->CamDocking(focus);
     // Hidden from the entities only when none of them has the player in sight.
     if (registered::GetBool(registered::Find(seams::GestorIA), seams::GestorIA_mePuedoEsconde, false)) {
         if (thePlayer) thePlayer->SetLayer(kPlayerHiddenLayer);

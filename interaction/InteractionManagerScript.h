@@ -25,6 +25,7 @@
 namespace platform {
 class GameObject;
 class Transform;
+struct RaycastHit;
 }  // namespace platform
 
 namespace orvane {
@@ -75,8 +76,10 @@ public:
 
     // Holding, throwing and docking.
     platform::Quat lastObjectHeldRotation{1, 0, 0, 0};  // reset on every interaction with an empty hand
-    float tossImpulseFactor = 2.5f;                     // impulse per unit of a pickup's tossStrength
-    platform::Ref<platform::GameObject> currentDock;    // in it, or moving into or out of it
+    static constexpr float kDefaultTossImpulseFactor = 2.5f;
+    float tossImpulseFactor =
+        kDefaultTossImpulseFactor;                    // impulse per unit of a pickup's tossStrength (finite)
+    platform::Ref<platform::GameObject> currentDock;  // in it, or moving into or out of it
     bool dockingInProgress = false;
     ePlayerDockingState currentDockActionType = ePlayerDockingState::IDLE;  // the move started last
 
@@ -86,7 +89,9 @@ public:
     // Throws are refused when something on these layers is this close to the view.
     static constexpr int kThrowBlockingLayers[2] = {0, 17};
     static constexpr float kThrowRoomCheck = 0.6f;      // metres
+    static constexpr float kThrowClearance = 0.02f;     // metres between the player and what he lets go
     static constexpr float kHeldRotationFollow = 0.2f;  // of the way per frame
+    static constexpr int kLookPastHeldParts = 8;        // the look ray passes through at most this many
 
     void Awake() override;
     void Start() override;
@@ -150,6 +155,9 @@ public:
 
 private:
     bool ButtonDown(eInput input) const;
+    // The ray through the centre of the view, interactionRange long, passing through
+    // the parts of the held object.
+    bool LookRay(platform::RaycastHit& hit, int mask) const;
     void Targeting();
     void MoveHeldObjectWithHand();
     void StoreFromButton();
@@ -162,6 +170,9 @@ private:
         currentHeldObject.reset();
         currentPutbackObject.reset();
     }
+    // Where an object let go at `point` starts so that it is clear of the player's body.
+    platform::Vec3 ClearOfThePlayer(platform::GameObject* go, platform::Vec3 point,
+                                    platform::Vec3 away) const;
     // Throws the held object when there is room; false when it stays in the hand.
     bool ThrowHeldObject();
     // Sends an item that left the inventory back into it, so a refused hand-over

@@ -15,11 +15,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "player/CheckedValues.h"
 #include "player/OrviPlayer.h"
 #include "player/RegisteredCalls.h"
 #include "ui/OrvHud.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 using platform::Debug;
@@ -64,6 +66,7 @@ void Show(platform::Component* c) {
 
 void CamController::Awake() {
     instance = this;
+    KeepPositive(*this, "CamController", "waitTime", waitTime, kDefaultWaitTime);
     sensivityValue = InputManager::StoredLookSensitivity();
     camTransform = transform();
     mShake = dynamic_cast<platform::Behaviour*>(registered::On(gameObject(), seams::CameraShake));
@@ -99,6 +102,12 @@ void CamController::Start() {
         });
     qtBatery = StoredKeys::qtBatery.ReadInt();
     if (qtBatery > 0) Show(btnBatyer);
+    // The first frame drawn shows the view the player starts with; easing toward it
+    // from wherever the camera was placed would swing round in the first frames.
+    if (canLook && !docking && !jumpscare) {
+        transform()->SetPositionAndRotation(EyePoint(), platform::Rotation::Euler(desiredY, desiredX, 0.0f));
+        if (!soloFollow && player) player->SetRotation(platform::Rotation::Euler(0.0f, desiredX, 0.0f));
+    }
 }
 
 void CamController::LateUpdate() {
@@ -133,10 +142,7 @@ void CamController::LateUpdate() {
     // The named look axes (the mouse while the look button is held, the pad's right
     // stick) read as drag pixels and turn the view as a drag of that size would.
     const platform::Vec2 look(Input::GetAxis("YoPADX"), Input::GetAxis("YoPADY"));
-    if (look != platform::Vec2(0.0f)) {
-        desiredX += sensivityValue * look.x * dt;
-        desiredY = Clamp(desiredY - sensivityValue * look.y * dt, -kPitchLimit, kPitchLimit);
-    }
+    if (look != platform::Vec2(0.0f)) TurnBy(look.x, look.y, dt);
     if (docked) desiredY = Clamp(desiredY, -kDockedPitchLimit, kDockedPitchLimit);
     const platform::Quat wanted = platform::Rotation::Euler(desiredY, desiredX, 0.0f);
     cam->SetRotation(platform::Rotation::Lerp(cam->rotation(), wanted, std::min(kLookFollowRate * dt, 1.0f)));
@@ -166,10 +172,21 @@ void CamController::UpdateCameraToCurrentRotation() {
 }
 
 void CamController::DoOrbit(float delta_x, float delta_y) {
-    if (!draging) return;
-    const float dt = Time::deltaTime();
-    desiredX += sensivityValue * delta_x * dt;
-    desiredY = Clamp(desiredY - sensivityValue * delta_y * dt, -kPitchLimit, kPitchLimit);
+    if (draging) TurnBy(delta_x, delta_y, Time::deltaTime());
+}
+
+void CamController::TurnBy(float dx, float dy, float dt) {
+    const float x = desiredX + sensivityValue * dx * dt;
+    const float y = Clamp(desiredY - sensivityValue * dy * dt, -kPitchLimit, kPitchLimit);
+    if (std::isfinite(x) && std::isfinite(y)) {
+        desiredX = x;
+        desiredY = y;
+        return;
+    }
+    if (reportedBadLook) return;
+    reportedBadLook = true;
+    Debug::LogWarning("CamController:: '" + objectName() +
+                      "' was given a look that is not a number; it is ignored and the view stays as it was.");
 }
 
 void CamController::CamDocking(Vec3 point) {

@@ -34,6 +34,7 @@ public:
     static constexpr float kPitchLimit = 85.0f;        // degrees, free look
     static constexpr float kDockedPitchLimit = 40.0f;  // degrees, while `docked`
     static constexpr float kLookFollowRate = 20.0f;    // of the way to the wanted rotation per second
+    static constexpr float kDefaultWaitTime = 60.0f;   // seconds; waitTime must be positive
 
     platform::Ref<platform::Camera> camPickup;  // draws held objects; off during scripted shots
     float sensivityValue = 0.0f;  // degrees per second per pixel of drag; stored looksensitivity
@@ -55,7 +56,7 @@ public:
     int32_t Linternas = 0;
     platform::Ref<platform::Image> imgFlash;  // flash button image: fill 0..1 is the gauge
     bool linterOn = false;
-    float waitTime = 60.0f;                     // seconds a full battery lasts
+    float waitTime = kDefaultWaitTime;          // seconds a full battery lasts
     platform::Ref<platform::Button> btnBatyer;  // spends a spare battery
     int32_t qtBatery = 0;                       // spare batteries carried
     platform::Ref<platform::Text> txtBatery;
@@ -109,6 +110,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // Turns the wanted view by a look delta (drag pixels); a delta that would make the
+    // view no number is dropped, with one warning, so it cannot spoil it for good.
+    void TurnBy(float dx, float dy, float dt);
     platform::Routine Golpeado();
     void KnockDown();
     void SetShake(bool on);
@@ -121,6 +125,8 @@ private:
     void SetHaveFlashLight(bool value);
     void SetHaveFlashempty(bool value);
     platform::Vec3 EyePoint() const;
+
+    bool reportedBadLook = false;
 
     static CamController* instance;
 };

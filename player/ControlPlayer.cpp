@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/OnScreenJoystick.h"
 #include "player/CamController.h"
+#include "player/CheckedValues.h"
 #include "player/RegisteredCalls.h"
 #include "ui/OrvHud.h"
 
@@ -59,7 +60,16 @@ platform::GameObject* FindInTree(platform::GameObject& root, std::string_view na
 }
 }  // namespace
 
+void ControlPlayer::CheckValues() {
+    KeepPositive(*this, "ControlPlayer", "characterCrouchDivisor", characterCrouchDivisor,
+                 kDefaultCrouchDivisor);
+    KeepPositive(*this, "ControlPlayer", "stepInterval", stepInterval, kDefaultStepInterval);
+    KeepPositive(*this, "ControlPlayer", "dockSnapDistance", dockSnapDistance, kDefaultDockSnapDistance);
+    KeepPositive(*this, "ControlPlayer", "dockingLerpFactor", dockingLerpFactor, kDefaultDockingLerpFactor);
+}
+
 void ControlPlayer::Awake() {
+    CheckValues();
     m_CharacterController = GetComponent<platform::CharacterController>();
     SetFeet(kFeetUpright);
     if (platform::CharacterController* body = m_CharacterController.get()) {
@@ -228,7 +238,7 @@ void ControlPlayer::Update() {
                                                   platform::Mathf::Clamp01(dockingLerpFactor * dt)));
             if (platform::Vec::Distance(self->position(), targetDockPosition) < dockSnapDistance) {
                 self->SetPosition(targetDockPosition);
-                if (currentDockingState == ePlayerDockingState::UNDOCKING) playerDocked = false;
+                if (currentDockingState == ePlayerDockingState::UNDOCKING) LeaveTheSeat();
                 currentDockingState = ePlayerDockingState::IDLE;
             }
         }
@@ -394,15 +404,27 @@ void ControlPlayer::unDockThePlayer(bool smoothUndock) {
             currentDockingState = ePlayerDockingState::UNDOCKING;
         } else {
             transform()->SetPosition(previousWorldPosition);
-            playerDocked = false;
+            LeaveTheSeat();
         }
     }
     movementEnabled = true;
 }
 
+// The docked crouch is the seat's; getting up from it stands the player up, unless
+// there is no room above him.
+void ControlPlayer::LeaveTheSeat() {
+    playerDocked = false;
+    if (!HasHeadRoom(false)) return;
+    isCrouching = false;
+    ShowPicture(imgdepie);
+}
+
+// Back to the main menu nothing of a dock is left running, or the interaction
+// manager would wait on the move for good.
 void ControlPlayer::resetPlayerForMainMenu() {
     isCrouching = false;
     playerDocked = false;
+    currentDockingState = ePlayerDockingState::IDLE;
 }
 
 Vec3 ControlPlayer::GetCurrentPlayerFocalPoint() const {

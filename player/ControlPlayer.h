@@ -30,6 +30,12 @@ enum class ePlayerDockingState : int32_t { IDLE = 0, DOCKING = 1, UNDOCKING = 2 
 
 class ControlPlayer : public platform::Behaviour {
 public:
+    // Defaults of the fields that must be positive (checked when the controller wakes).
+    static constexpr float kDefaultStepInterval = 5.0f;
+    static constexpr float kDefaultCrouchDivisor = 2.2f;
+    static constexpr float kDefaultDockSnapDistance = 0.1f;
+    static constexpr float kDefaultDockingLerpFactor = 5.0f;
+
     // Speeds in metres per second. Only the walking pair is used: running rewrites
     // m_WalkSpeedStanding (enableRun / disableRun).
     float walkCrouching = 2.0f;
@@ -43,13 +49,13 @@ public:
     float walkStepLengthStanding = 2.0f;
     float runStepLengthStanding = 3.7f;
     float cumulativeStepCycleCount = 0.0f;
-    float nextStepInCycle = 0.0f;              // cycle value of the next footstep
-    float stepInterval = 5.0f;                 // cycle distance between footsteps; head-bob period divisor
-    float m_StickToGroundForce = 10.0f;        // downward speed while grounded
-    float m_GravityMultiplier = 2.0f;          // of world gravity while airborne
-    platform::Ref<platform::Camera> m_Camera;  // the camera controller's, taken on the first frame
-    platform::Vec2 m_Input{0.0f};              // joystick, length at most 1
-    platform::Vec3 m_MoveDir{0.0f};            // velocity of the current physics step
+    float nextStepInCycle = 0.0f;               // cycle value of the next footstep
+    float stepInterval = kDefaultStepInterval;  // cycle distance between footsteps; head-bob period divisor
+    float m_StickToGroundForce = 10.0f;         // downward speed while grounded
+    float m_GravityMultiplier = 2.0f;           // of world gravity while airborne
+    platform::Ref<platform::Camera> m_Camera;   // the camera controller's, taken on the first frame
+    platform::Vec2 m_Input{0.0f};               // joystick, length at most 1
+    platform::Vec3 m_MoveDir{0.0f};             // velocity of the current physics step
     platform::Ref<platform::CharacterController> m_CharacterController;
     platform::CollisionFlags m_CollisionFlags = platform::CollisionFlags::None;
     bool m_PreviouslyGrounded = false;
@@ -64,7 +70,7 @@ public:
     float standingHeight = 0.0f;   // body height at creation
     float crouchingHeight = 0.0f;  // standingHeight / characterCrouchDivisor
     float previousCharacterHeight = 0.0f;
-    float characterCrouchDivisor = 2.2f;
+    float characterCrouchDivisor = kDefaultCrouchDivisor;
     platform::Vec3 cameraOffsetStanding{0.0f};   // eye point's local position at creation
     platform::Vec3 cameraOffsetCrouching{0.0f};  // the same, 0.6 lower
     float StepCrouch = 0.75f;  // step offset last chosen: 0.15 crouched or docked, 0.65 upright
@@ -83,8 +89,8 @@ public:
     bool runEnabled = true;
     bool crouchEnabled = true;
     bool crouchAsToggle = true;
-    float dockSnapDistance = 0.1f;   // a docking glide snaps to its target this close
-    float dockingLerpFactor = 5.0f;  // per second
+    float dockSnapDistance = kDefaultDockSnapDistance;    // a docking glide snaps to its target this close
+    float dockingLerpFactor = kDefaultDockingLerpFactor;  // per second
     bool playerDocked = false;
     ePlayerDockingState currentDockingState = ePlayerDockingState::IDLE;
     platform::Vec2 targetMaxAngles{0.0f};
@@ -132,6 +138,8 @@ public:
     void OnTriggerExit(platform::Collider* other) override;
 
 private:
+    // Replaces scene values the controller cannot work with (see CheckedValues.h).
+    void CheckValues();
     platform::Routine HookCrouchButton();
     // Nothing within reach above the eyes; a blocked probe is logged when asked.
     bool HasHeadRoom(bool reportBlocked = true) const;
@@ -143,6 +151,8 @@ private:
     void PlayFootStepAudio();
     void UpdateCameraPosition(float speed, float step);
     void DockedCrouch(float dt);
+    // The end of an undock: no longer docked, and standing when there is head room.
+    void LeaveTheSeat();
     void ShowPicture(const platform::Ref<platform::Sprite>& picture);
     void SetEyes(const platform::Vec3& local);
     void SetFeet(const platform::Vec3& local);

@@ -8,10 +8,16 @@
 #include "interaction/OrvInteraccionActivar.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "support/StandIns.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
 
 using namespace platform;
 using namespace orvane;
@@ -39,6 +45,17 @@ protected:
         EXPECT_TRUE(Kinematic(go)) << go->name();
         EXPECT_TRUE(Trigger(go)) << go->name();
         EXPECT_EQ(go->layer(), Layer("ExamineObjects")) << go->name();
+    }
+
+    // Let go at the player's position, but just outside his body, in front of him.
+    void ExpectDroppedBesideThePlayer(const GameObject* go) const {
+        const Vec3 at = go->transform()->position();
+        const Vec3 stood = player->transform()->position();
+        const float outside = rig->body->radius + rig->body->skinWidth;
+        EXPECT_NEAR(at.y, stood.y, 1e-3f);
+        EXPECT_GT(at.z - stood.z, outside) << "in front of him";
+        EXPECT_LT(at.z - stood.z, outside + 0.2f);
+        EXPECT_NEAR(at.x, stood.x, 1e-3f);
     }
 
     standin::GameGestor* hints = nullptr;
@@ -114,8 +131,7 @@ TEST_F(ActionsTest, InteractWhileHoldingAPickupSwapsItForTheOneAimedAt) {
     Press("Interact");
     EXPECT_EQ(manager->currentHeldObject, vase->gameObject());
     EXPECT_EQ(cup->transform()->parent(), nullptr);
-    EXPECT_NEAR(Vec::Distance(cup->transform()->position(), player->transform()->position()), 0.0f, 0.05f)
-        << "dropped at the player's feet";
+    ExpectDroppedBesideThePlayer(cup);
     EXPECT_FALSE(Kinematic(cup));
     EXPECT_FALSE(Trigger(cup));
     EXPECT_EQ(cup->layer(), Layer("PickupObjects"));
@@ -130,11 +146,11 @@ TEST_F(ActionsTest, InteractWhileHoldingAndAimingAtNothingDoesNothing) {
     EXPECT_EQ(cup->transform()->parent(), pickupAnchor);
 }
 
-// The room check before a throw: what lies within 0.6 m of the view's centre.
+// The room check before a throw: what lies within 0.6 m along the view's centre.
 struct RoomRow {
     const char* name;
-    int wallLayer;  // -1: no wall
-    float wallDistance;
+    int wallLayer;       // -1: no wall
+    float wallDistance;  // from where the look ray starts
     bool thrown;
 };
 
@@ -142,7 +158,7 @@ class RoomCheck : public ActionsTest, public ::testing::WithParamInterface<RoomR
 
 TEST_P(RoomCheck, RefusesAThrowIntoAWallOnLayer0Or17) {
     const RoomRow& row = GetParam();
-    if (row.wallLayer >= 0) Wall(row.wallDistance, row.wallLayer);
+    if (row.wallLayer >= 0) Wall(nearPlane + row.wallDistance, row.wallLayer);
     GameObject* cup = Thing("Cup", -3.0f);
     Wake<InteractablePickupScript>(cup);
     Hold(cup);
@@ -154,10 +170,10 @@ TEST_P(RoomCheck, RefusesAThrowIntoAWallOnLayer0Or17) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RoomCheck,
                          ::testing::Values(RoomRow{"NoWall", -1, 0, true},
-                                           RoomRow{"DefaultLayerClose", 0, 0.7f, false},
-                                           RoomRow{"WallsLayerClose", 17, 0.7f, false},
-                                           RoomRow{"OtherLayerClose", 12, 0.7f, true},
-                                           RoomRow{"WallsLayerBeyondTheCheck", 17, 1.0f, true}),
+                                           RoomRow{"DefaultLayerClose", 0, 0.55f, false},
+                                           RoomRow{"WallsLayerClose", 17, 0.55f, false},
+                                           RoomRow{"OtherLayerClose", 12, 0.55f, true},
+                                           RoomRow{"WallsLayerBeyondTheCheck", 17, 0.65f, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ActionsTest, AThrowLaunchesTheObjectForwardAndFiresItsDropEvent) {
@@ -183,6 +199,76 @@ TEST_F(ActionsTest, AThrowLaunchesTheObjectForwardAndFiresItsDropEvent) {
     // 2.5 x tossStrength 1 of impulse on a 1 kg body.
     EXPECT_NEAR(go->GetComponent<Rigidbody>()->velocity().z, 2.5f, 0.05f);
 }
+
+// A carried item that leaves the level (the floor's extent here) or sinks below its
+// floor, as one that passed through a wall or the floor would, comes back to where
+// it was let go, and lands there.
+struct LostRow {
+    const char* name;
+    float tossStrength;
+    bool sunk;  // put below the floor just after the throw
+};
+
+class LostItems : public ActionsTest, public ::testing::WithParamInterface<LostRow> {};
+
+TEST_P(LostItems, ComeBackToWhereTheyWereLetGo) {
+    const LostRow& row = GetParam();
+    auto* key = Item("Key", -3.0f, eInventoryItems::KeyRed);
+    key->tossStrength = row.tossStrength;
+    Hold(key->gameObject());
+    Frame();
+    manager->Depositar();
+    ASSERT_EQ(manager->currentHeldObject, nullptr);
+    const Vec3 from = key->transform()->position();
+    Frames(2);
+    if (row.sunk) key->transform()->SetPosition({from.x, -3.0f, from.z});
+    Frames(180);
+    EXPECT_EQ(log.Count("QelInteractableInventoryItemScript:: 'Key' left the level; it is back where it was "
+                        "let go."),
+              1);
+    const Vec3 at = key->transform()->position();
+    EXPECT_LT(std::hypot(at.x - from.x, at.z - from.z), 1.0f);
+    EXPECT_NEAR(at.y, 0.1f, 0.05f) << "on the floor";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LostItems,
+                         ::testing::Values(LostRow{"ThrownFarOff", 40.0f, false},
+                                           LostRow{"SunkThroughTheFloor", 1.0f, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A throw number that is none (from a bad scene) is reported and the default kept:
+// the throw flies as a default one would, and the body stays in the world.
+struct TossValueRow {
+    const char* name;
+    const char* field;
+    std::function<void(InteractablePickupScript&)> give;
+};
+
+class BadTossValues : public ActionsTest, public ::testing::WithParamInterface<TossValueRow> {};
+
+TEST_P(BadTossValues, AreReportedAndTheDefaultKept) {
+    const TossValueRow& row = GetParam();
+    GameObject* cup = Thing("Cup", -3.0f);
+    Wake<InteractablePickupScript>(cup, row.give);
+    EXPECT_THAT(log.Messages(LogLevel::Warning),
+                ::testing::Contains("QelInteractablePickupScript:: 'Cup' has " + std::string(row.field) +
+                                    " nan, which must be a finite number; using " +
+                                    (std::string(row.field) == "tossStrength" ? "1." : "0.1.")));
+    Hold(cup);
+    Frame();
+    manager->Depositar();
+    Frames(1, 0.02);
+    EXPECT_NEAR(cup->GetComponent<Rigidbody>()->velocity().z, 2.5f, 0.05f);
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadTossValues,
+    ::testing::Values(TossValueRow{"Strength", "tossStrength", [](auto& p) { p.tossStrength = kNaN; }},
+                      TossValueRow{"OffsetUp", "tossOffsetUp", [](auto& p) { p.tossOffsetUp = kNaN; }},
+                      TossValueRow{"OffsetForward", "tossOffsetForward",
+                                   [](auto& p) { p.tossOffsetForward = kNaN; }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ActionsTest, PuttingBackPlacesTheObjectOnItsSpotAndKeepsItsCollidersTriggers) {
     auto* vase = Make<InteractablePickupScript>("Vase", 1.0f, [](auto& p) {
@@ -218,7 +304,7 @@ TEST_F(ActionsTest, DroppingAndReleasing) {
     Hold(cup);
     manager->DropMuerto();
     EXPECT_EQ(manager->currentHeldObject, nullptr);
-    EXPECT_NEAR(Vec::Distance(cup->transform()->position(), player->transform()->position()), 0.0f, 1e-4f);
+    ExpectDroppedBesideThePlayer(cup);
     EXPECT_TRUE(Trigger(cup)) << "a patito keeps its trigger colliders";
     EXPECT_FALSE(Kinematic(cup));
 
@@ -413,6 +499,42 @@ TEST_F(ActionsTest, HoldingAStoredItemPutsAHeldItemBack) {
     EXPECT_EQ(inventory->inventoryQuantity(eInventoryItems::Screew), 1);
 }
 
+// A saved game hands the player what he held: what is in his hand already goes into
+// the inventory when it can, else to the floor, and is never left in between.
+struct LoadRow {
+    const char* name;
+    bool heldIsAnItem;
+};
+
+class LoadedIntoTheHand : public ActionsTest, public ::testing::WithParamInterface<LoadRow> {};
+
+TEST_P(LoadedIntoTheHand, PutsAwayWhatWasHeld) {
+    GameObject* before = Thing("Before", -3.0f);
+    if (GetParam().heldIsAnItem)
+        Wake<InteractableInventoryItemScript>(before,
+                                              [](auto& i) { i.inventoryItemType = eInventoryItems::Screew; });
+    else
+        Wake<InteractablePickupScript>(before);
+    Hold(before);
+    auto* saved = Item("Saved", -4.0f, eInventoryItems::KeyRed);
+    manager->holdObjectFromGameLoad(saved);
+    EXPECT_EQ(manager->currentHeldObject, saved->gameObject());
+    EXPECT_EQ(saved->transform()->parent(), pickupAnchor);
+    if (GetParam().heldIsAnItem) {
+        ExpectStored(before->GetComponent<InteractableInventoryItemScript>());
+        EXPECT_EQ(inventory->inventoryQuantity(eInventoryItems::Screew), 1);
+    } else {
+        EXPECT_EQ(before->transform()->parent(), nullptr) << "dropped in the world";
+        EXPECT_FALSE(Kinematic(before));
+        EXPECT_FALSE(Trigger(before));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LoadedIntoTheHand,
+                         ::testing::Values(LoadRow{"AnItemIsStored", true},
+                                           LoadRow{"APickupIsDropped", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // A hand holding a kind that cannot be swapped out refuses the stored item, which
 // goes back into the inventory rather than be lost.
 TEST_F(ActionsTest, AnItemTakenOutIntoAnUnsupportedHandGoesBackToTheInventory) {
@@ -434,7 +556,7 @@ TEST_F(ActionsTest, AnItemTakenOutIntoAnUnsupportedHandGoesBackToTheInventory) {
 // Taking an item out while the throw of what is in the hand is refused sends the
 // item back: it had already left the inventory, and nothing may be lost.
 TEST_F(ActionsTest, AnItemTakenOutWhenThereIsNoRoomToThrowGoesBackToTheInventory) {
-    Wall(0.7f, 0);
+    Wall(nearPlane + 0.5f, 0);
     auto* key = Item("Key", -3.0f, eInventoryItems::KeyRed);
     Store(key);
     GameObject* cup = Thing("Cup", -3.0f);

@@ -150,6 +150,58 @@ INSTANTIATE_TEST_SUITE_P(
                       HidingRow{"NoDirector", -1, InteractionManagerScript::kPlayerVisibleLayer, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A dock missing its dock or focus point has nowhere to put the player: it refuses
+// with its warning, and nothing of a dock happens.
+struct IncompleteDockRow {
+    const char* name;
+    bool dockPoint, focus;
+};
+
+class IncompleteDock : public DockTest, public ::testing::WithParamInterface<IncompleteDockRow> {};
+
+TEST_P(IncompleteDock, RefusesAndLeavesThePlayerAsHeWas) {
+    const IncompleteDockRow& row = GetParam();
+    if (!row.dockPoint) sofa->myDockTransform.reset();
+    if (!row.focus) sofa->myFocusTransform.reset();
+    GameObject::Create("Director")->AddComponent<standin::GestorIA>()->mePuedoEsconde = true;
+    const Vec3 stood = player->transform()->position();
+    log.Clear();
+    Press("Interact");
+    Frames(30);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "QelInteractableDockScript:: Object 'Sofa' does not have a dock transform or "
+                             "focus transform defined. Docking here will not work!"));
+    EXPECT_EQ(manager->currentDock, nullptr);
+    EXPECT_FALSE(manager->dockingInProgress);
+    EXPECT_FALSE(sofa->occupied);
+    EXPECT_TRUE(SofaCollidersOn());
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(touch->sentados.empty());
+    EXPECT_EQ(player->layer(), InteractionManagerScript::kPlayerVisibleLayer);
+    EXPECT_EQ(Plays("Heartbeat"), 0);
+    EXPECT_TRUE(control->movementEnabled);
+    EXPECT_FALSE(control->playerDocked);
+    EXPECT_FALSE(cam->docking);
+    EXPECT_LT(Vec::Distance(player->transform()->position(), stood), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, IncompleteDock,
+                         ::testing::Values(IncompleteDockRow{"NoDockPoint", false, true},
+                                           IncompleteDockRow{"NoFocus", true, false},
+                                           IncompleteDockRow{"Neither", false, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Back to the main menu in the middle of a dock move: the move ends, so the
+// manager does not wait on it for good.
+TEST_F(DockTest, AReturnToTheMainMenuEndsADockMove) {
+    Press("Interact");
+    ASSERT_TRUE(control->dockInProgress());
+    manager->resetPlayerOnReturnToMainMenu();
+    Frames(2);
+    EXPECT_FALSE(control->dockInProgress());
+    EXPECT_FALSE(manager->dockingInProgress);
+}
+
 TEST_F(DockTest, UndockingWithNoDockOnlyReleasesThePlayer) {
     manager->UnDockPlayer(false);
     EXPECT_FALSE(manager->dockingInProgress);

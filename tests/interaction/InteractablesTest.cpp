@@ -210,6 +210,22 @@ TEST_F(InteractablesTest, ImpactsAreSilentAtFirstThenSoundAndFreezeAKinematicAtR
     EXPECT_TRUE(body->isKinematic) << "it freezes where it landed";
 }
 
+// Landing on the player is not landing: the pickup slides off him and freezes on
+// the floor, not on his head.
+TEST_F(InteractablesTest, APickupThatFreezesWhereItLandsDoesNotFreezeOnThePlayer) {
+    auto* can = Make<InteractablePickupScript>("Can", 0.0f, [](auto& p) {
+        p.esKinematic = true;
+        p.playImpactSounds = true;
+    });
+    auto* body = can->GetComponent<Rigidbody>();
+    const Vec3 head = player->transform()->position() + Vec3(0, 0.9f, 0);
+    can->transform()->SetPosition(head + Vec3(0.25f, 0.3f, 0));
+    body->isKinematic = false;
+    Frames(120);
+    EXPECT_TRUE(body->isKinematic);
+    EXPECT_LT(can->transform()->position().y, 0.2f) << "frozen on the floor beside him";
+}
+
 // The spot a pickup makes at its start: the same shape as a trigger, the pickup's
 // local scale as its world scale, and its name key and reach.
 TEST_F(InteractablesTest, GeneratedPutBackSpotsCopyTheShape) {

@@ -1,22 +1,16 @@
 #include "InteractionWorld.h"
 
-#include "input/InputManager.h"
 #include "interaction/InteractableDockScript.h"
 #include "interaction/InteractableInventoryItemScript.h"
 #include "platform/app/Runner.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Input.h"
-#include "platform/core/Layers.h"
 #include "platform/core/RunOptions.h"
-#include "platform/core/SceneFile.h"
 #include "platform/core/SystemRegistry.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "player/CamController.h"
-#include "player/ControlPlayer.h"
-#include "player/OrviPlayer.h"
 
 namespace velmoor_test {
 
@@ -28,55 +22,26 @@ InteractionWorld::InteractionWorld() {
     headless.headless = true;
     SystemRegistry::InstallAll(*engine, headless);
     record = Audio::Current()->recording();
-    SceneFile::InstantiateTemplate("InputManager", nullptr, nullptr, nullptr);
 
     GameObject* floor = GameObject::Create("Floor");
     floor->transform()->SetPosition({0, -0.5f, 0});
     floor->AddComponent<BoxCollider>()->size = {40, 1, 40};
 
-    player = GameObject::Create("Player");
-    player->SetTag("Player");
-    player->SetLayer(orvane::InteractionManagerScript::kPlayerVisibleLayer);
-    player->SetActive(false);
-    auto* body = player->AddComponent<CharacterController>();
-    body->height = 1.8f;
-    body->radius = 0.35f;
-    Transform* eyes = GameObject::Create("Eyes", player->transform())->transform();
-    eyes->SetLocalPosition({0, 0.7f, 0});
-    control = player->AddComponent<orvane::ControlPlayer>();
-    control->misOjos = eyes;
-    control->misPies = GameObject::Create("Feet", player->transform())->transform();
-    control->IgnoreMe = 1 << orvane::InteractionManagerScript::kPlayerVisibleLayer;
-    control->playerFrozen = false;
-    auto* marker = player->AddComponent<orvane::OrviPlayer>();
-    marker->mEyes = eyes;
-    player->transform()->SetPosition({0, 0.9f + body->skinWidth, -2});
-    player->SetActive(true);
-
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->SetActive(false);
-    camera->AddComponent<Camera>()->nearClipPlane = kNearPlane;
-    cam = camera->AddComponent<orvane::CamController>();
-    // Pickup, toss, examine and inventory anchors. The hand sits low and right, off
-    // the line of sight, as in the levels.
-    const Vec3 anchors[] = {{0.3f, -0.35f, 0.6f}, {0, 0, 0.4f}, {0, 0, 0.5f}, {0, -1, 0}};
-    const char* names[] = {"Pickup", "Toss", "Examine", "Inventory"};
-    for (int i = 0; i < 4; ++i)
-        GameObject::Create(names[i], camera->transform())->transform()->SetLocalPosition(anchors[i]);
-    camera->SetActive(true);
-    camera->transform()->SetPosition(kEye);
-    pickupAnchor = camera->transform()->GetChild(0);
-    inventoryAnchor = camera->transform()->GetChild(3);
-
-    core = GameObject::Create("InteractionCore");
-    core->SetActive(false);
-    inventory = core->AddComponent<orvane::InventoryManagerScript>();
-    manager = core->AddComponent<orvane::InteractionManagerScript>();
-    manager->interactionLayerMask = LayerMask::GetMask({"Default", "PickupObjects"});
-    manager->putbackLayerMask = LayerMask::GetMask({"PutBackObjects"});
-    core->SetActive(true);
-    manager->initialize();
+    PlayerRig::Options options;
+    options.feet = {0, 0, -2};
+    options.cameraFollows = false;
+    options.interaction = true;
+    rig = std::make_unique<PlayerRig>(options);
+    player = rig->player;
+    control = rig->control;
+    cam = rig->cam;
+    core = rig->core;
+    inventory = rig->inventory;
+    manager = rig->manager;
+    rig->camera->transform()->SetPosition(kEye);
+    nearPlane = rig->camera->GetComponent<Camera>()->nearClipPlane;
+    pickupAnchor = manager->interactionObjectPickupLocation.get();
+    inventoryAnchor = manager->interactionInventoryLocation.get();
     Frames(2);
     record->Clear();
 }

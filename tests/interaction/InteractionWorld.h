@@ -1,17 +1,19 @@
 #pragma once
-// A small level for the interaction tests: a floor, the player body, the camera rig
-// with its four anchors on the main camera, the input manager, the interaction
-// core (inventory and interaction manager), physics and recorded audio. The camera
-// stands still at eye height looking down +z, so what lies ahead on the z axis is
-// under the reticle; `Aim` turns it.
+// A small level for the interaction tests: a floor, the player, his camera rig, the
+// input manager and the interaction core as the levels build them (from their
+// templates), physics and recorded audio. The camera stands still at eye height
+// looking down +z, so what lies ahead on the z axis is under the reticle; `Aim`
+// turns it. The player stands 2 m behind it, out of the way.
 
 #include "interaction/InteractionManagerScript.h"
 #include "interaction/InventoryManagerScript.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/core/GameObject.h"
+#include "support/PlayerRig.h"
 #include "support/TestSupport.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace orvane {
@@ -28,7 +30,6 @@ namespace velmoor_test {
 class InteractionWorld : public EngineTest {
 protected:
     static constexpr platform::Vec3 kEye{0.0f, 1.6f, 0.0f};
-    static constexpr float kNearPlane = 0.3f;  // the look rays start here, in front of the eye
 
     InteractionWorld();
 
@@ -73,6 +74,8 @@ protected:
     int Plays(const char* group) const;
 
     platform::RecordingAudioBackend* record = nullptr;
+    std::unique_ptr<PlayerRig> rig;
+    float nearPlane = 0.0f;  // the look rays start this far in front of the eye
     platform::GameObject* player = nullptr;
     orvane::ControlPlayer* control = nullptr;
     orvane::CamController* cam = nullptr;

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 using namespace platform;
 using namespace orvane;
 using State = orvane::eInteractionState;
@@ -143,6 +145,19 @@ TEST_F(StatesTest, TheHudLetsGoOfTheRecordWhenTheManagerGoes) {
 
 // A manager on its own: every missing partner is reported and play goes on.
 class LonelyManager : public velmoor_test::EngineTest {};
+
+TEST_F(LonelyManager, ATossImpulseThatIsNoNumberIsReportedAndTheDefaultKept) {
+    GameObject* core = GameObject::Create("Core");
+    core->SetActive(false);
+    auto* alone = core->AddComponent<InteractionManagerScript>();
+    alone->tossImpulseFactor = std::numeric_limits<float>::quiet_NaN();
+    core->SetActive(true);
+    EXPECT_FLOAT_EQ(alone->tossImpulseFactor, 2.5f);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "QelInteractionManagerScript:: 'Core' has tossImpulseFactor nan, which must be a "
+                     "finite number; using 2.5."));
+}
 
 TEST_F(LonelyManager, ReportsEveryMissingPartner) {
     GameObject* core = GameObject::Create("LonelyCore");

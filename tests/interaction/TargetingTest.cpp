@@ -8,6 +8,7 @@
 #include "interaction/InteractableStaticScript.h"
 #include "interaction/OrvInteraccionActivar.h"
 #include "platform/core/Layers.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/services/Localization.h"
 
@@ -25,7 +26,7 @@ protected:
     // The distance the look ray measures to whatever it hits.
     float MeasuredDistance() {
         RaycastHit hit;
-        const Vec3 origin = kEye + Vec3(0, 0, kNearPlane);
+        const Vec3 origin = kEye + Vec3(0, 0, nearPlane);
         EXPECT_TRUE(Physics::Raycast(origin, {0, 0, 1}, hit));
         return hit.distance;
     }
@@ -118,6 +119,44 @@ TEST_F(TargetingTest, APutBackTargetGoesWhenTheHandEmpties) {
     Press("Interact");
     EXPECT_EQ(manager->currentHeldObject, cup) << "the cup is not put on the vase's spot";
     EXPECT_EQ(cup->transform()->parent(), pickupAnchor);
+}
+
+// A part of the held object that sticks out into the view is not aimed at: the
+// ray looks past it, and the store button stores the held object once.
+TEST_F(TargetingTest, TheHeldObjectIsLookedPast) {
+    auto* key = Item("Key", -3.0f, eInventoryItems::KeyRed);
+    GameObject* chain = GameObject::Create("Chain", key->transform());
+    chain->AddComponent<BoxCollider>()->size = Vec3(0.1f);
+    auto* vase = Make<InteractablePickupScript>("Vase", 1.5f);
+    Hold(key->gameObject());
+    // Held at the hand, the chain hangs across the middle of the view.
+    chain->transform()->SetPosition(kEye + Vec3(0, 0, 0.8f));
+    Frame();
+    EXPECT_EQ(manager->currentInteractableObject, vase->gameObject());
+    Press("Put In Inventory");
+    EXPECT_EQ(manager->currentHeldObject, nullptr);
+    Press("Put In Inventory");
+    EXPECT_EQ(inventory->inventoryQuantity(eInventoryItems::KeyRed), 1);
+    EXPECT_EQ(inventory->inventoryItems.size(), 1u);
+}
+
+// Something else (a scare, a script) destroys the object in the hand: its put-back
+// spot goes with it, though an interactable keeps the ray from looking for spots.
+TEST_F(TargetingTest, APutBackTargetGoesWithAHeldObjectDestroyedElsewhere) {
+    auto* vase =
+        Make<InteractablePickupScript>("Vase", 1.5f, [](auto& p) { p.autoGeneratePutBackObject = true; });
+    Frame();
+    Press("Interact");
+    Frame();
+    ASSERT_TRUE(manager->currentPutbackObject);
+    Make<InteractableStaticScript>("Lamp", 0.9f);
+    Frame();
+    ASSERT_TRUE(manager->currentPutbackObject);
+    Destroy(vase->gameObject());
+    Frames(2);
+    EXPECT_EQ(manager->currentHeldObject, nullptr);
+    EXPECT_EQ(manager->currentPutbackObject, nullptr);
+    EXPECT_EQ(hud().lookedAtType, eInteractionType::STATIC);
 }
 
 TEST_F(TargetingTest, APutBackSpotTakesAnyPickupWithItsNameKey) {

@@ -15,10 +15,12 @@
 #include "platform/core/SystemRegistry.h"
 #include "platform/render/Light.h"
 #include "platform/services/Localization.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/CamController.h"
+#include "player/ControlPlayer.h"
 #include "player/OrviPlayer.h"
 #include "support/TestSupport.h"
 #include "ui/DefaultHUD.h"
@@ -161,8 +163,9 @@ TEST_F(TestRoomInteraction, TheSofaSeatsThePlayerAndLetsHimUp) {
     Press("Close");
     Frames(120);
     EXPECT_EQ(manager->currentDock, nullptr);
-    // Back where he stood (still crouched from the seat, so lower).
-    EXPECT_NEAR(std::hypot(player->position().x - before.x, player->position().z - before.z), 0.0f, 0.1f);
+    // Back where he stood, standing again.
+    EXPECT_NEAR(Vec::Distance(player->position(), before), 0.0f, 0.1f);
+    EXPECT_FALSE(player->GetComponent<ControlPlayer>()->isSit());
 }
 
 TEST_F(TestRoomInteraction, TheHallTriggerArmsTheSofaTrigger) {
@@ -194,5 +197,55 @@ TEST_F(TestRoomInteraction, TheHudShowsTheReticleLabelAndHints) {
     EXPECT_EQ(hud->dropitemHint->hintText->text, "Throw");
     EXPECT_TRUE(hud->dropitemHint->hintText->enabled());
 }
+
+// Thrown and dropped things stay in the room, clear of the thrower, who stays where
+// he stood: fast ones do not pass through the walls, and none rests on or pushes
+// the body that threw it.
+struct ThrowRow {
+    const char* name;
+    const char* object;
+    Vec2 takeFrom;   // where the player stands to take it (x, z)
+    Vec2 throwFrom;  // and to throw it
+    Vec3 lookAt;     // what he looks at when he throws
+    bool dropped;    // let fall at his feet (as when he dies) rather than thrown
+    float highest;   // the object ends no higher than this
+};
+
+class Throws : public TestRoomInteraction, public ::testing::WithParamInterface<ThrowRow> {};
+
+TEST_P(Throws, StayInTheRoomClearOfTheThrower) {
+    const ThrowRow& row = GetParam();
+    GameObject::Find("Cabinet/Door")->SetActive(false);  // the fuses lie inside
+    GameObject* thing = GameObject::Find(row.object);
+    LookFrom(row.takeFrom.x, row.takeFrom.y, At(row.object));
+    ASSERT_EQ(Aimed(), thing);
+    Press("Interact");
+    ASSERT_EQ(manager->currentHeldObject, thing);
+    LookFrom(row.throwFrom.x, row.throwFrom.y, row.lookAt);
+    const Vec3 stood = player->position();
+    if (row.dropped)
+        manager->DropHeldObject();
+    else
+        GameObject::Find("HUD/ThrowButton")->GetComponent<Button>()->Press();
+    ASSERT_EQ(manager->currentHeldObject, nullptr);
+    Frames(180);
+    const Vec3 at = At(row.object);
+    EXPECT_LT(std::abs(at.x), 6.0f) << at.x;
+    EXPECT_LT(std::abs(at.z), 6.0f) << at.z;
+    EXPECT_GT(at.y, 0.0f);
+    EXPECT_LT(at.y, row.highest);
+    EXPECT_GT(std::hypot(at.x - stood.x, at.z - stood.z), 0.35f) << "not on the thrower";
+    EXPECT_LT(Vec::Distance(player->position(), stood), 0.01f) << "the thrower is not pushed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Throws,
+    ::testing::Values(
+        ThrowRow{"KeyAtTheNorthWall", "Key", {1.2f, 2.2f}, {0.0f, 4.4f}, {0.0f, 1.65f, 10.0f}, false, 4.0f},
+        ThrowRow{
+            "FuseAtTheEastWall", "Fuse", {-1.0f, -4.6f}, {4.4f, 0.0f}, {10.0f, 1.65f, 0.0f}, false, 4.0f},
+        ThrowRow{"VaseLookingDown", "Vase", {1.8f, 2.2f}, {0.0f, 3.0f}, {0.0f, 0.0f, 4.5f}, false, 0.3f},
+        ThrowRow{"KeyDropped", "Key", {1.2f, 2.2f}, {0.0f, 3.0f}, {0.0f, 1.65f, 10.0f}, true, 0.1f}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/TweenPath.h"
+#include "player/ControlPlayer.h"
 
 #include <gmock/gmock.h>
 
@@ -154,6 +155,17 @@ TEST_F(RouteTest, ARideSuspendsThePlayerAndPutsTheCartAwayAtTheEnd) {
     EXPECT_FALSE(ride->ocupado);
     EXPECT_EQ(manager->currentInteractionState, eInteractionState::SUSPENDED)
         << "the scene ends the suspension";
+}
+
+TEST_F(RouteTest, ARideWithNoPathGivesControlBackAndIsFreeAgain) {
+    ride->Disparando("NoSuchTube");
+    EXPECT_THAT(log.Messages(LogLevel::Warning), ::testing::Contains(::testing::HasSubstr("'NoSuchTube'")));
+    EXPECT_FALSE(ride->ocupado);
+    EXPECT_EQ(manager->currentInteractionState, eInteractionState::FREE);
+    EXPECT_FALSE(control->playerFrozen);
+    EXPECT_TRUE(control->movementEnabled);
+    ride->Disparando("Tube");  // a good ride starts
+    EXPECT_TRUE(ride->ocupado);
 }
 
 TEST_F(RouteTest, DoRutaClearsTheBusyFlagSoASecondOneStartsAgain) {

@@ -175,15 +175,13 @@ TEST_F(CamControllerTest, ADockRequestDuringAJumpScareIsIgnored) {
 }
 
 TEST_F(CamControllerTest, TheKnockDownDropsTheCameraAndAfterJumpPicksItUp) {
-    Rigidbody* rb = cam->gameObject()->AddComponent<Rigidbody>();
-    rb->isKinematic = true;
-    cam->ragDoll = rb;
-    BoxCollider* rest1 = cam->gameObject()->AddComponent<BoxCollider>();
-    BoxCollider* rest2 = cam->gameObject()->AddComponent<BoxCollider>();
-    rest1->SetEnabled(false);
-    rest2->SetEnabled(false);
-    cam->cub1 = rest1;
-    cam->cub2 = rest2;
+    // The rig's own body and the two boxes it rests on once fallen.
+    Rigidbody* rb = cam->ragDoll.get();
+    BoxCollider* rest1 = cam->cub1.get();
+    BoxCollider* rest2 = cam->cub2.get();
+    ASSERT_TRUE(rb && rest1 && rest2);
+    EXPECT_TRUE(rb->isKinematic);
+    EXPECT_FALSE(rest1->enabled() || rest2->enabled());
 
     cam->PrePreJump();
     cam->PrevJump();
@@ -258,7 +256,6 @@ protected:
             static_cast<Sprite*>(AssetDatabase::Add("sprites/FlashCharged", std::make_unique<Sprite>()));
 
         // A camera whose first frame hooks these buttons.
-        Destroy(cam->gameObject());
         MakeCamera([&](CamController& c) {
             c.flashLight = flashLight;
             c.btnBatyer = btnBatyer;

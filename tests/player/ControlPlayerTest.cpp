@@ -421,6 +421,43 @@ TEST_F(ControlPlayerTest, ASmoothDockGlidesInAndOutAndFinishes) {
     EXPECT_NEAR(back.z, before.z, 1e-3f);
 }
 
+// The seat crouches the player; getting up from it stands him up again, unless
+// something is overhead where he gets up.
+struct GettingUpRow {
+    const char* name;
+    bool smooth;
+    bool underALowCeiling;
+};
+
+class GettingUp : public ControlPlayerTest, public ::testing::WithParamInterface<GettingUpRow> {};
+
+TEST_P(GettingUp, StandsThePlayerUpWhenThereIsRoom) {
+    const GettingUpRow& row = GetParam();
+    if (row.underALowCeiling) {
+        PressCrouch();
+        Seconds(2.0);
+        Box("LowCeiling", {5, 1.1f + 0.5f, 0}, {3, 1, 3}, "Cemento");
+        PlaceOnFloor(5, 0);
+    }
+    GameObject* dock = GameObject::Create("DockPoint");
+    dock->transform()->SetPosition({5, 0.5f, 3});
+    control->dockThePlayer(dock->transform(), {30, 20}, {5, 1, 6}, row.smooth);
+    Seconds(2.0);
+    ASSERT_TRUE(control->isSit());
+    control->unDockThePlayer(row.smooth);
+    Seconds(3.0);
+    EXPECT_FALSE(control->dockInProgress());
+    EXPECT_EQ(control->isSit(), row.underALowCeiling);
+    EXPECT_NEAR(body->height, row.underALowCeiling ? kStandingHeight / 2.2f : kStandingHeight, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GettingUp,
+                         ::testing::Values(GettingUpRow{"Smooth", true, false},
+                                           GettingUpRow{"Immediate", false, false},
+                                           GettingUpRow{"SmoothUnderALowCeiling", true, true},
+                                           GettingUpRow{"ImmediateUnderALowCeiling", false, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(ControlPlayerTest, TheStaggerMovesTheBodyOnceSideways) {
     const Vec3 start = player->transform()->position();
     control->SanityCrazy();

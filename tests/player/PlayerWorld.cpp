@@ -4,65 +4,37 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Input.h"
 #include "platform/core/RunOptions.h"
-#include "platform/core/SceneFile.h"
 #include "platform/core/SystemRegistry.h"
-#include "platform/render/Camera.h"
 
 namespace velmoor_test {
 
 using namespace platform;
 
-PlayerWorld::PlayerWorld() {
+PlayerWorld::PlayerWorld(const std::function<void(PlayerRig&)>& beforeWaking) {
+    Runner::LoadProject();  // the layer names
     RunOptions headless;
     headless.headless = true;
     SystemRegistry::InstallAll(*engine, headless);
     record = Audio::Current()->recording();
-
-    input = SceneFile::InstantiateTemplate("InputManager", nullptr, nullptr, nullptr)
-                ->GetComponent<orvane::InputManager>();
     floor = Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, "Madera");
 
-    player = GameObject::Create("Player");
-    player->SetTag("Player");
-    player->SetLayer(kPlayerLayer);
-    player->SetActive(false);  // wakes once its parts are set, as a scene would
-    body = player->AddComponent<CharacterController>();
-    body->height = kStandingHeight;
-    body->radius = 0.35f;
-    eyes = GameObject::Create("Eyes", player->transform())->transform();
-    eyes->SetLocalPosition({0, 0.7f, 0});
-    feet = GameObject::Create("Feet", player->transform())->transform();
-    control = player->AddComponent<orvane::ControlPlayer>();
-    control->misOjos = eyes;
-    control->misPies = feet;
-    control->IgnoreMe = 1 << kPlayerLayer;
-    control->walkMadera = "walkMadera";
-    control->walkCemento = "walkCemento";
-    control->walkMoqueta = "walkMoqueta";
-    control->walkWatter = "walkWater";
-    control->enableMovementSounds = true;
-    control->playerFrozen = false;
-    orvane::OrviPlayer* marker = player->AddComponent<orvane::OrviPlayer>();
-    marker->mEyes = eyes;
-    marker->Pies = feet;
-    player->transform()->SetPosition({0, kStandingHeight / 2 + body->skinWidth, 0});
-    player->SetActive(true);
-
-    MakeCamera();
+    PlayerRig::Options options;
+    options.beforeWaking = beforeWaking;
+    rig = std::make_unique<PlayerRig>(options);
+    input = rig->input;
+    player = rig->player;
+    control = rig->control;
+    body = rig->body;
+    eyes = rig->eyes;
+    feet = rig->feet;
+    cam = rig->cam;
     Seconds(0.5);  // settle on the floor
     record->Clear();
 }
 
 orvane::CamController* PlayerWorld::MakeCamera(const std::function<void(orvane::CamController&)>& configure) {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->SetActive(false);
-    camera->AddComponent<Camera>();
-    cam = camera->AddComponent<orvane::CamController>();
-    if (configure) configure(*cam);
-    camera->SetActive(true);
-    cam->Inicializa();
-    cam->canLook = true;
+    rig->RemakeCamera(configure);
+    cam = rig->cam;
     return cam;
 }
 
@@ -78,7 +50,7 @@ GameObject* PlayerWorld::Box(const std::string& name, Vec3 center, Vec3 size, co
 }
 
 void PlayerWorld::PlaceOnFloor(float x, float z) {
-    player->transform()->SetPosition({x, body->height / 2 + body->skinWidth, z});
+    rig->PlaceFeetAt({x, 0, z});
     Seconds(0.2);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// A small world for the player's tests: a wooden floor, the player body with its
-// eye and feet points, the camera controller, the input manager, the physics and
-// the recording audio of a headless run.
+// A small world for the player's tests: a wooden floor, the player as the levels
+// build him (body, camera rig and input manager, from their templates), the
+// physics and the recording audio of a headless run.
 
 #include "input/InputManager.h"
 #include "platform/audio/RecordingAudioBackend.h"
@@ -11,9 +11,11 @@
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
 #include "player/OrviPlayer.h"
+#include "support/PlayerRig.h"
 #include "support/TestSupport.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace velmoor_test {
@@ -23,14 +25,15 @@ protected:
     static constexpr float kStandingHeight = 1.8f;
     static constexpr int kPlayerLayer = 10;
 
-    PlayerWorld();
+    // `beforeWaking` sets up the player's parts while they sleep (see PlayerRig).
+    explicit PlayerWorld(const std::function<void(PlayerRig&)>& beforeWaking = {});
 
     // A static box, `size` metres, centred at `center`.
     platform::GameObject* Box(const std::string& name, platform::Vec3 center, platform::Vec3 size,
                               const std::string& tag = "Untagged", bool trigger = false);
-    // A camera controller on a new main camera, woken after `configure` ran (so its
-    // first frame sees what was set); it becomes the controller's instance.
-    orvane::CamController* MakeCamera(const std::function<void(orvane::CamController&)>& configure = {});
+    // A new camera rig, woken after `configure` ran (so its first frame sees what was
+    // set); it becomes the controller's instance.
+    orvane::CamController* MakeCamera(const std::function<void(orvane::CamController&)>& configure);
     // Puts the body with its feet on the floor at (x, z), standing still.
     void PlaceOnFloor(float x, float z);
     void Joystick(float x, float y);
@@ -42,6 +45,7 @@ protected:
 
     platform::RecordingAudioBackend* record = nullptr;
     platform::GameObject* floor = nullptr;
+    std::unique_ptr<PlayerRig> rig;
     platform::GameObject* player = nullptr;
     orvane::ControlPlayer* control = nullptr;
     platform::CharacterController* body = nullptr;

@@ -62,6 +62,29 @@ protected:
     CamController* cam = nullptr;
 };
 
+// The first frame drawn already shows the player's starting view (he faces south),
+// and the next one does not swing round to it.
+class TestRoomFirstFrames : public velmoor_test::EngineTest {};
+
+TEST_F(TestRoomFirstFrames, ShowTheViewThePlayerStartsWith) {
+    RunOptions headless;
+    headless.headless = true;
+    Runner::LoadProject();
+    SystemRegistry::InstallAll(*engine, headless);
+    ASSERT_EQ(SceneManager::LoadSceneNow("TestRoom"), "");
+    Transform* player = orvane::OrviPlayer::Instance()->transform();
+    const Transform* view = CamController::Instance()->transform();
+    for (int frame = 1; frame <= 2; ++frame) {
+        Frames(1);
+        EXPECT_NEAR(glm::dot(view->forward(), Vec3(0, 0, -1)), 1.0f, 1e-4f) << "frame " << frame;
+        EXPECT_NEAR(glm::dot(player->forward(), Vec3(0, 0, -1)), 1.0f, 1e-4f) << "frame " << frame;
+        EXPECT_NEAR(
+            glm::distance(view->position(), player->GetComponent<ControlPlayer>()->misOjos->position()), 0.0f,
+            1e-3f)
+            << "frame " << frame;
+    }
+}
+
 TEST_F(TestRoomTest, ThePlayerStartsFreeOnTheFloorWithTheCameraAtItsEyes) {
     EXPECT_FALSE(control->playerFrozen);
     EXPECT_TRUE(player->GetComponent<CharacterController>()->isGrounded());

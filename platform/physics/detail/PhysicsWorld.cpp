@@ -34,6 +34,9 @@ constexpr float kTouchDistance = 0.005f;
 constexpr float kBoxMargin = 0.04f;
 // A compound child moved less than this relative to its body is left alone.
 constexpr float kChildPoseTolerance = 1e-4f;
+// Radius of the sphere a fast body is swept with, as a share of its thinnest extent
+// (a sphere of 0.5 would just fit).
+constexpr float kSweptSphereShare = 0.4f;
 
 ObjectInfo* InfoOf(const btCollisionObject* o) {
     return o ? static_cast<ObjectInfo*>(o->getUserPointer()) : nullptr;
@@ -180,6 +183,11 @@ PhysicsWorld::PhysicsWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
+    // Pairs whose boxes parted are dropped in the step they part, not a tenth of them
+    // a step: a lingering pair keeps its last contact points (a box taken straight
+    // back out along its contact normal only reads as deeper in), and its contact
+    // would never end.
+    broadphase_->m_cupdates = 100;
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get());
@@ -524,6 +532,10 @@ void PhysicsWorld::Detach(ColliderSlot& s) {
         if (s.childIndex >= 0) {
             EraseValue(s.owner->solids, &s);
             s.owner->needsRebuild = true;
+            // A body that had this shape as its own goes back to its compound until
+            // the rebuild, so it never holds a shape that is about to go.
+            if (s.owner->rigid && s.owner->rigid->getCollisionShape() == s.shape.get())
+                s.owner->rigid->setCollisionShape(s.owner->compound.get());
         }
         EraseValue(s.owner->triggers, &s);
     }
@@ -601,8 +613,9 @@ void PhysicsWorld::RebuildBody(BodySlot& b) {
         s->childIndex = static_cast<int>(i);
         compound->addChildShape(inverseBody * PoseOf(*s->collider), s->shape.get());
     }
-    b.rigid->setCollisionShape(compound.get());
     b.compound = std::move(compound);
+    b.rigid->setCollisionShape(b.compound.get());
+    SetUpContinuousCollision(b);
     ApplyBodyFields(b, true);
     AddBodyToWorld(b);
     for (ColliderSlot* s : b.solids) {
@@ -611,6 +624,28 @@ void PhysicsWorld::RebuildBody(BodySlot& b) {
                           hi);
         s->bounds.SetMinMax(FromBt(lo), FromBt(hi));
     }
+}
+
+// A small body thrown hard moves more than its own thickness in a step and could
+// skip a thin wall between two steps. Bullet sweeps such a body (a sphere inside it,
+// along the step's motion) and stops it at what it would hit, but only when the
+// body's shape is convex: a body of one convex shape at its own origin is given
+// that shape itself, the compound staying for the bookkeeping. Slower bodies and
+// bodies of several shapes are not swept.
+void PhysicsWorld::SetUpContinuousCollision(BodySlot& b) {
+    btRigidBody& r = *b.rigid;
+    r.setCcdMotionThreshold(0.0f);
+    r.setCcdSweptSphereRadius(0.0f);
+    if (b.solids.size() != 1) return;
+    btCollisionShape* shape = b.solids[0]->shape.get();
+    if (!shape->isConvex() || !SamePose(b.compound->getChildTransform(0), btTransform::getIdentity())) return;
+    r.setCollisionShape(shape);
+    btVector3 lo, hi;
+    shape->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 size = hi - lo;
+    const float thinnest = std::min({size.x(), size.y(), size.z()});
+    r.setCcdMotionThreshold(thinnest);
+    r.setCcdSweptSphereRadius(kSweptSphereShare * thinnest);
 }
 
 void PhysicsWorld::ApplyBodyFields(BodySlot& b, bool force) {

@@ -11,8 +11,10 @@
 // body they belong to again after bodies come and go or objects are re-parented.
 //
 // Layout in Bullet: a body is one btRigidBody whose compound shape holds the solid
-// colliders that belong to it; every other collider (static solids, triggers, those
-// of bodies too, and character capsules) is a btCollisionObject of its own.
+// colliders that belong to it (a body of one convex collider at its origin collides
+// with that shape itself, so Bullet can sweep it when it is fast); every other
+// collider (static solids, triggers, those of bodies too, and character capsules) is
+// a btCollisionObject of its own.
 
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -212,6 +214,7 @@ private:
     void Detach(ColliderSlot& s);
     void Attach(ColliderSlot& s);
     void RebuildBody(BodySlot& b);
+    void SetUpContinuousCollision(BodySlot& b);
     void ApplyBodyFields(BodySlot& b, bool force);
     void AddBodyToWorld(BodySlot& b);
     void RemoveBodyFromWorld(BodySlot& b);

@@ -183,7 +183,7 @@ void RayCaster::TestObject(const btCollisionObject* object) {
     if (!info || object == ignore_) return;
     if (info->kind == ObjectKind::Body) {
         const BodySlot& body = *info->body;
-        const auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
+        const btCompoundShape* compound = body.compound.get();
         const int n = std::min(compound->getNumChildShapes(), static_cast<int>(body.solids.size()));
         for (int i = 0; i < n; ++i)
             if (Accepts(body.solids[i]))

@@ -186,6 +186,45 @@ TEST_F(RigidbodyTest, AHeldObjectThrownFliesAndLands) {
     EXPECT_GT(cup->transform()->position().z, 1.0f);
 }
 
+// Small fast things thrown at a thin wall: they move several times their own size
+// in one step, so only a swept test keeps them on this side of it.
+struct FastBodyRow {
+    const char* name;
+    Vec3 size;
+    float speed;  // metres per second
+};
+
+class FastBodies : public RigidbodyTest, public ::testing::WithParamInterface<FastBodyRow> {};
+
+TEST_P(FastBodies, DoNotPassThroughAThinWall) {
+    const FastBodyRow& row = GetParam();
+    Box("Wall", {0, 1, 2.0f}, {20, 4, 0.1f});
+    // Launched from points a tenth of a step apart, so some reach the wall's side in
+    // a step that would carry them past it.
+    std::vector<Rigidbody*> bodies;
+    for (int i = 0; i < 10; ++i) {
+        GameObject* g = GameObject::Create(row.name);
+        g->transform()->SetPosition(
+            {static_cast<float>(i) - 4.5f, 1, row.speed * 0.002f * static_cast<float>(i)});
+        g->AddComponent<BoxCollider>()->size = row.size;
+        auto* body = g->AddComponent<Rigidbody>();
+        body->mass = 0.2f;
+        body->useGravity = false;
+        bodies.push_back(body);
+    }
+    Steps(1);
+    for (Rigidbody* body : bodies) body->SetVelocity({0, 0, row.speed});
+    Steps(25);
+    for (size_t i = 0; i < bodies.size(); ++i)
+        EXPECT_LT(bodies[i]->transform()->position().z, 2.0f) << "body " << i << " went through";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FastBodies,
+                         ::testing::Values(FastBodyRow{"Key", {0.22f, 0.04f, 0.08f}, 12.5f},
+                                           FastBodyRow{"Fuse", {0.07f, 0.07f, 0.16f}, 25.0f},
+                                           FastBodyRow{"Pebble", {0.02f, 0.02f, 0.02f}, 40.0f}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(RigidbodyTest, ABodyLetGoWithItsBoxesSwitchedOnFallsAndRests) {
     Floor();
     // The camera: a kinematic body whose floor boxes are off until it is knocked down.

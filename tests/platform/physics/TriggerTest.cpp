@@ -167,6 +167,35 @@ TEST_F(TriggerTest, SwitchingAColliderOffInsideGivesNoExitAndOnAgainEntersAgain)
     EXPECT_EQ(Count("Volume enter Crate"), 2);
 }
 
+// Carried in and out again and again, straight along the line it came in by (so
+// its last contact only looks deeper), among other touching pairs: it leaves every
+// time it is taken out.
+TEST_F(TriggerTest, AKinematicBodyMovedInAndOutEntersAndLeavesEveryTime) {
+    BoxCollider* cube = Volume();
+    cube->size = Vec3(2.0f);
+    BoxCollider* shelf = Box("Shelf", {10, 5, 0}, {4, 1, 4});
+    shelf->isTrigger = true;
+    for (int i = 0; i < 30; ++i) {
+        GameObject* jar = GameObject::Create("Jar");
+        jar->transform()->SetPosition({8.5f + 0.1f * static_cast<float>(i), 5, 0});
+        jar->AddComponent<BoxCollider>()->size = Vec3(0.05f);
+        jar->AddComponent<Rigidbody>()->isKinematic = true;
+    }
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform()->SetPosition({-20, 5, 0});
+    crate->AddComponent<BoxCollider>()->size = Vec3(0.4f);
+    crate->AddComponent<Rigidbody>()->isKinematic = true;
+    Steps(2);
+    for (int visit = 0; visit < 3; ++visit) {
+        crate->transform()->SetPosition({0, 5, 0});
+        Steps(3);
+        crate->transform()->SetPosition({-20, 5, 0});
+        Steps(3);
+    }
+    EXPECT_EQ(Count("Volume enter Crate"), 3);
+    EXPECT_EQ(Count("Volume exit Crate"), 3);
+}
+
 // A body asleep still notices fixed colliders that move or go: a trigger lifted
 // off it exits at once, and a shelf pulled from under it lets it fall.
 TEST_F(TriggerTest, FixedCollidersMovedOffASleepingBodyWakeIt) {
