@@ -219,8 +219,7 @@ TEST_F(CamControllerTest, TheTouchHudHandsTheCameraItsFlashAndBatteryButtons) {
     back->SetActive(false);
     touch->btnBatery = GameObject::Create("BatteryButton")->AddComponent<Button>();
     touch->baterQt = GameObject::Create("BatteryCount")->AddComponent<Text>();
-    Destroy(cam->gameObject());
-    MakeCamera();
+    MakeCamera({});
     Frames(1);
     EXPECT_EQ(cam->flashLight.get(), touch->flashBtn.get());
     EXPECT_EQ(cam->imgFlash.get(), gauge);
