@@ -61,7 +61,7 @@ void Application::SetHeadless(bool headless) {
 }
 
 void Application::OpenURL(const std::string& url) {
-    Debug::Log("Application.OpenURL: " + url);
+    Debug::Log("Application::OpenURL:: " + url);
     if (State().headless) return;
     // Hand the address to the desktop without a shell, so nothing in it is interpreted.
     // The middle child exits at once so the opener is never left as a zombie.

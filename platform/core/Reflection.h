@@ -11,14 +11,14 @@
 //   }
 
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <limits>
 #include <memory>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,20 +28,11 @@
 
 namespace platform {
 
-using Json = nlohmann::json;
-
 class GameObject;
 class Component;
 class Asset;
 class LoadContext;
 class SaveContext;
-
-// A bad data file: the message names the file, the object, the field and what was
-// expected. Thrown inside loaders only, and caught at their edge.
-class DataError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The argument of an operation called by name.
 enum class ArgKind { None, Bool, Int, Float, String, Object };
@@ -132,6 +123,7 @@ public:
 
     // "file: object 'A/B', component 'C', field 'd': expected X, got Y"
     std::string Where() const;
+    DataPlace Place() const;
     [[noreturn]] void Fail(const std::string& expected, const Json& got) const;
     [[noreturn]] void Fail(const std::string& message) const;
 
@@ -173,7 +165,6 @@ struct FieldCodec {
 };
 
 namespace detail {
-std::string JsonKindName(const Json& j);
 float ReadFloat(const Json& j, LoadContext& ctx);
 int ReadInt(const Json& j, LoadContext& ctx);
 int ReadEnum(std::type_index type, const Json& j, LoadContext& ctx);
@@ -195,7 +186,16 @@ struct FieldCodec<bool> {
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-    static void Read(const Json& j, T& v, LoadContext& ctx) { v = static_cast<T>(detail::ReadInt(j, ctx)); }
+    static void Read(const Json& j, T& v, LoadContext& ctx) {
+        const std::optional<T> n = JsonInteger<T>(j);
+        if (!n)
+            ctx.Fail(j.is_number()
+                         ? IntegerRangeText(static_cast<long long>(std::numeric_limits<T>::min()),
+                                            static_cast<unsigned long long>(std::numeric_limits<T>::max()))
+                         : "an integer",
+                     j);
+        v = *n;
+    }
     static Json Write(const T& v, SaveContext&) { return v; }
 };
 
