@@ -3,6 +3,7 @@
 #include "platform/core/Content.h"
 
 #include <algorithm>
+#include <span>
 
 namespace platform {
 
@@ -23,11 +24,15 @@ AudioClip* LoadClip(const JsonReader& path) {
     return nullptr;
 }
 
-// The entries of the document's one section ("groups", "playlists").
+// The entries of the document's one section ("groups", "playlists"); other keys
+// but `also` are reported and ignored.
 std::vector<std::pair<std::string, JsonReader>> Section(const JsonReader& root, std::string_view key,
-                                                        std::string_view kind) {
+                                                        std::string_view kind, std::string_view also = {}) {
     if (!root.json().is_object() || !root.Has(key))
         root.Expected("an object with \"" + std::string(key) + "\" mapping names to entries");
+    const std::string_view known[] = {key, also};
+    for (const DataError& e : root.UnknownKeys(std::span(known, also.empty() ? 1 : 2)))
+        LogDataError(kWho, e, "it is ignored");
     return root[key].Entries(kind);
 }
 
@@ -52,7 +57,6 @@ int PlaylistInfo::IndexOf(std::string_view clip) const {
 
 void SoundLibrary::ReadGroups(const Json& doc, const std::string& file) {
     const JsonReader root(doc, DataPlace(file));
-    root.OnlyKeys({"groups"});
     for (const auto& [groupName, entry] : Section(root, "groups", "group"))
         Skipping([&, name = groupName, r = entry] {
             r.OnlyKeys({"clips", "volume", "volumeVariation", "pitch", "pitchVariation", "spatial", "loop",
@@ -80,8 +84,7 @@ void SoundLibrary::ReadGroups(const Json& doc, const std::string& file) {
 
 void SoundLibrary::ReadPlaylists(const Json& doc, const std::string& file) {
     const JsonReader root(doc, DataPlace(file));
-    root.OnlyKeys({"playlists", "autoStart"});
-    for (const auto& [listName, entry] : Section(root, "playlists", "playlist"))
+    for (const auto& [listName, entry] : Section(root, "playlists", "playlist", "autoStart"))
         Skipping([&, name = listName, r = entry] {
             r.OnlyKeys({"clips", "volume", "crossFade", "loopClip", "startClip"});
             PlaylistInfo p;

@@ -63,9 +63,10 @@ public:
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
     bool key(std::string& k) {
-        Json& object = *open_.back();
-        if (object.contains(k)) return Stop("the key '" + k + "' is given twice in one object");
-        slot_ = &object[k];
+        auto& members = open_.back()->get_ref<Json::object_t&>();
+        const auto [it, fresh] = members.try_emplace(k);
+        if (!fresh) return Stop("the key '" + k + "' is given twice in one object");
+        slot_ = &it->second;
         return true;
     }
     bool parse_error(size_t position, const std::string& token, const nlohmann::detail::exception& e) {
@@ -243,13 +244,20 @@ void JsonReader::MustBeArray() const {
 }
 
 void JsonReader::OnlyKeys(std::span<const std::string_view> known) const {
+    std::vector<DataError> unknown = UnknownKeys(known);
+    if (!unknown.empty()) throw unknown.front();
+}
+
+std::vector<DataError> JsonReader::UnknownKeys(std::span<const std::string_view> known) const {
     MustBeObject();
+    std::vector<DataError> unknown;
     for (const auto& item : value_->items()) {
         if (std::find(known.begin(), known.end(), item.key()) != known.end()) continue;
         std::string list;
         for (std::string_view k : known) list += (list.empty() ? "" : ", ") + std::string(k);
-        Fail("unknown key '" + item.key() + "' (known: " + list + ")");
+        unknown.emplace_back(place_.ToString() + ": unknown key '" + item.key() + "' (known: " + list + ")");
     }
+    return unknown;
 }
 
 bool JsonReader::Has(std::string_view key) const {

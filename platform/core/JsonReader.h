@@ -95,6 +95,12 @@ public:
         OnlyKeys(std::span(known.begin(), known.size()));
     }
     void OnlyKeys(std::span<const std::string_view> known) const;
+    // The keys OnlyKeys would refuse, one error each, for readers that report them
+    // and go on.
+    std::vector<DataError> UnknownKeys(std::initializer_list<std::string_view> known) const {
+        return UnknownKeys(std::span(known.begin(), known.size()));
+    }
+    std::vector<DataError> UnknownKeys(std::span<const std::string_view> known) const;
     bool Has(std::string_view key) const;
     // The value of a key, placed as its field; an error when it is missing.
     JsonReader operator[](std::string_view key) const;

@@ -155,11 +155,8 @@ InputBindings InputBindings::Parse(const Json& doc, const std::string& file) {
     const JsonReader root(doc, DataPlace(file));
     InputBindings bindings;
     if (!doc.is_object()) root.Expected("an object of \"buttons\", \"axes\" and \"lookButton\"");
-    for (const auto& item : doc.items())
-        if (item.key() != "buttons" && item.key() != "axes" && item.key() != "lookButton")
-            Skipping("it is ignored", [&] {
-                root.Fail("unknown key '" + item.key() + "' (known: buttons, axes, lookButton)");
-            });
+    for (const DataError& e : root.UnknownKeys({"buttons", "axes", "lookButton"}))
+        LogDataError(kWho, e, "it is ignored");
     Skipping("the view turns with the mouse only while the cursor is locked",
              [&] { bindings.lookButton = root.Int("lookButton", -1, -1, 2); });
     if (root.Has("axes"))

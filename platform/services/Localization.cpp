@@ -46,7 +46,8 @@ void ReadTable(const std::filesystem::path& file, std::map<std::string, Table>& 
     try {
         const Json doc = JsonReader::ReadFile(file.string());
         const JsonReader root(doc, DataPlace(file.string()));
-        root.OnlyKeys({"language", "code", "terms"});
+        for (const DataError& e : root.UnknownKeys({"language", "code", "terms"}))
+            LogDataError("Localization", e, "it is ignored");
         Table t;
         t.code = root.String("code", file.stem().string());
         if (t.code.empty()) root["code"].Expected("a language code such as \"en\"");

@@ -267,8 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "sound_groups.json:1:58: the number 1e400 is too large; no sound group is loaded."},
         BadContent{"GroupsNoSection", kGroups, R"({})",
                    "sound_groups.json: expected an object with \"groups\" mapping names to entries"},
-        BadContent{"GroupsUnknownSection", kGroups, R"({"group": {}})",
-                   "sound_groups.json: unknown key 'group' (known: groups)"},
+        BadContent{"GroupsUnknownKey", kGroups, R"({"groups": {}, "volume": 1})",
+                   "sound_groups.json: unknown key 'volume' (known: groups); it is ignored."},
         BadContent{"GroupsVolumeNotANumber", kGroups,
                    R"({"groups": {"Door": {"clips": ["audio/a.wav"], "volume": "loud"}}})",
                    "sound_groups.json: group 'Door', field 'volume': expected a number from 0 to 1, got a "
@@ -333,6 +333,10 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"playlists": {"P": {"clips": [{"name": "A", "file": "/etc/passwd"}]}}})",
                    "playlist 'P', clip 1, field 'file': '/etc/passwd.json' is not a content path"},
         BadContent{
+            "PlaylistsUnknownKey", kPlaylists,
+            R"({"autostart": "P", "playlists": {"P": {"clips": [{"name": "A", "file": "audio/a.wav"}]}}})",
+            "playlists.json: unknown key 'autostart' (known: playlists, autoStart); it is ignored."},
+        BadContent{
             "PlaylistsAutoStartUnknown", kPlaylists, R"({"autoStart": "Radio", "playlists": {}})",
             "playlists.json: field 'autoStart': there is no playlist 'Radio'; the music starts silent."},
         BadContent{"PlaylistsAutoStartNotAName", kPlaylists, R"({"autoStart": true, "playlists": {}})",
@@ -378,9 +382,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "de.json:3:1: not valid JSON"},
         BadContent{"TableTermNotText", kTable, R"({"terms": {"Open": 3, "Close": "Zu"}})",
                    "de.json: term 'Open': expected a string, got an integer 3; the term is shown as itself."},
-        BadContent{
-            "TableUnknownKey", kTable, R"({"langauge": "German", "terms": {}})",
-            "de.json: unknown key 'langauge' (known: language, code, terms); this language is left out."},
+        BadContent{"TableUnknownKey", kTable, R"({"langauge": "German", "terms": {}})",
+                   "de.json: unknown key 'langauge' (known: language, code, terms); it is ignored."},
         BadContent{"TableNoTerms", kTable, R"({"language": "German"})", "de.json: field 'terms': missing"},
         BadContent{"TableTermsNotAnObject", kTable, R"({"terms": ["Offen"]})",
                    "de.json: field 'terms': expected an object, got an array"},

@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 
 #include <cstdint>
-#include <regex>
 
 using namespace platform;
 using ::testing::HasSubstr;
@@ -34,13 +33,14 @@ TEST_P(ParseFaults, NameTheFileLineAndColumn) {
         const Json accepted = Json::parse(GetParam().text);
         ADD_FAILURE() << "the library accepted " << accepted.dump();
     } catch (const Json::parse_error& e) {
-        std::smatch m;
+        // "... parse error at line 3, column 21: ..."
         const std::string what = e.what();
-        if (std::regex_search(what, m, std::regex("line (\\d+), column (\\d+)"))) {
-            EXPECT_THAT(GetParam().error, HasSubstr(":" + m[1].str() + ":" + m[2].str() + ": "));
-        } else {
-            ADD_FAILURE() << "no line and column in " << what;
-        }
+        const size_t line = what.find("line "), column = what.find(", column "),
+                     end = what.find(": ", column);
+        ASSERT_TRUE(line != std::string::npos && column != std::string::npos && end != std::string::npos)
+            << what;
+        EXPECT_THAT(GetParam().error, HasSubstr(":" + what.substr(line + 5, column - line - 5) + ":" +
+                                                what.substr(column + 9, end - column - 9) + ": "));
     }
 }
 
