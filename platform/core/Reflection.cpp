@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <limits>
 #include <map>
 
 namespace platform {
@@ -156,36 +154,34 @@ Object* LoadContext::External(const std::string&) const {
 namespace detail {
 
 float ReadFloat(const Json& j, LoadContext& ctx) {
-    if (const std::optional<float> f = JsonFloat(j)) return *f;
-    ctx.Fail(j.is_number() ? "a number within float's range (at most 3.4e38 either way)" : "a number", j);
+    return JsonReader(j, ctx.Place()).AsFloat();
 }
 
 int ReadInt(const Json& j, LoadContext& ctx) {
-    if (const std::optional<int> i = JsonInteger<int>(j)) return *i;
-    ctx.Fail(j.is_number() ? "an integer from -2147483648 to 2147483647" : "an integer", j);
+    return JsonReader(j, ctx.Place()).AsInt<int>();
 }
 
 // A number must be one of the enumeration's members when their names are known, so
 // a stray 42 is not read as a member that does not exist.
 int ReadEnum(std::type_index type, const Json& j, LoadContext& ctx) {
     const auto* names = EnumNames::Find(type);
-    std::string choices;
-    if (names)
-        for (const auto& [name, value] : *names) choices += (choices.empty() ? "" : ", ") + name;
+    const auto members = [names](bool numbers) {
+        std::string list;
+        for (const auto& [name, value] : *names)
+            list += (list.empty() ? "" : ", ") + name + (numbers ? " " + std::to_string(value) : "");
+        return list;
+    };
     if (j.is_number_integer()) {
         const int number = ReadInt(j, ctx);
         if (!names) return number;
         for (const auto& [name, value] : *names)
             if (value == number) return number;
-        std::string members;
-        for (const auto& [name, value] : *names)
-            members += (members.empty() ? "" : ", ") + name + " " + std::to_string(value);
-        ctx.Fail("a member of the enumeration (" + members + ")", j);
+        ctx.Fail("a member of the enumeration (" + members(true) + ")", j);
     }
     if (j.is_string() && names) {
         for (const auto& [name, value] : *names)
             if (name == j.get<std::string>()) return value;
-        ctx.Fail("one of " + choices, j);
+        ctx.Fail("one of " + members(false), j);
     }
     ctx.Fail(names ? "an enumeration name or number" : "an enumeration number", j);
 }

@@ -16,9 +16,7 @@
 #include "platform/math/Math.h"
 
 #include <functional>
-#include <limits>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -186,16 +184,7 @@ struct FieldCodec<bool> {
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-    static void Read(const Json& j, T& v, LoadContext& ctx) {
-        const std::optional<T> n = JsonInteger<T>(j);
-        if (!n)
-            ctx.Fail(j.is_number()
-                         ? IntegerRangeText(static_cast<long long>(std::numeric_limits<T>::min()),
-                                            static_cast<unsigned long long>(std::numeric_limits<T>::max()))
-                         : "an integer",
-                     j);
-        v = *n;
-    }
+    static void Read(const Json& j, T& v, LoadContext& ctx) { v = JsonReader(j, ctx.Place()).AsInt<T>(); }
     static Json Write(const T& v, SaveContext&) { return v; }
 };
 
