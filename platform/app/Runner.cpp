@@ -3,6 +3,7 @@
 #include "platform/core/AppPaths.h"
 #include "platform/core/Application.h"
 #include "platform/core/Content.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -14,8 +15,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
 #include <vector>
@@ -59,25 +62,24 @@ bool Runner::RegisterWindowDriver(FrameDriver driver) {
 
 std::string Runner::LoadProject() {
     const std::string file = Content::Path("project.json");
-    const Json doc = Content::ReadJson(file);
-    if (!doc.is_object()) throw DataError(file + ": expected an object");
-    if (doc.contains("layers")) {
-        if (!doc["layers"].is_object())
-            throw DataError(file + ": expected \"layers\" to map numbers to names");
-        for (const auto& [number, name] : doc["layers"].items()) {
+    const Json doc = JsonReader::ReadFile(file);
+    const JsonReader project(doc, DataPlace(file));
+    project.OnlyKeys({"startScene", "layers"});
+    std::map<std::string, int> named;  // layer by name, for names given twice
+    if (project.Has("layers"))
+        for (const auto& [number, name] : project["layers"].Entries("layer")) {
             int layer = -1;
-            try {
-                layer = std::stoi(number);
-            } catch (...) {
-            }
-            if (layer < 0 || layer > 31 || !name.is_string())
-                throw DataError(file + ": layer '" + number + "' must be a number 0-31 with a name");
-            LayerMask::SetLayerName(layer, name.get<std::string>());
+            std::from_chars(number.data(), number.data() + number.size(), layer);
+            // Written the one way a number is written, so "8abc" or "08" is not layer 8.
+            if (layer < 0 || layer > 31 || std::to_string(layer) != number)
+                name.Fail("a layer is named by its number from 0 to 31");
+            const std::string text = name.AsString();
+            if (text.empty()) name.Expected("the layer's name");
+            if (const auto [it, fresh] = named.emplace(text, layer); !fresh)
+                name.Fail("layer " + std::to_string(it->second) + " already has the name '" + text + "'");
+            LayerMask::SetLayerName(layer, text);
         }
-    }
-    if (!doc.contains("startScene") || !doc["startScene"].is_string())
-        throw DataError(file + ": expected \"startScene\" to name the first scene");
-    return doc["startScene"].get<std::string>();
+    return project["startScene"].AsString();
 }
 
 int Runner::RunHeadless(Engine& engine, const RunOptions& options) {

@@ -47,7 +47,7 @@ AudioEvent Event(AudioEvent::Kind kind, std::string group = {}, float volume = 0
 }
 
 std::string MissingGroup(std::string_view group) {
-    return "Audio: there is no sound group '" + std::string(group) +
+    return "Audio:: there is no sound group '" + std::string(group) +
            "'; add it to content/audio/sound_groups.json";
 }
 }  // namespace
@@ -282,7 +282,7 @@ struct Audio::State {
     bool StartPlaylist(std::string_view name) {
         const PlaylistInfo* p = library.FindPlaylist(name);
         if (!p) {
-            WarnOnce("Audio: there is no playlist '" + std::string(name) +
+            WarnOnce("Audio:: there is no playlist '" + std::string(name) +
                      "'; add it to content/audio/playlists.json");
             return false;
         }
@@ -295,13 +295,13 @@ struct Audio::State {
 
     bool TriggerClip(std::string_view clip) {
         if (!playlist) {
-            WarnOnce("Audio: no playlist is playing, so there is no clip '" + std::string(clip) +
+            WarnOnce("Audio:: no playlist is playing, so there is no clip '" + std::string(clip) +
                      "' to switch to; start a playlist first");
             return false;
         }
         const int index = playlist->IndexOf(clip);
         if (index < 0) {
-            WarnOnce("Audio: the playlist '" + playlist->name + "' has no clip '" + std::string(clip) + "'");
+            WarnOnce("Audio:: the playlist '" + playlist->name + "' has no clip '" + std::string(clip) + "'");
             return false;
         }
         if (index != clipIndex) SwitchToClip(index);
@@ -396,7 +396,7 @@ std::unique_ptr<Audio> Audio::ForRun(const RunOptions& options) {
     if (!options.headless) {
         std::string error;
         backend = SdlMixerBackend::Open(error);
-        if (!backend) Debug::LogWarning("Audio: no sound device (" + error + "); the game plays silently.");
+        if (!backend) Debug::LogWarning("Audio:: no sound device (" + error + "); the game plays silently.");
     }
     if (!backend) backend = std::make_unique<RecordingAudioBackend>();
     return std::make_unique<Audio>(std::move(backend), SoundLibrary::LoadContent(),

@@ -27,7 +27,7 @@ void AudioListener::OnEnable() {
     Remove(this);
     Enabled().push_back(this);
     if (Enabled().size() > 1)
-        Debug::LogWarning("AudioListener: " + std::to_string(Enabled().size()) +
+        Debug::LogWarning("AudioListener:: " + std::to_string(Enabled().size()) +
                           " audio listeners are enabled; the one on '" + objectName() +
                           "' is heard. Keep one, on the main camera.");
 }

@@ -13,7 +13,7 @@ void AudioSource::Play() {
     Audio::StopVoice(voice_);
     voice_ = {};
     if (!clip) {
-        Debug::LogWarning("AudioSource: '" + objectName() + "' has no clip to play; set its clip first.");
+        Debug::LogWarning("AudioSource:: '" + objectName() + "' has no clip to play; set its clip first.");
         return;
     }
     voice_ = audio->PlayFromSource(*this, *clip, 1.0f, loop);

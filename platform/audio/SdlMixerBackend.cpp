@@ -52,7 +52,7 @@ struct SdlMixerBackend::State {
         auto it = chunks.find(clip.instanceId());
         if (it != chunks.end()) return it->second;
         Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
-        if (!chunk) Debug::LogError("Audio: cannot decode " + clip.file + ": " + Mix_GetError());
+        if (!chunk) Debug::LogError("Audio:: cannot decode " + clip.file + ": " + Mix_GetError());
         chunk = Compact(chunk);
         chunks[clip.instanceId()] = chunk;
         return chunk;

@@ -1,101 +1,50 @@
 #include "platform/audio/SoundLibrary.h"
 
 #include "platform/core/Content.h"
-#include "platform/core/Log.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <span>
 
 namespace platform {
 
 namespace {
 
-// Reads the fields of one entry, naming the file, the entry and the field in errors.
-class EntryReader {
-public:
-    EntryReader(const std::string& file, std::string entry, const Json& object)
-        : file_(file), entry_(std::move(entry)), object_(object) {
-        if (!object.is_object())
-            Fail("", "expected an object of fields, got " + detail::JsonKindName(object));
-    }
-
-    void AllowOnly(std::initializer_list<const char*> fields) const {
-        for (const auto& item : object_.items()) {
-            const std::string& key = item.key();
-            if (std::none_of(fields.begin(), fields.end(), [&](const char* f) { return key == f; })) {
-                std::string known;
-                for (const char* f : fields) known += known.empty() ? f : std::string(", ") + f;
-                Fail(key, "unknown field (known fields: " + known + ")");
-            }
-        }
-    }
-
-    float Number(const char* field, float fallback, float lo, float hi) const {
-        if (!object_.contains(field)) return fallback;
-        const Json& v = object_[field];
-        if (!v.is_number()) Fail(field, "expected a number, got " + detail::JsonKindName(v));
-        const float f = v.get<float>();
-        if (f < lo || f > hi)
-            Fail(field, "expected a number from " + Text(lo) + " to " + Text(hi) + ", got " + Text(f));
-        return f;
-    }
-
-    bool Flag(const char* field, bool fallback) const {
-        if (!object_.contains(field)) return fallback;
-        const Json& v = object_[field];
-        if (!v.is_boolean()) Fail(field, "expected true or false, got " + detail::JsonKindName(v));
-        return v.get<bool>();
-    }
-
-    std::string String(const char* field, const std::string& fallback) const {
-        if (!object_.contains(field)) return fallback;
-        const Json& v = object_[field];
-        if (!v.is_string()) Fail(field, "expected a string, got " + detail::JsonKindName(v));
-        return v.get<std::string>();
-    }
-
-    const Json& Array(const char* field) const {
-        if (!object_.contains(field)) Fail(field, "is missing");
-        const Json& v = object_[field];
-        if (!v.is_array()) Fail(field, "expected an array, got " + detail::JsonKindName(v));
-        if (v.empty()) Fail(field, "needs at least one entry");
-        return v;
-    }
-
-    [[noreturn]] void Fail(const std::string& field, const std::string& what) const {
-        throw DataError(file_ + ": " + entry_ + (field.empty() ? "" : ", field '" + field + "'") + ": " +
-                        what);
-    }
-
-    const std::string& entry() const { return entry_; }
-
-private:
-    static std::string Text(float f) {
-        std::string s = std::to_string(f);
-        s.erase(s.find_last_not_of('0') + 1);
-        if (!s.empty() && s.back() == '.') s.pop_back();
-        return s;
-    }
-    const std::string& file_;
-    std::string entry_;
-    const Json& object_;
-};
+constexpr const char* kWho = "SoundLibrary";
 
 // The clip at a content path, or nullptr after logging why it cannot be used.
-AudioClip* LoadClip(const std::string& path, const std::string& file, const std::string& entry) {
+AudioClip* LoadClip(const JsonReader& path) {
+    const std::string file = path.AsString();
+    const std::string where = path.place().ToString() + ": ";
     try {
-        if (auto* clip = AssetDatabase::Load<AudioClip>(path)) return clip;
-        Debug::LogError(file + ": " + entry + ": '" + path + "' is not a sound clip");
+        if (auto* clip = AssetDatabase::Load<AudioClip>(file)) return clip;
+        LogDataError(kWho, DataError(where + "'" + file + "' is not a sound clip"), "it plays nothing");
     } catch (const DataError& e) {
-        Debug::LogError(file + ": " + entry + ": " + e.what());
+        LogDataError(kWho, DataError(where + e.what()), "it plays nothing");
     }
     return nullptr;
 }
 
-const Json& TopLevel(const Json& doc, const std::string& file, const char* key) {
-    if (!doc.is_object() || !doc.contains(key) || !doc[key].is_object())
-        throw DataError(file + ": expected an object with \"" + key + "\" mapping names to entries");
-    return doc[key];
+// The entries of the document's one section ("groups", "playlists"); other keys
+// but `also` are reported and ignored.
+std::vector<std::pair<std::string, JsonReader>> Section(const JsonReader& root, std::string_view key,
+                                                        std::string_view kind, std::string_view also = {}) {
+    if (!root.json().is_object() || !root.Has(key))
+        root.Expected("an object with \"" + std::string(key) + "\" mapping names to entries");
+    const std::string_view known[] = {key, also};
+    for (const DataError& e : root.UnknownKeys(std::span(known, also.empty() ? 1 : 2)))
+        LogDataError(kWho, e, "it is ignored");
+    return root[key].Entries(kind);
+}
+
+// Reads one entry; a bad one is logged and left out, so one typo does not silence
+// every other sound.
+template <class Read>
+void Skipping(Read read, std::string_view instead = "it is left out") {
+    try {
+        read();
+    } catch (const DataError& e) {
+        LogDataError(kWho, e, instead);
+    }
 }
 
 }  // namespace
@@ -107,88 +56,84 @@ int PlaylistInfo::IndexOf(std::string_view clip) const {
 }
 
 void SoundLibrary::ReadGroups(const Json& doc, const std::string& file) {
-    std::map<std::string, SoundGroupInfo, std::less<>> read;
-    for (const auto& [name, entry] : TopLevel(doc, file, "groups").items()) {
-        EntryReader r(file, "group '" + name + "'", entry);
-        r.AllowOnly({"clips", "volume", "volumeVariation", "pitch", "pitchVariation", "spatial", "loop",
-                     "minDistance", "maxDistance", "voices"});
-        SoundGroupInfo g;
-        g.name = name;
-        g.volume = r.Number("volume", g.volume, 0.0f, 1.0f);
-        g.volumeVariation = r.Number("volumeVariation", g.volumeVariation, 0.0f, 1.0f);
-        g.pitch = r.Number("pitch", g.pitch, 0.25f, 4.0f);
-        g.pitchVariation = r.Number("pitchVariation", g.pitchVariation, 0.0f, 0.5f);
-        g.spatial = r.Flag("spatial", g.spatial);
-        g.loop = r.Flag("loop", g.loop);
-        g.minDistance = r.Number("minDistance", g.minDistance, 0.01f, 10000.0f);
-        g.maxDistance = r.Number("maxDistance", g.maxDistance, 0.01f, 10000.0f);
-        if (g.maxDistance <= g.minDistance) r.Fail("maxDistance", "must be larger than minDistance");
-        g.voices = static_cast<int>(r.Number("voices", static_cast<float>(g.voices), 1.0f, 32.0f));
-        for (const Json& clip : r.Array("clips")) {
-            if (!clip.is_string()) r.Fail("clips", "expected clip paths, got " + detail::JsonKindName(clip));
-            const std::string path = clip.get<std::string>();
-            // Several groups may share a clip; a missing clip leaves the group quiet.
-            if (AudioClip* c = LoadClip(path, file, r.entry() + ", clip '" + path + "'"))
-                g.clips.push_back(c);
-        }
-        read[name] = std::move(g);
-    }
-    for (auto& [name, g] : read) groups_[name] = std::move(g);
+    const JsonReader root(doc, DataPlace(file));
+    for (const auto& [groupName, entry] : Section(root, "groups", "group"))
+        Skipping([&, name = groupName, r = entry] {
+            r.OnlyKeys({"clips", "volume", "volumeVariation", "pitch", "pitchVariation", "spatial", "loop",
+                        "minDistance", "maxDistance", "voices"});
+            SoundGroupInfo g;
+            g.name = name;
+            g.volume = r.Float("volume", g.volume, 0.0f, 1.0f);
+            g.volumeVariation = r.Float("volumeVariation", g.volumeVariation, 0.0f, 1.0f);
+            g.pitch = r.Float("pitch", g.pitch, 0.25f, 4.0f);
+            g.pitchVariation = r.Float("pitchVariation", g.pitchVariation, 0.0f, 0.5f);
+            g.spatial = r.Bool("spatial", g.spatial);
+            g.loop = r.Bool("loop", g.loop);
+            g.minDistance = r.Float("minDistance", g.minDistance, 0.01f, 10000.0f);
+            g.maxDistance = r.Float("maxDistance", g.maxDistance, 0.01f, 10000.0f);
+            if (g.maxDistance <= g.minDistance) r["maxDistance"].Fail("must be larger than minDistance");
+            g.voices = r.Int("voices", g.voices, 1, 32);
+            const std::vector<JsonReader> clips = r["clips"].Items();
+            if (clips.empty()) r["clips"].Fail("needs at least one clip");
+            // Several groups may share a clip; a missing clip leaves the group quieter.
+            for (const JsonReader& clip : clips)
+                if (AudioClip* c = LoadClip(clip)) g.clips.push_back(c);
+            groups_[name] = std::move(g);
+        });
 }
 
 void SoundLibrary::ReadPlaylists(const Json& doc, const std::string& file) {
-    std::map<std::string, PlaylistInfo, std::less<>> read;
-    for (const auto& [name, entry] : TopLevel(doc, file, "playlists").items()) {
-        EntryReader r(file, "playlist '" + name + "'", entry);
-        r.AllowOnly({"clips", "volume", "crossFade", "loopClip", "startClip"});
-        PlaylistInfo p;
-        p.name = name;
-        p.volume = r.Number("volume", p.volume, 0.0f, 1.0f);
-        p.crossFade = r.Number("crossFade", p.crossFade, 0.0f, 60.0f);
-        p.loopClip = r.Flag("loopClip", p.loopClip);
-        for (const Json& c : r.Array("clips")) {
-            EntryReader cr(file, "playlist '" + name + "', clip " + std::to_string(p.clips.size() + 1), c);
-            cr.AllowOnly({"name", "file"});
-            PlaylistClip clip;
-            clip.name = cr.String("name", "");
-            const std::string path = cr.String("file", "");
-            if (clip.name.empty() || path.empty()) cr.Fail("", "a clip needs a \"name\" and a \"file\"");
-            if (p.IndexOf(clip.name) >= 0)
-                cr.Fail("name", "the playlist already has a clip '" + clip.name + "'");
-            clip.clip = LoadClip(path, file, cr.entry());
-            // A clip whose file is missing keeps its place, so triggering it is not an
-            // unknown name, but plays nothing.
-            p.clips.push_back(std::move(clip));
-        }
-        p.startClip = r.String("startClip", p.clips.front().name);
-        if (p.IndexOf(p.startClip) < 0) r.Fail("startClip", "the playlist has no clip '" + p.startClip + "'");
-        read[name] = std::move(p);
-    }
-    std::string autoStart;
-    if (doc.contains("autoStart")) {
-        if (!doc["autoStart"].is_string()) throw DataError(file + ": \"autoStart\" must name a playlist");
-        autoStart = doc["autoStart"].get<std::string>();
-        if (!autoStart.empty() && !read.count(autoStart) && !playlists_.count(autoStart))
-            throw DataError(file + ": \"autoStart\" names the playlist '" + autoStart +
-                            "', which is not defined");
-    }
-    for (auto& [name, p] : read) playlists_[name] = std::move(p);
-    autoStart_ = autoStart;
+    const JsonReader root(doc, DataPlace(file));
+    for (const auto& [listName, entry] : Section(root, "playlists", "playlist", "autoStart"))
+        Skipping([&, name = listName, r = entry] {
+            r.OnlyKeys({"clips", "volume", "crossFade", "loopClip", "startClip"});
+            PlaylistInfo p;
+            p.name = name;
+            p.volume = r.Float("volume", p.volume, 0.0f, 1.0f);
+            p.crossFade = r.Float("crossFade", p.crossFade, 0.0f, 60.0f);
+            p.loopClip = r.Bool("loopClip", p.loopClip);
+            const std::vector<JsonReader> clips = r["clips"].Items("clip");
+            if (clips.empty()) r["clips"].Fail("needs at least one clip");
+            for (const JsonReader& c : clips) {
+                c.OnlyKeys({"name", "file"});
+                PlaylistClip clip;
+                clip.name = c["name"].AsString();
+                if (clip.name.empty()) c["name"].Expected("the clip's name");
+                if (p.IndexOf(clip.name) >= 0)
+                    c["name"].Fail("the playlist already has a clip '" + clip.name + "'");
+                // A clip whose file is missing keeps its place, so triggering it is not an
+                // unknown name, but plays nothing.
+                clip.clip = LoadClip(c["file"]);
+                p.clips.push_back(std::move(clip));
+            }
+            p.startClip = r.String("startClip", p.clips.front().name);
+            if (p.IndexOf(p.startClip) < 0)
+                r["startClip"].Fail("the playlist has no clip '" + p.startClip + "'");
+            playlists_[name] = std::move(p);
+        });
+    Skipping(
+        [&] {
+            const std::string start = root.String("autoStart", autoStart_);
+            if (!start.empty() && !playlists_.count(start))
+                root["autoStart"].Fail("there is no playlist '" + start + "'");
+            autoStart_ = start;
+        },
+        "the music starts silent");
 }
 
 SoundLibrary SoundLibrary::LoadContent() {
     SoundLibrary library;
-    const std::string groups = Content::Path("audio/sound_groups.json");
-    const std::string playlists = Content::Path("audio/playlists.json");
     try {
-        library.ReadGroups(Content::ReadJson(groups), groups);
+        const std::string groups = Content::Path("audio/sound_groups.json");
+        library.ReadGroups(JsonReader::ReadFile(groups), groups);
     } catch (const DataError& e) {
-        Debug::LogError(std::string("Audio: no sound groups loaded: ") + e.what());
+        LogDataError(kWho, e, "no sound group is loaded");
     }
     try {
-        library.ReadPlaylists(Content::ReadJson(playlists), playlists);
+        const std::string playlists = Content::Path("audio/playlists.json");
+        library.ReadPlaylists(JsonReader::ReadFile(playlists), playlists);
     } catch (const DataError& e) {
-        Debug::LogError(std::string("Audio: no playlists loaded: ") + e.what());
+        LogDataError(kWho, e, "no playlist is loaded");
     }
     return library;
 }

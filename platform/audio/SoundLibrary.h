@@ -18,7 +18,7 @@
 // startClip (default: the first).
 
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/JsonReader.h"
 
 #include <map>
 #include <string>
@@ -59,12 +59,13 @@ struct PlaylistInfo {
 
 class SoundLibrary {
 public:
-    // Read one file's document. Throw DataError "FILE: group 'X', field 'y': ..."
-    // for a bad structure; a clip file that is missing or unreadable is logged as an
-    // error naming the file, group and clip, and left out.
+    // Read one file's document. A bad group or playlist is logged as an error
+    // ("SoundLibrary:: FILE: group 'X', field 'y': ...; it is left out.") and the
+    // others are kept; a clip file that is missing or unreadable is logged the same
+    // way and plays nothing. Throw DataError for a document without its section.
     void ReadGroups(const Json& doc, const std::string& file);
     void ReadPlaylists(const Json& doc, const std::string& file);
-    // Both content files; each that fails is logged and contributes nothing.
+    // Both content files; a file that cannot be read is logged and contributes nothing.
     static SoundLibrary LoadContent();
 
     const SoundGroupInfo* FindGroup(std::string_view name) const;

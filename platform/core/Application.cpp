@@ -106,16 +106,16 @@ void Application::SetHeadless(bool headless) {
 
 void Application::OpenURL(const std::string& url) {
     if (!IsWebAddress(url)) {
-        Debug::LogError("Application.OpenURL: refused \"" + url +
+        Debug::LogError("Application::OpenURL:: refused \"" + url +
                         "\": only http and https addresses are opened.");
         return;
     }
-    Debug::Log("Application.OpenURL: " + url);
+    Debug::Log("Application::OpenURL:: " + url);
     if (State().headless) return;
     std::string& opener = State().urlOpener;
     if (opener.empty()) opener = FindOnPath("xdg-open");
     if (opener.empty()) {
-        Debug::LogError("Application.OpenURL: no xdg-open on PATH; the address is not opened.");
+        Debug::LogError("Application::OpenURL:: no xdg-open on PATH; the address is not opened.");
         return;
     }
     // posix_spawn starts the opener without a shell, so nothing in the address is
@@ -132,7 +132,7 @@ void Application::OpenURL(const std::string& url) {
     const int error = posix_spawn(&pid, opener.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
-        Debug::LogError("Application.OpenURL: cannot start " + opener + ": " + std::strerror(error));
+        Debug::LogError("Application::OpenURL:: cannot start " + opener + ": " + std::strerror(error));
         return;
     }
     // Reaped beside the game, so it never lingers as a zombie and the frame never waits.

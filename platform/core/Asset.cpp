@@ -1,6 +1,7 @@
 #include "platform/core/Asset.h"
 
 #include "platform/core/Content.h"
+#include "platform/core/JsonReader.h"
 
 #include <filesystem>
 #include <map>
@@ -78,10 +79,11 @@ Asset* AssetDatabase::Load(const std::string& path) {
     }
     const std::string file = Content::Path(path + ".json");
     if (!std::filesystem::exists(file)) throw DataError(file + ": no asset named '" + path + "'");
-    const Json doc = Content::ReadJson(file);
+    const Json doc = JsonReader::ReadFile(file);
     AssetLoadContext ctx(file);
     if (!doc.is_object() || !doc.contains("type") || !doc["type"].is_string())
         ctx.Fail("an asset {\"type\": ..., \"fields\": {...}}", doc);
+    JsonReader(doc, ctx.Place()).OnlyKeys({"type", "fields"});
     const std::string typeName = doc["type"].get<std::string>();
     const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
     if (!type || type->kind != TypeInfo::Kind::Asset || !type->create)

@@ -1,6 +1,6 @@
 #include "platform/core/Content.h"
 
-#include "platform/core/DurableFile.h"
+#include "platform/core/DataError.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,10 +28,27 @@ void Content::SetGeneratedRoot(const std::string& dir) {
     GeneratedOverride() = dir;
 }
 
-std::string Content::Path(const std::string& relative) {
-    std::string primary = Root() + "/" + relative;
+bool Content::IsContentPath(std::string_view relative) {
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = relative.find('/', start);
+        const std::string_view segment = relative.substr(start, slash - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        for (const char c : segment)
+            if (c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+        if (slash == std::string_view::npos) return true;
+        start = slash + 1;
+    }
+}
+
+std::string Content::Path(std::string_view relative) {
+    if (!IsContentPath(relative))
+        throw DataError("'" + std::string(relative) +
+                        "' is not a content path (a path inside the content folder: no leading '/', no "
+                        "empty, \".\" or \"..\" parts)");
+    std::string primary = Root() + "/" + std::string(relative);
     if (std::filesystem::exists(primary)) return primary;
-    std::string generated = GeneratedRoot() + "/" + relative;
+    std::string generated = GeneratedRoot() + "/" + std::string(relative);
     if (std::filesystem::exists(generated)) return generated;
     return primary;
 }
@@ -44,27 +61,6 @@ std::string Content::Root() {
 
 void Content::SetRoot(const std::string& dir) {
     RootOverride() = dir;
-}
-
-Json Content::ReadJson(const std::string& file) {
-    std::string text;
-    if (!ReadWholeFile(file, text)) throw DataError(file + ": the file cannot be read");
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        // nlohmann reports a byte offset; turn it into a line and column.
-        size_t line = 1, column = 1;
-        for (size_t i = 0; i < e.byte && i < text.size(); ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        throw DataError(file + ":" + std::to_string(line) + ":" + std::to_string(column) +
-                        ": not valid JSON (" + e.what() + ")");
-    }
 }
 
 }  // namespace platform

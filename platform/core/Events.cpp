@@ -91,6 +91,8 @@ void FieldCodec<EventList>::Read(const Json& j, EventList& v, LoadContext& ctx) 
         ctx.field = field + "[" + std::to_string(i) + "]";
         if (entry.is_null() || (entry.is_object() && entry.empty())) continue;
         if (!entry.is_object()) ctx.Fail("a call {\"target\": ..., \"call\": ...}", entry);
+        // A misspelt key would otherwise drop the call without a word.
+        JsonReader(entry, ctx.Place()).OnlyKeys({"target", "component", "call", "arg"});
         const Json target = entry.value("target", Json());
         if (entry.contains("call") && !entry["call"].is_string())
             ctx.Fail("the name of an operation", entry["call"]);

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <limits>
 #include <map>
 
 namespace platform {
@@ -164,18 +162,19 @@ const std::vector<std::pair<std::string, int>>* EnumNames::Find(std::type_index 
     return it == EnumTable().end() ? nullptr : &it->second;
 }
 
+DataPlace LoadContext::Place() const {
+    DataPlace place(file_);
+    if (!objectPath.empty()) place = place.Entry("object '" + objectPath + "'");
+    if (!component.empty()) place = place.Entry("component '" + component + "'");
+    return field.empty() ? place : place.Field(field);
+}
+
 std::string LoadContext::Where() const {
-    std::string w = file_;
-    if (!objectPath.empty()) w += ": object '" + objectPath + "'";
-    if (!component.empty()) w += ", component '" + component + "'";
-    if (!field.empty()) w += ", field '" + field + "'";
-    return w;
+    return Place().ToString();
 }
 
 void LoadContext::Fail(const std::string& expected, const Json& got) const {
-    std::string shown = got.dump();
-    if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
-    throw DataError(Where() + ": expected " + expected + ", got " + detail::JsonKindName(got) + " " + shown);
+    throw DataError(Where() + ": expected " + expected + ", got " + JsonShown(got));
 }
 
 void LoadContext::Fail(const std::string& message) const {
@@ -211,56 +210,35 @@ const TypeIdentity* IdentityOf(const std::type_info& type) {
     return info ? &info->identity() : nullptr;
 }
 
-std::string JsonKindName(const Json& j) {
-    switch (j.type()) {
-        case Json::value_t::null:
-            return "null";
-        case Json::value_t::boolean:
-            return "a bool";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned:
-            return "an integer";
-        case Json::value_t::number_float:
-            return "a number";
-        case Json::value_t::string:
-            return "a string";
-        case Json::value_t::array:
-            return "an array";
-        case Json::value_t::object:
-            return "an object";
-        default:
-            return "a value";
-    }
-}
-
 float ReadFloat(const Json& j, LoadContext& ctx) {
-    if (!j.is_number()) ctx.Fail("a number", j);
-    return j.get<float>();
+    return JsonReader(j, ctx.Place()).AsFloat();
 }
 
 int ReadInt(const Json& j, LoadContext& ctx) {
-    if (j.is_number()) {
-        // Through double, so 3.0 is 3 and a number past int's range is refused
-        // rather than wrapped.
-        const double d = j.get<double>();
-        if (d == std::floor(d)) {
-            if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
-                ctx.Fail("an integer from -2147483648 to 2147483647", j);
-            return static_cast<int>(d);
-        }
-    }
-    ctx.Fail("an integer", j);
+    return JsonReader(j, ctx.Place()).AsInt<int>();
 }
 
+// A number must be one of the enumeration's members when their names are known, so
+// a stray 42 is not read as a member that does not exist.
 int ReadEnum(std::type_index type, const Json& j, LoadContext& ctx) {
-    if (j.is_number_integer()) return ReadInt(j, ctx);
     const auto* names = EnumNames::Find(type);
+    const auto members = [names](bool numbers) {
+        std::string list;
+        for (const auto& [name, value] : *names)
+            list += (list.empty() ? "" : ", ") + name + (numbers ? " " + std::to_string(value) : "");
+        return list;
+    };
+    if (j.is_number_integer()) {
+        const int number = ReadInt(j, ctx);
+        if (!names) return number;
+        for (const auto& [name, value] : *names)
+            if (value == number) return number;
+        ctx.Fail("a member of the enumeration (" + members(true) + ")", j);
+    }
     if (j.is_string() && names) {
         for (const auto& [name, value] : *names)
             if (name == j.get<std::string>()) return value;
-        std::string choices;
-        for (const auto& [name, value] : *names) choices += (choices.empty() ? "" : ", ") + name;
-        ctx.Fail("one of " + choices, j);
+        ctx.Fail("one of " + members(false), j);
     }
     ctx.Fail(names ? "an enumeration name or number" : "an enumeration number", j);
 }
@@ -338,7 +316,7 @@ Asset* LoadAssetForField(std::type_index, const std::string& path, LoadContext& 
     try {
         return AssetDatabase::Load(path);
     } catch (const DataError& e) {
-        ctx.Fail(std::string("a loadable asset (") + e.what() + ")");
+        ctx.Fail("cannot load the asset '" + path + "': " + e.what());
     }
 }
 
@@ -355,7 +333,7 @@ void ReadFloats(const Json& j, float* out, LoadContext& ctx, const char* expecte
     if (!j.is_array() || j.size() != N) ctx.Fail(expected, j);
     for (int i = 0; i < N; ++i) {
         if (!j[i].is_number()) ctx.Fail(expected, j);
-        out[i] = j[i].get<float>();
+        out[i] = detail::ReadFloat(j[i], ctx);
     }
 }
 }  // namespace
@@ -375,13 +353,18 @@ void FieldCodec<Vec4>::Read(const Json& j, Vec4& v, LoadContext& ctx) {
 void FieldCodec<Vec2i>::Read(const Json& j, Vec2i& v, LoadContext& ctx) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer())
         ctx.Fail("[x, y] integers", j);
-    v = {j[0].get<int>(), j[1].get<int>()};
+    v = {detail::ReadInt(j[0], ctx), detail::ReadInt(j[1], ctx)};
 }
 
 void FieldCodec<Quat>::Read(const Json& j, Quat& v, LoadContext& ctx) {
     if (j.is_array() && j.size() == 4) {
         float q[4];
         ReadFloats<4>(j, q, ctx, "[x, y, z, w]");
+        // Normalising a (nearly) zero quaternion gives NaN, which would spread to
+        // every child's transform.
+        double squares = 0.0;
+        for (const float c : q) squares += static_cast<double>(c) * c;
+        if (!(squares >= 1e-12)) ctx.Fail("a rotation [x, y, z, w] that is not all zeros", j);
         v = glm::normalize(Quat(q[3], q[0], q[1], q[2]));
         return;
     }

@@ -12,14 +12,12 @@
 //   }
 
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -30,20 +28,11 @@
 
 namespace platform {
 
-using Json = nlohmann::json;
-
 class GameObject;
 class Component;
 class Asset;
 class LoadContext;
 class SaveContext;
-
-// A bad data file: the message names the file, the object, the field and what was
-// expected. Thrown inside loaders only, and caught at their edge.
-class DataError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // A value handed over as it is, without a round trip through data: the argument of
 // an operation called by name, or a field read or written by code. The kind names
@@ -174,6 +163,7 @@ public:
 
     // "file: object 'A/B', component 'C', field 'd': expected X, got Y"
     std::string Where() const;
+    DataPlace Place() const;
     [[noreturn]] void Fail(const std::string& expected, const Json& got) const;
     [[noreturn]] void Fail(const std::string& message) const;
 
@@ -215,7 +205,6 @@ struct FieldCodec {
 };
 
 namespace detail {
-std::string JsonKindName(const Json& j);
 float ReadFloat(const Json& j, LoadContext& ctx);
 int ReadInt(const Json& j, LoadContext& ctx);
 int ReadEnum(std::type_index type, const Json& j, LoadContext& ctx);
@@ -237,7 +226,7 @@ struct FieldCodec<bool> {
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-    static void Read(const Json& j, T& v, LoadContext& ctx) { v = static_cast<T>(detail::ReadInt(j, ctx)); }
+    static void Read(const Json& j, T& v, LoadContext& ctx) { v = JsonReader(j, ctx.Place()).AsInt<T>(); }
     static Json Write(const T& v, SaveContext&) { return v; }
 };
 

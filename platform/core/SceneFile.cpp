@@ -11,31 +11,25 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <span>
 #include <unordered_map>
 
 namespace platform {
 
 namespace {
 
-const std::set<std::string>& ObjectKeys() {
-    static const std::set<std::string> keys = {"name",   "id",         "tag",      "layer",
-                                               "active", "static",     "position", "rotation",
-                                               "scale",  "components", "children"};
-    return keys;
-}
+constexpr std::string_view kObjectKeys[] = {"name",   "id",         "tag",      "layer",
+                                            "active", "static",     "position", "rotation",
+                                            "scale",  "components", "children"};
+constexpr std::string_view kInstanceKeys[] = {"template",   "id",       "name",     "tag",      "layer",
+                                              "active",     "static",   "position", "rotation", "scale",
+                                              "components", "children", "overrides"};
+constexpr std::string_view kOverrideKeys[] = {"name",     "tag",      "layer", "active",    "static",
+                                              "position", "rotation", "scale", "components"};
 
-const std::set<std::string>& InstanceKeys() {
-    static const std::set<std::string> keys = {"template",   "id",       "name",     "tag",      "layer",
-                                               "active",     "static",   "position", "rotation", "scale",
-                                               "components", "children", "overrides"};
-    return keys;
-}
-
-const std::set<std::string>& OverrideKeys() {
-    static const std::set<std::string> keys = {"name",     "tag",      "layer", "active",    "static",
-                                               "position", "rotation", "scale", "components"};
-    return keys;
-}
+// Objects nest at most this deep, counting children and template instances
+// together: building recurses once per level.
+constexpr int kMaxObjectDepth = 100;
 
 std::map<std::string, SceneFile::EntryReader>& EntryReaders() {
     static std::map<std::string, SceneFile::EntryReader> readers;
@@ -62,13 +56,14 @@ public:
 
     GameObject* BuildObject(const Json& spec, Transform* parent) {
         if (!spec.is_object()) Fail("an object description", spec);
+        const Nesting nesting(*this);
         if (spec.contains("template")) return BuildInstance(spec, parent);
         const std::string name = ReadName(spec, "GameObject");
         const std::string savedPath = objectPath;
         objectPath = PathTo(savedPath, name);
         component.clear();
         field.clear();
-        CheckKeys(spec, ObjectKeys(), "object");
+        CheckKeys(spec, kObjectKeys);
 
         GameObject* go = scene_.NewObject(name, false);
         built.push_back(go);
@@ -139,6 +134,22 @@ public:
     }
 
 private:
+    // Counts one level of objects while it lives.
+    class Nesting {
+    public:
+        explicit Nesting(SceneBuilder& b) : b_(b) {
+            if (++b_.depth_ > kMaxObjectDepth)
+                b_.Fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+                        " levels (children and template instances together)");
+        }
+        ~Nesting() { --b_.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        SceneBuilder& b_;
+    };
+
     struct Scope {
         std::map<std::string, GameObject*, std::less<>> ids;
         std::vector<GameObject*> roots;
@@ -156,8 +167,11 @@ private:
     };
 
     GameObject* BuildInstance(const Json& spec, Transform* parent) {
-        CheckKeys(spec, InstanceKeys(), "template instance");
-        if (!spec["template"].is_string()) Fail("a template name", spec["template"]);
+        CheckKeys(spec, kInstanceKeys);
+        field = "template";
+        if (!spec["template"].is_string() || !Content::IsContentPath(spec["template"].get<std::string>()))
+            Fail("the name of a template in the content folder", spec["template"]);
+        field.clear();
         const std::string name = spec["template"].get<std::string>();
         if (std::find(templateStack_.begin(), templateStack_.end(), name) != templateStack_.end())
             Fail("template '" + name + "' includes itself");
@@ -202,7 +216,7 @@ private:
             }
             objectPath = path.empty() ? savedPath : PathTo(savedPath, path);
             if (!ov.is_object()) Fail("an object of overrides", ov);
-            CheckKeys(ov, OverrideKeys(), "override");
+            CheckKeys(ov, kOverrideKeys);
             if (ov.contains("name")) target->SetName(ReadName(ov, target->name()));
             ApplyObjectProperties(*target, ov);
             if (ov.contains("components")) {
@@ -253,8 +267,10 @@ private:
             field = "layer";
             const Json& l = spec["layer"];
             int layer = -1;
-            if (l.is_number_integer()) layer = l.get<int>();
-            if (l.is_string()) layer = LayerMask::NameToLayer(l.get<std::string>());
+            if (l.is_string())
+                layer = LayerMask::NameToLayer(l.get<std::string>());
+            else if (l.is_number_integer())
+                layer = JsonInteger<int>(l).value_or(-1);
             if (layer < 0 || layer > 31) Fail("a layer number 0-31 or a layer name", l);
             go.SetLayer(layer);
         }
@@ -365,7 +381,7 @@ private:
         if (auto it = cache.find(path); it != cache.end()) return it->second;
         if (!std::filesystem::exists(path))
             Fail("a template named '" + name + "' (" + path + " does not exist)");
-        return cache.emplace(path, Content::ReadJson(path)).first->second;
+        return cache.emplace(path, JsonReader::ReadFile(path)).first->second;
     }
 
     std::string ReadName(const Json& spec, const std::string& fallback) {
@@ -384,9 +400,8 @@ private:
         return j.get<bool>();
     }
 
-    void CheckKeys(const Json& spec, const std::set<std::string>& allowed, const char* what) {
-        for (const auto& [key, value] : spec.items())
-            if (!allowed.count(key)) Fail("unknown key '" + key + "' in " + what);
+    void CheckKeys(const Json& spec, std::span<const std::string_view> allowed) const {
+        JsonReader(spec, Place()).OnlyKeys(allowed);
     }
 
     Scene& scene_;
@@ -396,6 +411,7 @@ private:
     const Object* fieldOwner_ = nullptr;  // the field being read, for Defer
     std::string fieldName_;
     std::vector<std::string> templateStack_;
+    int depth_ = 0;  // objects being built, one inside the other
 };
 
 namespace {
@@ -514,8 +530,8 @@ bool SceneFile::RegisterEntry(std::string key, EntryReader reader) {
     return EntryReaders().try_emplace(std::move(key), std::move(reader)).second;
 }
 
-std::unique_ptr<Scene> SceneFile::Build(const std::string& name, const Json& doc, const std::string& file) {
-    IncrementalSceneBuild build(name, doc, file);
+std::unique_ptr<Scene> SceneFile::Build(const std::string& name, Json doc, const std::string& file) {
+    IncrementalSceneBuild build(name, std::move(doc), file);
     while (build.Step(1 << 30)) {
     }
     return build.Finish();
@@ -524,8 +540,8 @@ std::unique_ptr<Scene> SceneFile::Build(const std::string& name, const Json& doc
 GameObject* SceneFile::InstantiateTemplate(std::string_view name, Transform* parent, const Vec3* position,
                                            const Quat* rotation) {
     Scene& scene = parent ? *parent->gameObject()->scene() : Engine::Get().activeScene();
-    return BuildLive(scene, TemplatePath(name), Json{{"template", std::string(name)}}, parent, position,
-                     rotation, {}, "Template");
+    return BuildLive(scene, "template '" + std::string(name) + "'", Json{{"template", std::string(name)}},
+                     parent, position, rotation, {}, "SceneFile::InstantiateTemplate");
 }
 
 GameObject* SceneFile::Copy(const GameObject& original, Transform* parent, const Vec3* position,
@@ -550,7 +566,8 @@ void FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& v, LoadContext& c
         v.name.clear();
         return;
     }
-    if (!j.is_string()) ctx.Fail("a template name", j);
+    if (!j.is_string() || !Content::IsContentPath(j.get<std::string>()))
+        ctx.Fail("the name of a template in the content folder", j);
     const std::string name = j.get<std::string>();
     if (!SceneFile::TemplateExists(name))
         ctx.Fail("a template name (" + SceneFile::TemplatePath(name) + " does not exist)", j);
@@ -567,7 +584,7 @@ IncrementalSceneBuild::IncrementalSceneBuild(std::string name, Json doc, std::st
                             "' (a scene has \"name\", \"settings\" and \"objects\")");
     if (doc_.contains("settings")) {
         if (!doc_["settings"].is_object()) throw DataError(file + ": expected \"settings\" to be an object");
-        scene->settings() = doc_["settings"];
+        scene->settings() = std::move(doc_["settings"]);
     }
     if (doc_.contains("objects") && !doc_["objects"].is_array())
         throw DataError(file + ": expected \"objects\" to be a list");

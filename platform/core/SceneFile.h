@@ -53,8 +53,9 @@ public:
     static std::string TemplatePath(std::string_view name);
     static bool TemplateExists(std::string_view name);
 
-    // Builds a whole scene (not yet live). Throws DataError.
-    static std::unique_ptr<Scene> Build(const std::string& name, const Json& doc, const std::string& file);
+    // Builds a whole scene (not yet live) from its document, taken over rather than
+    // copied. Throws DataError.
+    static std::unique_ptr<Scene> Build(const std::string& name, Json doc, const std::string& file);
     // Builds a template into the active scene (or under parent) and wakes it.
     static GameObject* InstantiateTemplate(std::string_view name, Transform* parent, const Vec3* position,
                                            const Quat* rotation);

@@ -1,7 +1,7 @@
 #include "platform/core/SceneManager.h"
 
-#include "platform/core/Content.h"
 #include "platform/core/Engine.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneFile.h"
 
@@ -26,7 +26,7 @@ namespace {
 std::unique_ptr<Scene> BuildFromFile(const std::string& name) {
     const std::string file = SceneFile::ScenePath(name);
     if (!std::filesystem::exists(file)) throw DataError(file + ": no scene named '" + name + "'");
-    return SceneFile::Build(name, Content::ReadJson(file), file);
+    return SceneFile::Build(name, JsonReader::ReadFile(file), file);
 }
 
 std::string Failed(std::string_view name, const std::string& why) {
@@ -41,12 +41,17 @@ class AsyncSceneLoad : public AsyncLoad {
 public:
     AsyncSceneLoad(std::string name, LoadSceneMode mode, std::shared_ptr<AsyncOperation> op)
         : name_(std::move(name)), mode_(mode), op_(std::move(op)) {
-        const std::string file = SceneFile::ScenePath(name_);
-        if (!std::filesystem::exists(file)) {
-            missing_ = file + " does not exist";
+        try {
+            file_ = SceneFile::ScenePath(name_);
+        } catch (const DataError& e) {
+            missing_ = e.what();
             return;
         }
-        parse_ = std::async(std::launch::async, [file] { return Content::ReadJson(file); });
+        if (!std::filesystem::exists(file_)) {
+            missing_ = file_ + " does not exist";
+            return;
+        }
+        parse_ = std::async(std::launch::async, [file = file_] { return JsonReader::ReadFile(file); });
     }
 
     bool Step() override {
@@ -59,8 +64,7 @@ public:
         try {
             if (!build_) {
                 if (parse_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-                build_ =
-                    std::make_unique<IncrementalSceneBuild>(name_, parse_.get(), SceneFile::ScenePath(name_));
+                build_ = std::make_unique<IncrementalSceneBuild>(name_, parse_.get(), file_);
                 SetProgress(0.1f);
                 return false;
             }
@@ -95,6 +99,7 @@ private:
     std::string name_;
     LoadSceneMode mode_;
     std::shared_ptr<AsyncOperation> op_;
+    std::string file_;
     std::string missing_;  // why the file cannot be read, when it is not there
     std::future<Json> parse_;
     std::unique_ptr<IncrementalSceneBuild> build_;
@@ -160,7 +165,11 @@ void SceneManager::RemoveSceneLoaded(int token) {
 }
 
 bool SceneManager::Exists(std::string_view name) {
-    return std::filesystem::exists(SceneFile::ScenePath(name));
+    try {
+        return std::filesystem::exists(SceneFile::ScenePath(name));
+    } catch (const DataError&) {
+        return false;  // not a name inside the content folder
+    }
 }
 
 }  // namespace platform

@@ -36,7 +36,7 @@
 // turns it 120 degrees a second.
 
 #include "platform/core/Input.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/JsonReader.h"
 #include "platform/math/Math.h"
 
 #include <string>
@@ -79,9 +79,12 @@ struct AxisBinding {
 
 class InputBindings {
 public:
-    // Throws DataError "FILE: button 'X', field 'keys': unknown key 'Y' (...)".
+    // A bad entry is logged as an error ("InputBindings:: FILE: button 'X', field
+    // 'keys[0]': unknown key ...; the button is left unbound.") and left out, the rest
+    // stay bound. Throws DataError for a document that is not an object.
     static InputBindings Parse(const Json& doc, const std::string& file);
-    // content/input/bindings.json; a bad file is logged and binds nothing.
+    // content/input/bindings.json; a file that cannot be read or parsed is logged
+    // and binds nothing.
     static InputBindings LoadContent();
 
     const AxisBinding* FindAxis(std::string_view name) const;

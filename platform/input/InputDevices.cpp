@@ -389,7 +389,8 @@ struct InputDevices::State {
                 if (!gamepadSubsystem) return;
                 SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which);
                 if (!c) {
-                    Debug::LogWarning(std::string("Input: a gamepad could not be opened: ") + SDL_GetError());
+                    Debug::LogWarning(std::string("InputDevices:: a gamepad could not be opened: ") +
+                                      SDL_GetError());
                     return;
                 }
                 const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
@@ -400,7 +401,8 @@ struct InputDevices::State {
                 }
                 pad.controller = c;
                 const char* name = SDL_GameControllerName(c);
-                Debug::Log(std::string("Input: gamepad '") + (name ? name : "unknown") + "' connected");
+                Debug::Log(std::string("InputDevices:: gamepad '") + (name ? name : "unknown") +
+                           "' connected");
                 return;
             }
             case SDL_CONTROLLERDEVICEREMOVED: {
@@ -408,7 +410,7 @@ struct InputDevices::State {
                 if (it == pads.end()) return;
                 if (it->second.controller) SDL_GameControllerClose(it->second.controller);
                 pads.erase(it);
-                Debug::Log("Input: a gamepad was disconnected");
+                Debug::Log("InputDevices:: a gamepad was disconnected");
                 FeedButtons(in);
                 return;
             }
@@ -460,7 +462,7 @@ InputDevices::InputDevices(InputBindings bindings, bool useHardware) : s_(std::m
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
             s_->gamepadSubsystem = true;
         else
-            Debug::LogWarning(std::string("Input: gamepads are not available: ") + SDL_GetError());
+            Debug::LogWarning(std::string("InputDevices:: gamepads are not available: ") + SDL_GetError());
     }
     State* s = s_.get();
     s_->hubToken = SdlEventHub::Subscribe([s](const SDL_Event& e) {

@@ -12,8 +12,8 @@ using nav_detail::NavWorld;
 bool NavMeshAgent::SetDestination(const Vec3& target) {
     NavWorld* world = NavWorld::Current();
     if (!world || !slot_) {
-        Debug::LogError("NavMeshAgent on '" + objectName() +
-                        "': SetDestination needs an enabled agent standing on a navigation mesh.");
+        Debug::LogError("NavMeshAgent::SetDestination:: the agent on '" + objectName() +
+                        "' needs to be enabled and to stand on a navigation mesh.");
         return false;
     }
     return world->SetDestination(*this, target);

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneFile.h"
 #include "platform/core/SystemRegistry.h"
 #include "platform/nav/detail/NavGeometry.h"
 #include "platform/nav/detail/NavMeshData.h"
@@ -75,7 +76,7 @@ std::vector<std::unique_ptr<NavMeshData>> ReadCache(const std::string& path, uin
         if (mesh) meshes.push_back(std::move(mesh));
     }
     if (!whole || p != end) {
-        Debug::LogWarning("NavMesh: the cached navigation mesh of scene '" + scene + "' (" + path +
+        Debug::LogWarning("NavMesh:: the cached navigation mesh of scene '" + scene + "' (" + path +
                           ") is damaged; baking it again.");
         meshes.clear();
     }
@@ -98,7 +99,7 @@ void WriteCache(const std::string& path, uint64_t key,
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     if (const std::string error = WriteFileDurably(path, bytes); !error.empty())
-        Debug::LogWarning("NavMesh: could not keep the navigation mesh in the cache (" + error +
+        Debug::LogWarning("NavMesh:: could not keep the navigation mesh in the cache (" + error +
                           "); it will be baked again next time.");
 }
 
@@ -124,7 +125,13 @@ NavigationSystem::BakeReport NavigationSystem::Bake(const Scene& scene) {
     BakeReport report;
     const Json& settingsBlock =
         scene.settings().contains("navigation") ? scene.settings()["navigation"] : Json();
-    const NavSettings settings = NavSettings::FromJson(settingsBlock, scene.name());
+    std::string file;
+    try {
+        file = SceneFile::ScenePath(scene.name());
+    } catch (const DataError&) {
+        file = "scene '" + scene.name() + "'";  // made by code, not read from a file
+    }
+    const NavSettings settings = NavSettings::FromJson(settingsBlock, file);
     const NavGeometry geometry = NavGeometry::FromScene(scene);
     if (geometry.empty()) return lastBake_ = report;
 

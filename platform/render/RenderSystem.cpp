@@ -47,7 +47,7 @@ void RenderSystem::SceneLoaded(Scene& scene) {
     try {
         RenderSettings::Apply(settings["render"], SceneFile::ScenePath(scene.name()));
     } catch (const DataError& e) {
-        Debug::LogError(std::string("RenderSettings:: ") + e.what() + "; the scene keeps the default look.");
+        LogDataError("RenderSettings", e, "the scene keeps the default look");
     }
 }
 

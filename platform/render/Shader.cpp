@@ -61,7 +61,7 @@ Shader* Shader::Find(std::string_view name) {
     try {
         return AssetDatabase::Load<Shader>(kPrefix + std::string(name));
     } catch (const DataError&) {
-        Debug::LogError("Shader::Find: there is no shader named '" + std::string(name) +
+        Debug::LogError("Shader::Find:: there is no shader named '" + std::string(name) +
                         "'; the built-in shaders are listed in platform/render/Shader.h.");
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "platform/services/Localization.h"
 
 #include "platform/core/Content.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/services/PlayerPrefs.h"
 
@@ -39,25 +40,29 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
-// Reads one table; a bad file is reported and left out.
+// Reads one table; a bad file is reported and left out, a bad term is reported and
+// shown as itself.
 void ReadTable(const std::filesystem::path& file, std::map<std::string, Table>& out) {
     try {
-        const Json doc = Content::ReadJson(file.string());
-        if (!doc.is_object() || !doc.contains("terms") || !doc["terms"].is_object())
-            throw DataError(file.string() + ": expected an object with a \"terms\" object");
+        const Json doc = JsonReader::ReadFile(file.string());
+        const JsonReader root(doc, DataPlace(file.string()));
+        for (const DataError& e : root.UnknownKeys({"language", "code", "terms"}))
+            LogDataError("Localization", e, "it is ignored");
         Table t;
-        t.code = doc.value("code", file.stem().string());
-        t.name = doc.value("language", t.code);
-        for (const auto& [term, text] : doc["terms"].items()) {
-            if (!text.is_string())
-                throw DataError(file.string() + ": term \"" + term + "\" must be a string, got " +
-                                std::string(text.type_name()));
-            t.terms.emplace(term, text.get<std::string>());
+        t.code = root.String("code", file.stem().string());
+        if (t.code.empty()) root["code"].Expected("a language code such as \"en\"");
+        t.name = root.String("language", t.code);
+        for (const auto& [term, text] : root["terms"].Entries("term")) {
+            try {
+                t.terms.emplace(term, text.AsString());
+            } catch (const DataError& e) {
+                LogDataError("Localization", e, "the term is shown as itself");
+            }
         }
         if (out.count(t.code)) return;  // the content folder's table wins over a generated one
         out.emplace(t.code, std::move(t));
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("Localization:: ") + e.what() + "; this language is left out.");
+    } catch (const DataError& e) {
+        LogDataError("Localization", e, "this language is left out");
     }
 }
 

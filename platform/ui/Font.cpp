@@ -37,6 +37,8 @@ FontCache& Cache() {
 }
 
 std::string FindFile(const std::string& stem) {
+    // A font name from a scene names a file in the fonts folders, nowhere else.
+    if (!Content::IsContentPath("fonts/" + stem + ".ttf")) return {};
     const std::string content = Content::Path("fonts/" + stem + ".ttf");
     if (std::filesystem::exists(content)) return content;
     const std::string system = kSystemFontDir + stem + ".ttf";

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -62,6 +63,36 @@ TEST_F(ProgramTest, BadArgumentsAndFilesExitWithAMessage) {
     r = RunVelmoor("no-such-command");
     EXPECT_EQ(r.code, 2);
     EXPECT_THAT(r.output, HasSubstr("unknown command 'no-such-command'"));
+}
+
+// A number too large for a double used to escape the readers and abort the program.
+TEST_F(ProgramTest, BadContentFilesAreReportedAndNeverAbort) {
+    const std::filesystem::path content = dir.path() / "content";
+    std::filesystem::copy(std::string(VELMOOR_SOURCE_DIR) + "/content", content,
+                          std::filesystem::copy_options::recursive);
+    dir.Write("content/input/bindings.json", R"({"lookButton": 1e400})");
+    dir.Write("content/audio/sound_groups.json", R"({"groups": {"x": {"volume": 1e400}}})");
+    const std::string args = "--headless --frames 30 --scene TestRoom --content " + content.string() + Home();
+    Result r = RunVelmoor(args);
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_THAT(r.output,
+                HasSubstr("InputBindings:: " + content.string() +
+                          "/input/bindings.json:1:16: the number 1e400 is too large; no keys, mouse "
+                          "or gamepad are bound."));
+    EXPECT_THAT(r.output, HasSubstr("sound_groups.json:1:29: the number 1e400 is too large"));
+
+    dir.Write("content/project.json", R"({"startScene": "TestRoom", "layers": {"8": 1e400}})");
+    r = RunVelmoor(args);
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("project.json:1:44: the number 1e400 is too large"));
+}
+
+TEST_F(ProgramTest, AStartSceneOutsideTheContentFolderIsRefused) {
+    dir.Write("x.json", R"({"objects": []})");
+    const Result r =
+        RunVelmoor("--headless --frames 5 --scene ../../../../../../../.." + dir.str() + "/x" + Home());
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("is not a content path"));
 }
 
 TEST_F(ProgramTest, HelpAndVersionPrintAndExitCleanly) {

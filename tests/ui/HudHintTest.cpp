@@ -3,6 +3,7 @@
 // wrapped to the hint's width, on a large and a small screen.
 #include "platform/core/Content.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -49,7 +50,7 @@ TEST_F(HudHintTest, EveryTextOfEitherLanguageShowsWholeOnALargeAndASmallScreen) 
     const Text& shown = *hint->hintText;
     for (const char* language : {"en", "es"}) {
         const Json table =
-            Content::ReadJson(Content::Path(std::string("localization/") + language + ".json"));
+            JsonReader::ReadFile(Content::Path(std::string("localization/") + language + ".json"));
         for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{800, 600}}) {
             Screen::Set(w, h);
             Frames(1);  // the canvas fits the screen

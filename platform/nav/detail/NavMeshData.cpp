@@ -276,7 +276,7 @@ std::unique_ptr<NavMeshData> NavMeshData::Bake(const NavGeometry& g, const NavSe
     mp.maxTiles = 1 << tileBits;
     mp.maxPolys = 1 << (22 - tileBits);
     if (!data->Init(cp, mp)) {
-        Debug::LogError("NavMesh: could not set up a navigation mesh of " + std::to_string(tilesX * tilesZ) +
+        Debug::LogError("NavMesh:: could not set up a navigation mesh of " + std::to_string(tilesX * tilesZ) +
                         " tiles; make the level smaller or the cells larger.");
         return nullptr;
     }
@@ -331,7 +331,7 @@ std::unique_ptr<NavMeshData> NavMeshData::Bake(const NavGeometry& g, const NavSe
         for (int x = 0; x < tilesX; ++x) {
             const size_t i = static_cast<size_t>(z * tilesX + x);
             if (!tileOk[i]) {
-                Debug::LogError("NavMesh: baking tile (" + std::to_string(x) + ", " + std::to_string(z) +
+                Debug::LogError("NavMesh:: baking tile (" + std::to_string(x) + ", " + std::to_string(z) +
                                 ") failed; the level has no navigation mesh.");
                 return nullptr;
             }
@@ -342,7 +342,7 @@ std::unique_ptr<NavMeshData> NavMeshData::Bake(const NavGeometry& g, const NavSe
                 if (dtStatusFailed(data->cache_->addTile(copy, static_cast<int>(layer.size()),
                                                          DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
                     dtFree(copy);
-                    Debug::LogError("NavMesh: too many layers in tile (" + std::to_string(x) + ", " +
+                    Debug::LogError("NavMesh:: too many layers in tile (" + std::to_string(x) + ", " +
                                     std::to_string(z) + "); parts of the level are left out.");
                 }
             }
@@ -453,7 +453,7 @@ dtObstacleRef NavMeshData::Request(Add add) {
         status = add(&ref);
     }
     if (dtStatusFailed(status)) {
-        Debug::LogError("NavMeshObstacle: the navigation mesh holds at most " +
+        Debug::LogError("NavMeshObstacle:: the navigation mesh holds at most " +
                         std::to_string(kMaxObstacles) + " carving obstacles; this one does not carve.");
         return 0;
     }

@@ -2,7 +2,7 @@
 // Engine-internal: the navigation settings of a scene (its "settings.navigation"
 // block), read with defaults; a bad value is logged and replaced by its default.
 
-#include "platform/core/Reflection.h"
+#include "platform/core/JsonReader.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +23,8 @@ struct NavSettings {
     int tileSize = 64;        // cells per tile side
     std::vector<AgentSettings> agents{AgentSettings{}};
 
-    static NavSettings FromJson(const Json& block, const std::string& sceneName);
+    // `file`: the scene's file, for messages.
+    static NavSettings FromJson(const Json& block, const std::string& file);
     const AgentSettings* Agent(int id) const;
 };
 

@@ -133,8 +133,8 @@ bool NavWorld::Place(AgentSlot& s, const Vec3& near) {
 bool NavWorld::SetDestination(NavMeshAgent& agent, const Vec3& target) {
     AgentSlot* s = agent.slot_;
     if (!s || !s->data) {
-        Debug::LogError("NavMeshAgent on '" + agent.objectName() +
-                        "': SetDestination needs an enabled agent standing on a navigation mesh.");
+        Debug::LogError("NavMeshAgent::SetDestination:: the agent on '" + agent.objectName() +
+                        "' needs to be enabled and to stand on a navigation mesh.");
         return false;
     }
     s->destination = target;
@@ -146,8 +146,8 @@ bool NavWorld::Warp(NavMeshAgent& agent, const Vec3& position) {
     AgentSlot* s = agent.slot_;
     if (!s) return false;
     if (!Place(*s, position)) {
-        Debug::LogWarning("NavMeshAgent on '" + agent.objectName() +
-                          "': no navigation mesh near the warp target.");
+        Debug::LogWarning("NavMeshAgent::Warp:: no navigation mesh near the target of '" +
+                          agent.objectName() + "'.");
         return false;
     }
     s->velocity = Vec3(0.0f);

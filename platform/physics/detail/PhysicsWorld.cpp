@@ -485,7 +485,7 @@ void PhysicsWorld::BuildShape(ColliderSlot& s) {
         case ColliderShape::Mesh: {
             const auto* mesh = static_cast<const Mesh*>(s.key.mesh);
             if (!mesh || mesh->indices.size() < 3) {
-                Debug::LogWarning("MeshCollider on '" + c.objectName() +
+                Debug::LogWarning("MeshCollider:: the one on '" + c.objectName() +
                                   "' has no mesh with triangles; give it a sharedMesh or a MeshFilter.");
                 s.shape = std::make_unique<btEmptyShape>();
                 break;
@@ -494,7 +494,7 @@ void PhysicsWorld::BuildShape(ColliderSlot& s) {
             bool convex = wantsConvex;
             if (!convex && s.owner && !s.owner->body->isKinematic) {
                 Debug::LogError(
-                    "MeshCollider on '" + c.objectName() +
+                    "MeshCollider:: the one on '" + c.objectName() +
                     "' belongs to a moving Rigidbody but is not convex; it collides as its convex "
                     "hull. Set convex, or make the body kinematic.");
                 convex = true;

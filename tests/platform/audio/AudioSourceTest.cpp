@@ -100,7 +100,7 @@ TEST_F(AudioSourceTest, PlayingWithoutAClipIsReported) {
     door->SetActive(true);
     source->Play();
     EXPECT_TRUE(
-        log.Contains(LogLevel::Warning, "AudioSource: 'Door' has no clip to play; set its clip first."));
+        log.Contains(LogLevel::Warning, "AudioSource:: 'Door' has no clip to play; set its clip first."));
     EXPECT_TRUE(record->voices().empty());
 }
 

@@ -106,7 +106,7 @@ TEST_F(AudioWorld, AnUnknownGroupPlaysNothingAndIsReportedOnce) {
     EXPECT_FALSE(Audio::PlaySound("nope"));
     EXPECT_FALSE(Audio::PlaySoundAt("nope", {0, 0, 0}));
     const std::string message =
-        "Audio: there is no sound group 'nope'; add it to content/audio/sound_groups.json";
+        "Audio:: there is no sound group 'nope'; add it to content/audio/sound_groups.json";
     EXPECT_TRUE(log.Contains(LogLevel::Warning, message));
     EXPECT_EQ(log.Count(message), 1);
     EXPECT_FALSE(Audio::IsSoundPlaying("nope"));
@@ -259,7 +259,7 @@ TEST_F(AudioWorld, TriggeringAClipCrossFadesToItAndTheSameClipAgainChangesNothin
     EXPECT_EQ(Audio::currentClip(), "Maze");
 
     EXPECT_FALSE(Audio::TriggerPlaylistClip("Nope"));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Audio: the playlist 'Music' has no clip 'Nope'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Audio:: the playlist 'Music' has no clip 'Nope'"));
     EXPECT_EQ(Audio::currentClip(), "Maze");
 }
 
@@ -312,7 +312,7 @@ TEST_F(AudioWorld, APlaylistThatDoesNotLoopItsClipsPlaysThemInTurn) {
     EXPECT_FALSE(Audio::TriggerPlaylistClip("one"));
     EXPECT_FALSE(Audio::StartPlaylist("Radio"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "Audio: there is no playlist 'Radio'; add it to content/audio/playlists.json"));
+                             "Audio:: there is no playlist 'Radio'; add it to content/audio/playlists.json"));
 }
 
 TEST(AudioWithoutASystem, EveryCallIsHarmless) {

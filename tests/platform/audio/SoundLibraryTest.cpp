@@ -26,47 +26,28 @@ protected:
     }
 };
 
-struct BadData {
-    const char* groups;
-    const char* playlists;
-    const char* message;
-};
-
-TEST_F(SoundLibraryTest, ABadFileNamesTheFileTheEntryAndTheField) {
-    const BadData cases[] = {
-        {R"([1, 2])", nullptr, "groups.json: expected an object with \"groups\" mapping names to entries"},
-        {R"({"groups": {"Door": {"clips": ["audio/a.wav"], "volume": "loud"}}})", nullptr,
-         "groups.json: group 'Door', field 'volume': expected a number, got a string"},
-        {R"({"groups": {"Door": {"clips": ["audio/a.wav"], "volume": 1.5}}})", nullptr,
-         "group 'Door', field 'volume': expected a number from 0 to 1, got 1.5"},
-        {R"({"groups": {"Door": {"clip": ["audio/a.wav"]}}})", nullptr,
-         "group 'Door', field 'clip': unknown field"},
-        {R"({"groups": {"Door": {"clips": []}}})", nullptr,
-         "group 'Door', field 'clips': needs at least one entry"},
-        {R"({"groups": {"Door": {"clips": ["audio/a.wav"], "minDistance": 5, "maxDistance": 5}}})", nullptr,
-         "group 'Door', field 'maxDistance': must be larger than minDistance"},
-        {nullptr,
-         R"({"playlists": {"P": {"clips": [{"name": "A", "file": "audio/a.wav"}], "startClip": "B"}}})",
-         "playlists.json: playlist 'P', field 'startClip': the playlist has no clip 'B'"},
-        {nullptr,
-         R"({"playlists": {"P": {"clips": [{"name": "A", "file": "audio/a.wav"}, {"name": "A", "file": "audio/a.wav"}]}}})",
-         "playlist 'P', clip 2, field 'name': the playlist already has a clip 'A'"},
-        {nullptr, R"({"playlists": {"P": {"clips": [{"file": "audio/a.wav"}]}}})",
-         "playlist 'P', clip 1: a clip needs a \"name\" and a \"file\""},
-        {nullptr, R"({"autoStart": "Radio", "playlists": {}})",
-         "playlists.json: \"autoStart\" names the playlist 'Radio', which is not defined"},
-    };
-    for (const BadData& c : cases) {
-        SoundLibrary library;
-        try {
-            if (c.groups) library.ReadGroups(Json::parse(c.groups), "groups.json");
-            if (c.playlists) library.ReadPlaylists(Json::parse(c.playlists), "playlists.json");
-            ADD_FAILURE() << "accepted: " << c.message;
-        } catch (const DataError& e) {
-            EXPECT_THAT(e.what(), HasSubstr(c.message));
-        }
-        EXPECT_TRUE(library.groups().empty() && library.playlists().empty()) << "half loaded: " << c.message;
-    }
+// One bad entry must not silence the game: it is reported by file and name and
+// left out; the other groups and playlists play.
+TEST_F(SoundLibraryTest, ABadGroupOrPlaylistIsLeftOutAndTheOthersStay) {
+    SoundLibrary library;
+    library.ReadGroups(Json::parse(R"({"groups": {"Door": {"clips": ["audio/a.wav"], "volume": 2},
+                                                 "Step": {"clips": ["audio/a.wav"]}}})"),
+                       "groups.json");
+    library.ReadPlaylists(Json::parse(R"({"autoStart": "Music", "playlists": {
+        "Music": {"clips": [{"name": "A", "file": "audio/a.wav"}]},
+        "Radio": {"clips": [{"name": "A", "file": "audio/a.wav"}], "startClip": "B"}}})"),
+                          "playlists.json");
+    EXPECT_EQ(library.FindGroup("Door"), nullptr);
+    EXPECT_NE(library.FindGroup("Step"), nullptr);
+    EXPECT_EQ(library.FindPlaylist("Radio"), nullptr);
+    EXPECT_NE(library.FindPlaylist("Music"), nullptr);
+    EXPECT_EQ(library.autoStart(), "Music");
+    EXPECT_THAT(
+        log.Messages(LogLevel::Error),
+        testing::ElementsAre("SoundLibrary:: groups.json: group 'Door', field 'volume': expected a number "
+                             "from 0 to 1, got an integer 2; it is left out.",
+                             "SoundLibrary:: playlists.json: playlist 'Radio', field 'startClip': the "
+                             "playlist has no clip 'B'; it is left out."));
 }
 
 TEST_F(SoundLibraryTest, AMissingClipIsReportedAndLeftOutOfItsGroup) {
@@ -77,21 +58,22 @@ TEST_F(SoundLibraryTest, AMissingClipIsReportedAndLeftOutOfItsGroup) {
     EXPECT_EQ(library.FindGroup("Door")->clips.size(), 1u);
     ASSERT_EQ(log.Messages(LogLevel::Error).size(), 1u);
     const std::string error = log.Messages(LogLevel::Error)[0];
-    EXPECT_THAT(error, HasSubstr("groups.json: group 'Door', clip 'audio/gone.wav': "));
-    EXPECT_THAT(error, HasSubstr("gone.wav: the file does not exist"));
+    EXPECT_THAT(error, HasSubstr("SoundLibrary:: groups.json: group 'Door', field 'clips[1]': "));
+    EXPECT_THAT(error, HasSubstr("gone.wav: the file does not exist; it plays nothing."));
 }
 
 TEST_F(SoundLibraryTest, BadContentFilesLeaveTheGameSilentButRunning) {
     content->Write("audio/sound_groups.json", "{\"groups\": ");
-    content->Write("audio/playlists.json", R"({"playlists": {"P": {"clips": "none"}}})");
+    content->Write("audio/playlists.json", R"([{"playlists": {}}])");
     const SoundLibrary library = SoundLibrary::LoadContent();
     EXPECT_TRUE(library.groups().empty());
     EXPECT_TRUE(library.playlists().empty());
     const auto errors = log.Messages(LogLevel::Error);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_THAT(errors[0], HasSubstr("Audio: no sound groups loaded: "));
-    EXPECT_THAT(errors[0], HasSubstr("sound_groups.json:1:"));
-    EXPECT_THAT(errors[1], HasSubstr("Audio: no playlists loaded: "));
+    EXPECT_THAT(errors[0], HasSubstr("SoundLibrary:: " + content->str() + "/audio/sound_groups.json:1:12: "));
+    EXPECT_THAT(errors[0], testing::EndsWith("; no sound group is loaded."));
+    EXPECT_THAT(errors[1], HasSubstr("SoundLibrary:: " + content->str() + "/audio/playlists.json: expected"));
+    EXPECT_THAT(errors[1], testing::EndsWith("; no playlist is loaded."));
 }
 
 TEST_F(SoundLibraryTest, WavHeadersGiveTheClipsLength) {

@@ -61,7 +61,7 @@ TEST_F(OpenUrlTest, OnlyWebAddressesAreOpened) {
         log.Clear();
         Application::OpenURL(url);
         EXPECT_THAT(log.Messages(LogLevel::Error),
-                    ElementsAre("Application.OpenURL: refused \"" + std::string(url) +
+                    ElementsAre("Application::OpenURL:: refused \"" + std::string(url) +
                                 "\": only http and https addresses are opened."));
     }
     // Had any of them reached the opener, its record would show before this one's.
@@ -73,21 +73,22 @@ TEST_F(OpenUrlTest, TheOpenerGetsTheAddressAloneAndNoDescriptorOfOurs) {
     log.Clear();
     Application::OpenURL("https://example.org/$(touch${IFS}pwned);x`id`");
     EXPECT_EQ(WaitForOpener(), "1\n[https://example.org/$(touch${IFS}pwned);x`id`]\n");
-    EXPECT_EQ(log.Messages(LogLevel::Log),
-              std::vector<std::string>{"Application.OpenURL: https://example.org/$(touch${IFS}pwned);x`id`"});
+    EXPECT_EQ(
+        log.Messages(LogLevel::Log),
+        std::vector<std::string>{"Application::OpenURL:: https://example.org/$(touch${IFS}pwned);x`id`"});
     EXPECT_FALSE(std::filesystem::exists("pwned"));
 
     Application::SetUrlOpener((home.path() / "missing").string());
     Application::OpenURL("http://example.org");
     EXPECT_THAT(log.Messages(LogLevel::Error),
-                ElementsAre("Application.OpenURL: cannot start " + (home.path() / "missing").string() +
+                ElementsAre("Application::OpenURL:: cannot start " + (home.path() / "missing").string() +
                             ": No such file or directory"));
 }
 
 TEST_F(OpenUrlTest, HeadlessRunsOnlyLogTheAddress) {
     Application::SetHeadless(true);
     Application::OpenURL("https://example.org");
-    EXPECT_TRUE(log.Contains("Application.OpenURL: https://example.org"));
+    EXPECT_TRUE(log.Contains("Application::OpenURL:: https://example.org"));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(std::filesystem::exists(Record()));
 }

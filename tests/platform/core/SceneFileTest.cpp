@@ -1,5 +1,6 @@
 // Scene and template files: fields, references, events, template instances with
 // overrides, copies, and the messages that bad files get.
+#include "platform/core/Content.h"
 #include "platform/core/Events.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -8,6 +9,8 @@
 #include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdint>
 
 using namespace platform;
 using ::testing::HasSubstr;
@@ -29,6 +32,8 @@ public:
     std::string label = "Door";
     eMood mood = eMood::CALM;
     Color tint = Color::white();
+    Vec2i cell{0, 0};
+    std::uint8_t notches = 0;
     Ref<GameObject> partner;
     Ref<Door> twin;
     std::vector<Waypoint> route;
@@ -53,6 +58,8 @@ VELMOOR_COMPONENT(Door, Behaviour) {
         .Field("label", &Door::label)
         .Field("mood", &Door::mood)
         .Field("tint", &Door::tint)
+        .Field("cell", &Door::cell)
+        .Field("notches", &Door::notches)
         .Field("partner", &Door::partner)
         .Field("twin", &Door::twin)
         .Field("route", &Door::route)
@@ -301,8 +308,80 @@ INSTANTIATE_TEST_SUITE_P(
             "CopyOnlyReference",
             R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"partner": "$ext:x"}}]}])",
             "field 'partner': reference '$ext:x' names no object"},
-        BadFile{"NotJson", R"([{"name": "Good"},])", "S.json:1:"}),
+        BadFile{"NotJson", R"([{"name": "Good"},])", "S.json:1:"},
+        BadFile{"LayerPastInt", R"([{"name": "Good"}, {"name": "D", "layer": 4294967304}])",
+                "object 'D', field 'layer': expected a layer number 0-31 or a layer name, got an integer "
+                "4294967304"},
+        BadFile{"PositionPastFloat", R"([{"name": "Good"}, {"name": "D", "position": [0, 0, 1e39]}])",
+                "object 'D', field 'position': expected a number within float's range"},
+        BadFile{
+            "FloatFieldPastFloat",
+            R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"speed": -1e39}}]}])",
+            "field 'speed': expected a number within float's range (at most 3.4e38 either way), got a number "
+            "-1e+39"},
+        BadFile{
+            "ColourPastFloat",
+            R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"tint": [1e39, 0, 0]}}]}])",
+            "field 'tint': expected a number within float's range"},
+        BadFile{
+            "IntegerFractional",
+            R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"code": 2.5}}]}])",
+            "field 'code': expected an integer from -2147483648 to 2147483647, got a number 2.5"},
+        BadFile{
+            "SmallIntegerPastItsType",
+            R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"notches": 256}}]}])",
+            "field 'notches': expected an integer from 0 to 255, got an integer 256"},
+        BadFile{
+            "IntegerPairWrapping",
+            R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"cell": [4294967304, 0]}}]}])",
+            "field 'cell': expected an integer from -2147483648 to 2147483647, got an integer 4294967304"},
+        BadFile{
+            "EnumNumberNotAMember",
+            R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"mood": 1}}]}])",
+            "field 'mood': expected a member of the enumeration (CALM 0, SCARED 2), got an integer 1"},
+        BadFile{
+            "EnumNumberPastInt",
+            R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"mood": 4294967298}}]}])",
+            "field 'mood': expected an integer from -2147483648 to 2147483647"},
+        BadFile{
+            "EventArgumentPastFloat",
+            R"([{"name": "Good", "components": [{"type": "Door"}]}, {"name": "D", "components": [{"type": "Door", "fields": {"onOpen": [{"target": "Good", "component": "Door", "call": "OpenBy", "arg": 1e39}]}}]}])",
+            "field 'onOpen[0]': expected a float argument for 'OpenBy'"},
+        BadFile{
+            "EventKeyMisspelt",
+            R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"onOpen": [{"target": "Good", "cal": "Open"}]}}]}])",
+            "field 'onOpen[0]': unknown key 'cal' (known: target, component, call, arg)"},
+        BadFile{
+            "TemplateFieldOutsideContent",
+            R"([{"name": "Good"}, {"name": "D", "components": [{"type": "Door", "fields": {"spawn": "../../DoorT"}}]}])",
+            "field 'spawn': expected the name of a template in the content folder, got a string "
+            "\"../../DoorT\""},
+        BadFile{"TemplateInstanceAbsolute", R"([{"name": "Good"}, {"template": "/etc/passwd"}])",
+                "field 'template': expected the name of a template in the content folder, got a string "
+                "\"/etc/passwd\""}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Names from a file or the command line reach only files inside the content folders,
+// even where the file they would name exists.
+TEST_F(SceneFileTest, ScenesAndTemplatesResolveOnlyInsideTheContentFolder) {
+    Content::SetRoot(content->str() + "/inner");
+    content->Write("inner/scenes/S.json", R"({"objects": [{"name": "Inside"}]})");
+    content->Write("secret.json", R"({"objects": [{"name": "Secret"}]})");
+    content->Write("inner/templates/Nested/Crate.json", R"({"name": "Crate"})");
+    EXPECT_TRUE(SceneManager::Exists("S"));
+    for (const char* name : {"../secret", "../../secret", "/etc/passwd", "scenes/../S", "./S", "a//S"}) {
+        EXPECT_FALSE(SceneManager::Exists(name)) << name;
+        EXPECT_THAT(SceneManager::LoadSceneNow(name), HasSubstr("is not a content path")) << name;
+        EXPECT_EQ(SceneFile::InstantiateTemplate(name, nullptr, nullptr, nullptr), nullptr) << name;
+    }
+    EXPECT_EQ(GameObject::Find("Secret"), nullptr);
+    const auto async = SceneManager::LoadSceneAsync("../secret");
+    Frames(2);
+    EXPECT_THAT(async->error(), HasSubstr("'scenes/../secret.json' is not a content path"));
+    EXPECT_EQ(GameObject::Find("Secret"), nullptr);
+    // Folders inside the content folder are fine.
+    EXPECT_NE(SceneFile::InstantiateTemplate("Nested/Crate", nullptr, nullptr, nullptr), nullptr);
+}
 
 TEST_F(SceneFileTest, ATemplateThatIncludesItselfIsRefused) {
     content->Write("templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Loop"}]})");

@@ -42,7 +42,7 @@ TEST_F(GamepadHotPlugTest, APadPluggedInDrivesTheNamedInputsAndLetsGoWhenUnplugg
     ASSERT_GE(index, 0) << SDL_GetError();
     Pump();
     ASSERT_EQ(devices->gamepadCount(), 1);
-    EXPECT_TRUE(log.Contains("Input: gamepad 'Test pad' connected"));
+    EXPECT_TRUE(log.Contains("InputDevices:: gamepad 'Test pad' connected"));
 
     SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
     ASSERT_NE(stick, nullptr);

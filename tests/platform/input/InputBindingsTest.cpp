@@ -30,55 +30,54 @@ TEST_F(BindingsTest, TheGamesBindingsCoverEveryNamedInput) {
     EXPECT_EQ(bindings.lookButton, 1);
 }
 
-struct BadBinding {
-    const char* json;
-    const char* message;
-};
+// One typo must not leave the game without controls: the bad entry is reported by
+// file and name and left out, and everything else stays bound.
+TEST_F(BindingsTest, ABadEntryIsLeftOutAndTheRestStayBound) {
+    UseTempContent();
+    content->Write("input/bindings.json", R"({
+        "lookButton": 1,
+        "buttons": {"Interact": {"keys": ["E"]}, "Run": {"keys": ["LeftShfit"]},
+                    "Horizontal": {"axis": "Horizontal"}, "Vertical": {"axis": "Vertical"}},
+        "axes": {"Horizontal": {"positive": ["D"], "negative": ["A"]},
+                 "Vertical": {"positive": ["W"], "gamepad": [{"axis": "lefty", "deadZone": 2}]}}})");
+    const InputBindings bindings = InputBindings::LoadContent();
+    std::vector<std::string> buttons;
+    for (const ButtonBinding& b : bindings.buttons) buttons.push_back(b.name);
+    EXPECT_THAT(buttons, testing::UnorderedElementsAre("Interact", "Horizontal"));
+    ASSERT_EQ(bindings.axes.size(), 1u);
+    EXPECT_EQ(bindings.axes[0].name, "Horizontal");
+    EXPECT_EQ(bindings.lookButton, 1);
+    const std::string file = content->str() + "/input/bindings.json";
+    EXPECT_THAT(log.Messages(LogLevel::Error),
+                testing::UnorderedElementsAre(
+                    HasSubstr("InputBindings:: " + file + ": button 'Run', field 'keys[0]': unknown key"),
+                    HasSubstr("InputBindings:: " + file + ": axis 'Vertical', field 'gamepad[0].deadZone'"),
+                    "InputBindings:: " + file +
+                        ": button 'Vertical', field 'axis': there is no axis 'Vertical' in \"axes\"; the "
+                        "button is left unbound."));
 
-TEST_F(BindingsTest, ABadEntryIsNamedWithItsFileAndField) {
-    const BadBinding cases[] = {
-        {R"({"buttons": {"Interact": {"keys": ["Enterr"]}}})",
-         "bindings.json: button 'Interact', field 'keys': unknown key \"Enterr\" (keys: A, B"},
-        {R"({"buttons": {"Jump": {"gamepad": ["triangle"]}}})",
-         "bindings.json: button 'Jump', field 'gamepad': unknown gamepad button \"triangle\""},
-        {R"({"buttons": {"Run": {"key": ["LeftShift"]}}})",
-         "bindings.json: button 'Run', field 'key': unknown field (known: keys, mouse, gamepad, axis, "
-         "threshold)"},
-        {R"({"buttons": {"Run": {"mouse": [3]}}})",
-         "button 'Run', field 'mouse': mouse buttons are 0 (left), 1 (right) and 2 (middle), not 3"},
-        {R"({"buttons": {"Horizontal": {"axis": "Sideways"}}})",
-         "button 'Horizontal', field 'axis': there is no axis 'Sideways' in \"axes\""},
-        {R"({"axes": {"YoPADX": {"gamepad": [{"axis": "rightz"}]}}})",
-         "axis 'YoPADX', field 'gamepad': unknown gamepad axis \"rightz\""},
-        {R"({"axes": {"YoPADX": {"mouse": [{"motion": "z"}]}}})",
-         "axis 'YoPADX', field 'mouse': \"motion\" must be \"x\", \"y\" or \"wheel\""},
-        {R"({"axes": {"YoPADX": {"touch": [{"motion": "x", "region": [1, 0, 0.5, 1]}]}}})",
-         "axis 'YoPADX', field 'touch': \"region\" must have x0 < x1 and y0 < y1"},
-        {R"({"axes": {"Vertical": {"positive": "W"}}})",
-         "axis 'Vertical', field 'positive': expected an array"},
-        {R"({"lookButton": 5})",
-         "bindings.json, field 'lookButton': expected a mouse button 0-2, or -1 for none"},
-        {R"({"bottons": {}})", "bindings.json, field 'bottons': unknown field"},
-    };
-    for (const BadBinding& c : cases) {
-        try {
-            InputBindings::Parse(Json::parse(c.json), "bindings.json");
-            ADD_FAILURE() << "accepted " << c.json;
-        } catch (const DataError& e) {
-            EXPECT_THAT(e.what(), HasSubstr(c.message));
-        }
-    }
+    // Still bound, in a running game.
+    engine->AddSystem(std::make_unique<InputDevices>(bindings, false));
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_E;
+    SdlEventHub::Dispatch(e);
+    Frames(1);
+    EXPECT_TRUE(Input::GetButton("Interact"));
 }
 
-TEST_F(BindingsTest, ABadFileIsReportedAndBindsNothing) {
+TEST_F(BindingsTest, AFileThatCannotBeParsedIsReportedAndBindsNothing) {
     UseTempContent();
-    content->Write("input/bindings.json", R"({"buttons": {"Interact": {"keys": ["Ctrl"]}}})");
+    content->Write("input/bindings.json", R"({"buttons": {"Interact": {"keys": ["E"]}})");
     const InputBindings bindings = InputBindings::LoadContent();
     EXPECT_TRUE(bindings.buttons.empty());
-    ASSERT_EQ(log.Messages(LogLevel::Error).size(), 1u);
-    EXPECT_THAT(log.Messages(LogLevel::Error)[0], HasSubstr("Input: no keys, mouse or gamepad are bound: "));
+    EXPECT_THAT(
+        log.Messages(LogLevel::Error),
+        testing::ElementsAre(HasSubstr("InputBindings:: " + content->str() +
+                                       "/input/bindings.json:1:42: not valid JSON: syntax error while "
+                                       "parsing object - unexpected end of input; expected '}'")));
     EXPECT_THAT(log.Messages(LogLevel::Error)[0],
-                HasSubstr("bindings.json: button 'Interact', field 'keys': unknown key \"Ctrl\""));
+                testing::EndsWith("; no keys, mouse or gamepad are bound."));
 }
 
 TEST_F(BindingsTest, TouchDragsInsideTheirRegionDriveAnAxis) {

@@ -166,9 +166,10 @@ TEST_F(NavMeshAgentTest, SetDestinationOffTheMeshIsRefused) {
     NavMeshAgent* agent = Agent({0, 0, -50});
     EXPECT_FALSE(agent->isOnNavMesh());
     EXPECT_FALSE(agent->SetDestination({0, 0, 5}));
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "NavMeshAgent on 'Entity': SetDestination needs an enabled agent standing on a "
-                             "navigation mesh."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error,
+                     "NavMeshAgent::SetDestination:: the agent on 'Entity' needs to be enabled and to "
+                     "stand on a navigation mesh."));
     // Put back on the mesh, it walks.
     agent->transform()->SetPosition({0, 0, -5});
     Frames(1);

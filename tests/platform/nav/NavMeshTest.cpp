@@ -146,7 +146,7 @@ TEST_F(NavMeshTest, ADamagedCacheFileIsIgnoredAndBakedAgain) {
     }
     ASSERT_TRUE(Load("Rooms"));
     EXPECT_FALSE(nav->lastBake().fromCache);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "NavMesh: the cached navigation mesh of scene 'Rooms' (" +
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "NavMesh:: the cached navigation mesh of scene 'Rooms' (" +
                                                     CacheFile("Rooms") + ") is damaged; baking it again."));
     NavMeshPath path;
     EXPECT_TRUE(NavMesh::CalculatePath({0, 0, -5}, {0, 0, 5}, NavMesh::kAllAreas, path));
@@ -161,10 +161,11 @@ TEST_F(NavMeshTest, BadSettingsAreReportedAndDefaultsUsed) {
     Json settings = Settings();
     settings["navigation"]["agents"][0]["radius"] = "wide";
     ASSERT_TRUE(Load("Rooms", Level(), settings));
-    EXPECT_TRUE(
-        log.Contains(LogLevel::Error,
-                     "Navigation settings of scene 'Rooms', agent 0: \"radius\" must be a number of at "
-                     "least 0.010000; using 0.500000."));
+    EXPECT_THAT(log.Messages(LogLevel::Error),
+                testing::Contains("NavMesh:: " + content->str() +
+                                  "/scenes/Rooms.json: settings 'navigation', agent 1, field "
+                                  "'radius': expected a number of at least 0.01, got a string "
+                                  "\"wide\"; using 0.5."));
     EXPECT_TRUE(nav->lastBake().built);
 }
 

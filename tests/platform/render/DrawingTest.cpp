@@ -8,6 +8,7 @@
 #include "platform/app/Window.h"
 #include "platform/core/Asset.h"
 #include "platform/core/Content.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/Screen.h"
@@ -179,7 +180,7 @@ struct PlainFields final : LoadContext {
 // The player's flashlight as the camera template ships it, at the eye.
 Light* ShippedFlashlight() {
     const std::string file = Content::Path("templates/PlayerCamera.json");
-    const Json doc = Content::ReadJson(file);
+    const Json doc = JsonReader::ReadFile(file);
     auto* light = GameObject::Create("Flashlight")->AddComponent<Light>();
     PlainFields ctx(file);
     for (const Json& child : doc.at("children"))

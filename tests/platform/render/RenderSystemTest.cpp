@@ -247,10 +247,10 @@ TEST_F(RenderSystemTest, ARenderersOwnMaterialLeavesTheSharedOneAlone) {
 
 TEST_F(RenderSystemTest, ShadersAndGlobals) {
     EXPECT_EQ(Shader::Find("NoSuchShader"), nullptr);
-    EXPECT_TRUE(
-        log.Contains(LogLevel::Error,
-                     "Shader::Find: there is no shader named 'NoSuchShader'; the built-in shaders are listed "
-                     "in platform/render/Shader.h."));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error,
+        "Shader::Find:: there is no shader named 'NoSuchShader'; the built-in shaders are listed "
+        "in platform/render/Shader.h."));
     ASSERT_NE(Shader::Find("Glitch"), nullptr);
     EXPECT_EQ(*Shader::Find("Glitch")->FindDefault("flip_down"), Vec4(1, 0, 0, 0))
         << "at rest the bottom tear is off";

@@ -1,6 +1,7 @@
 // Term to text in the current language: lookups, the fallback to the term itself,
 // choosing and remembering the language, bad tables, and the game's own tables.
 #include "platform/core/Content.h"
+#include "platform/core/JsonReader.h"
 #include "platform/services/Localization.h"
 #include "platform/services/PlayerPrefs.h"
 #include "support/TestSupport.h"
@@ -79,16 +80,23 @@ TEST_F(LocalizationTest, WithoutAChoiceTheSystemLanguageIsUsedWhenThereIsATable)
         unsetenv("LANG");
 }
 
-TEST_F(LocalizationTest, ABadTableIsReportedAndLeftOut) {
-    content->Write("localization/de.json", R"({"language": "German", "terms": {"Open": 3}})");
+TEST_F(LocalizationTest, ABadTableIsLeftOutAndABadTermShowsAsItself) {
+    content->Write("localization/de.json", R"({"language": "German", "terms": {"Open": 3, "Close": "Zu"}})");
     content->Write("localization/fr.json", "{ not json");
     Localization::Reload();
-    EXPECT_THAT(Localization::Languages(), ElementsAre("English", "Spanish"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "Localization:: " + content->str() +
-                                 "/localization/de.json: term \"Open\" must be a string, got number; "
-                                 "this language is left out."));
-    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 2u);
+    EXPECT_THAT(Localization::Languages(), ElementsAre("German", "English", "Spanish"));
+    ASSERT_TRUE(Localization::SetLanguage("German"));
+    EXPECT_EQ(Localization::Translate("Close"), "Zu");
+    EXPECT_EQ(Localization::Translate("Open"), "Open");
+    EXPECT_THAT(
+        log.Messages(LogLevel::Error),
+        ElementsAre("Localization:: " + content->str() +
+                        "/localization/de.json: term 'Open': expected a string, got an integer 3; the "
+                        "term is shown as itself.",
+                    "Localization:: " + content->str() +
+                        "/localization/fr.json:1:4: not valid JSON: syntax error while parsing object "
+                        "key - invalid literal; last read: '{ no'; expected string literal; this "
+                        "language is left out."));
 }
 
 TEST_F(LocalizationTest, WithNoTablesEveryTermShowsAsItself) {
@@ -103,7 +111,7 @@ TEST_F(LocalizationTest, WithNoTablesEveryTermShowsAsItself) {
 TEST(LocalizationTables, EnglishAndSpanishHoldTheSameTerms) {
     auto terms = [](const std::string& code) {
         const Json doc =
-            Content::ReadJson(std::string(VELMOOR_SOURCE_DIR) + "/content/localization/" + code + ".json");
+            JsonReader::ReadFile(std::string(VELMOOR_SOURCE_DIR) + "/content/localization/" + code + ".json");
         std::set<std::string> out;
         for (const auto& [term, text] : doc.at("terms").items()) {
             EXPECT_FALSE(text.get<std::string>().empty()) << code << ": " << term;

@@ -141,6 +141,11 @@ TEST_F(TextTest, AMissingFontIsReportedOnceAndDrawsNothing) {
         log.Count("Font:: no font named 'NoSuchFace' in content/fonts or /usr/share/fonts/truetype/dejavu/; "
                   "install fonts-dejavu-core or name an existing .ttf file."),
         1);
+    // A name climbing out of the font folders finds nothing, even where a font is.
+    label->font = "../../../../../../../../usr/share/fonts/truetype/dejavu/DejaVuSans";
+    EXPECT_TRUE(Draw().batches.empty());
+    EXPECT_THAT(log.Messages(LogLevel::Error),
+                testing::Contains(testing::HasSubstr("Font:: no font named '" + label->font + "'")));
     label->font = "DejaVuSerif";
     label->fontStyle = FontStyle::BoldAndItalic;
     EXPECT_TRUE(InkOf(Draw()).any);
