@@ -20,7 +20,9 @@ namespace {
 
 class ActionsTest : public velmoor_test::InteractionWorld {
 protected:
-    ActionsTest() { hints = GameObject::Create("GameController")->AddComponent<standin::GameGestor>(); }
+    ActionsTest() {
+        hints = GameObject::Create("GameController")->AddComponent<standin::RecordingGameGestor>();
+    }
 
     static bool Kinematic(const GameObject* go) { return go->GetComponent<Rigidbody>()->isKinematic; }
     static bool Trigger(const GameObject* go) { return go->GetComponent<BoxCollider>()->isTrigger; }
@@ -41,7 +43,7 @@ protected:
         EXPECT_EQ(go->layer(), Layer("ExamineObjects")) << go->name();
     }
 
-    standin::GameGestor* hints = nullptr;
+    standin::RecordingGameGestor* hints = nullptr;
 };
 
 TEST_F(ActionsTest, InteractTakesAPickupIntoTheHand) {
