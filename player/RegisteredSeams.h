@@ -17,39 +17,49 @@ namespace orvane::seams {
 
 // One line per seam: TYPE(Type) for a component looked up by type, BOOL_FIELD and
 // REF_FIELD (Type, member) for fields, OPERATION(Type, member, argument kind).
-#define ORVANE_SEAMS(TYPE, BOOL_FIELD, REF_FIELD, OPERATION)                   \
-    /* The level loader, which carries the flashlight flags between scenes. */ \
-    TYPE(LoadLevelScript)                                                      \
-    BOOL_FIELD(LoadLevelScript, haveFlashLight)                                \
-    BOOL_FIELD(LoadLevelScript, haveFlashempty)                                \
-    /* The rewards service: the flashlight recharge offer. */                  \
-    TYPE(InstanceADS)                                                          \
-    OPERATION(InstanceADS, PideVideoRew, Int)                                  \
-    /* The enemy director's flags. */                                          \
-    TYPE(GestorIA)                                                             \
-    BOOL_FIELD(GestorIA, mePuedoEsconde)                                       \
-    BOOL_FIELD(GestorIA, escondidoVisto)                                       \
-    /* The touch HUD's buttons, on the HUD object. */                          \
-    TYPE(TouchActions)                                                         \
-    REF_FIELD(TouchActions, flashBtn)                                          \
-    REF_FIELD(TouchActions, flashBack)                                         \
-    REF_FIELD(TouchActions, btnBatery)                                         \
-    REF_FIELD(TouchActions, baterQt)                                           \
-    OPERATION(TouchActions, Sentados, Bool)                                    \
-    /* The camera shake, on the camera object. */                              \
-    TYPE(CameraShake)                                                          \
-    /* The game controller's hint line. */                                     \
-    TYPE(GameGestor)                                                           \
-    OPERATION(GameGestor, SacaTexto, String)                                   \
-    /* The in-game menu. */                                                    \
-    TYPE(OrvMenu)                                                              \
-    OPERATION(OrvMenu, activateMenu, None)                                     \
-    OPERATION(OrvMenu, deactivateMenu, None)                                   \
-    /* The player's health, on the player object. */                           \
-    TYPE(Salud)                                                                \
-    OPERATION(Salud, PickMilk, None)                                           \
-    /* The pressure panel, on the object a "Security" surface names. */        \
-    OPERATION(GestorPanel, Pisando, None)                                      \
+#define ORVANE_SEAMS(TYPE, BOOL_FIELD, REF_FIELD, OPERATION)                       \
+    /* The level loader, which carries the flashlight flags between scenes. */     \
+    TYPE(LoadLevelScript)                                                          \
+    BOOL_FIELD(LoadLevelScript, haveFlashLight)                                    \
+    BOOL_FIELD(LoadLevelScript, haveFlashempty)                                    \
+    /* The rewards service: the flashlight recharge offer. */                      \
+    TYPE(InstanceADS)                                                              \
+    OPERATION(InstanceADS, PideVideoRew, Int)                                      \
+    /* The enemy director: its flags, arming the entities, removing the Smiler. */ \
+    TYPE(GestorIA)                                                                 \
+    BOOL_FIELD(GestorIA, mePuedoEsconde)                                           \
+    BOOL_FIELD(GestorIA, escondidoVisto)                                           \
+    OPERATION(GestorIA, ActivaEstados, None)                                       \
+    OPERATION(GestorIA, RemoveSmiler, None)                                        \
+    /* The level's cutscene controller, cinema bars and light beams. */            \
+    TYPE(GestorCutScn)                                                             \
+    BOOL_FIELD(GestorCutScn, cutsceneHasPlayed)                                    \
+    OPERATION(BandasCine, moveInLetterBox, None)                                   \
+    OPERATION(BandasCine, moveOutLetterBox, None)                                  \
+    OPERATION(DisableBeam, EstadoCosas, Bool)                                      \
+    /* The guide path, drawn to a level object. */                                 \
+    OPERATION(CollectableSpawner, SpawnNewObject, Object)                          \
+    /* The touch HUD's buttons, on the HUD object. */                              \
+    TYPE(TouchActions)                                                             \
+    REF_FIELD(TouchActions, flashBtn)                                              \
+    REF_FIELD(TouchActions, flashBack)                                             \
+    REF_FIELD(TouchActions, btnBatery)                                             \
+    REF_FIELD(TouchActions, baterQt)                                               \
+    OPERATION(TouchActions, Sentados, Bool)                                        \
+    /* The camera shake, on the camera object. */                                  \
+    TYPE(CameraShake)                                                              \
+    /* The game controller's hint line. */                                         \
+    TYPE(GameGestor)                                                               \
+    OPERATION(GameGestor, SacaTexto, String)                                       \
+    /* The in-game menu. */                                                        \
+    TYPE(OrvMenu)                                                                  \
+    OPERATION(OrvMenu, activateMenu, None)                                         \
+    OPERATION(OrvMenu, deactivateMenu, None)                                       \
+    /* The player's health, on the player object. */                               \
+    TYPE(Salud)                                                                    \
+    OPERATION(Salud, PickMilk, None)                                               \
+    /* The pressure panel, on the object a "Security" surface names. */            \
+    OPERATION(GestorPanel, Pisando, None)                                          \
     /* Every row above ends in a backslash, so any one of them can go alone. */
 
 enum class Kind { Type, BoolField, RefField, Operation };

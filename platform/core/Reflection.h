@@ -488,9 +488,25 @@ public:
         return *this;
     }
 
+    // A routine called by name starts on its behaviour under the operation's name, so
+    // StopCoroutine(name) finds it: scene events, animation events and Invoke start
+    // routines this way.
+    template <class C>
+    TypeBuilder& Operation(const char* name, Routine (C::*fn)()) {
+        static_assert(std::is_base_of_v<C, T> && std::is_base_of_v<Behaviour, T>);
+        if (detail::ClaimOperationName(info_, name))
+            info_.operations.push_back(
+                {name, ArgKind::None, [fn, routine = std::string(name)](Object& o, const Value&) {
+                     T& behaviour = static_cast<T&>(o);
+                     behaviour.StartCoroutine((behaviour.*fn)(), routine);
+                 }});
+        return *this;
+    }
+
     template <class R, class C, class A>
     TypeBuilder& Operation(const char* name, R (C::*fn)(A)) {
         static_assert(std::is_base_of_v<C, T>);
+        static_assert(!std::is_same_v<R, Routine>, "a routine called by name takes no argument");
         if (detail::ClaimOperationName(info_, name))
             info_.operations.push_back({name, detail::ArgKindOf<A>(), [fn](Object& o, const Value& v) {
                                             (static_cast<T&>(o).*fn)(detail::ArgFrom<A>(v));

@@ -26,7 +26,9 @@ namespace {
 
 class ActionsTest : public velmoor_test::InteractionWorld {
 protected:
-    ActionsTest() { hints = GameObject::Create("GameController")->AddComponent<standin::GameGestor>(); }
+    ActionsTest() {
+        hints = GameObject::Create("GameController")->AddComponent<standin::RecordingGameGestor>();
+    }
 
     static bool Kinematic(const GameObject* go) { return go->GetComponent<Rigidbody>()->isKinematic; }
     static bool Trigger(const GameObject* go) { return go->GetComponent<BoxCollider>()->isTrigger; }
@@ -58,7 +60,7 @@ protected:
         EXPECT_NEAR(at.x, stood.x, 1e-3f);
     }
 
-    standin::GameGestor* hints = nullptr;
+    standin::RecordingGameGestor* hints = nullptr;
 };
 
 TEST_F(ActionsTest, InteractTakesAPickupIntoTheHand) {

@@ -25,7 +25,7 @@ protected:
         GameObject* hudObject = GameObject::Create("HUD");
         hudObject->SetActive(false);
         hudObject->AddComponent<DefaultHUD>();
-        touch = hudObject->AddComponent<standin::TouchActions>();
+        touch = hudObject->AddComponent<standin::RecordingTouchActions>();
         hudObject->SetActive(true);
         GameObject::Create("Sounds")->AddComponent<SoundManager>();
         sofa = Dock("Sofa", 1.5f, [](InteractableDockScript& d) {
@@ -50,7 +50,7 @@ protected:
     }
     bool SofaCollidersOn() const { return sofa->GetComponent<BoxCollider>()->enabled(); }
 
-    standin::TouchActions* touch = nullptr;
+    standin::RecordingTouchActions* touch = nullptr;
     InteractableDockScript* sofa = nullptr;
     std::vector<std::string> events;
 };

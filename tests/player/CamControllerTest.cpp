@@ -2,7 +2,9 @@
 // the after-frame follow, dock and jump-scare shots, the knock-down, and the
 // flashlight with its gauge, drain, recharge offer and spare batteries.
 #include "PlayerWorld.h"
+#include "game_flow/LoadLevelScript.h"
 #include "game_flow/StoredKeys.h"
+#include "input/TouchActions.h"
 #include "platform/core/Asset.h"
 #include "platform/core/Input.h"
 #include "platform/physics/Rigidbody.h"
@@ -209,7 +211,7 @@ TEST_F(CamControllerTest, TheKnockDownDropsTheCameraAndAfterJumpPicksItUp) {
 TEST_F(CamControllerTest, TheTouchHudHandsTheCameraItsFlashAndBatteryButtons) {
     GameObject* hud = GameObject::Create("HUD");
     hud->AddComponent<orvane::DefaultHUD>();
-    auto* touch = hud->AddComponent<standin::TouchActions>();
+    auto* touch = hud->AddComponent<TouchActions>();
     GameObject* flashButton = GameObject::Create("FlashButton");
     touch->flashBtn = flashButton->AddComponent<Button>();
     Image* gauge = flashButton->AddComponent<Image>();
@@ -236,11 +238,12 @@ TEST_F(CamControllerTest, TheTouchHudHandsTheCameraItsFlashAndBatteryButtons) {
 class FlashlightTest : public CamControllerTest {
 protected:
     FlashlightTest() {
-        loader = GameObject::Create("Loader")->AddComponent<standin::LoadLevelScript>();
+        loader = GameObject::Create("Loader")->AddComponent<LoadLevelScript>();
         // The rewards service grants the recharge at once.
-        GameObject::Create("Rewards")->AddComponent<standin::InstanceADS>()->onRequest = [](int kind) {
-            if (kind == 1 && CamController::Instance()) CamController::Instance()->TengoBateria();
-        };
+        GameObject::Create("Rewards")->AddComponent<standin::GrantingInstanceADS>()->onRequest =
+            [](int kind) {
+                if (kind == 1 && CamController::Instance()) CamController::Instance()->TengoBateria();
+            };
         GameObject* flashButton = GameObject::Create("FlashButton");
         Button* flashLight = flashButton->AddComponent<Button>();
         gauge = flashButton->AddComponent<Image>();
@@ -272,7 +275,7 @@ protected:
         ASSERT_TRUE(cam->linterOn);
     }
 
-    standin::LoadLevelScript* loader = nullptr;
+    LoadLevelScript* loader = nullptr;
     Image* gauge = nullptr;
     Text* count = nullptr;
     GameObject* light = nullptr;

@@ -1,8 +1,11 @@
 // The seams to classes still to come: each one fits its type wherever that type is
 // registered (the game's own class, or a test stand-in until it lands), and one that
 // does not fit is reported once and reads as absent.
+#include "input/TouchActions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "player/RegisteredCalls.h"
 #include "support/StandIns.h"
 #include "support/TestSupport.h"
@@ -27,19 +30,19 @@ TEST(RegisteredSeamsTest, EverySeamWhoseTypeIsRegisteredHasItsMemberOfItsKind) {
     EXPECT_GT(checked, 0);  // the stand-ins' types at least
 }
 
-// The stand-ins the seams reach, on one object.
+// The components the seams reach, on one object.
 struct Managers {
     standin::GestorIA* director;
-    standin::InstanceADS* rewards;
-    standin::TouchActions* touch;
+    standin::GrantingInstanceADS* rewards;
+    TouchActions* touch;
 };
 
 class RegisteredCallsTest : public velmoor_test::EngineTest {
 protected:
     RegisteredCallsTest() {
         GameObject* managers = GameObject::Create("Managers");
-        m = {managers->AddComponent<standin::GestorIA>(), managers->AddComponent<standin::InstanceADS>(),
-             managers->AddComponent<standin::TouchActions>()};
+        m = {managers->AddComponent<standin::GestorIA>(),
+             managers->AddComponent<standin::GrantingInstanceADS>(), managers->AddComponent<TouchActions>()};
     }
     Managers m{};
 };

@@ -4,30 +4,23 @@
 
 namespace standin {
 
-VELMOOR_COMPONENT(LoadLevelScript, platform::Behaviour) {
-    type.Field("haveFlashLight", &LoadLevelScript::haveFlashLight)
-        .Field("haveFlashempty", &LoadLevelScript::haveFlashempty);
-}
-
-VELMOOR_COMPONENT(InstanceADS, platform::Behaviour) {
-    type.Operation("PideVideoRew", &InstanceADS::PideVideoRew);
+VELMOOR_COMPONENT(GrantingInstanceADS, InstanceADS) {
+    type.Operation("PideVideoRew", &GrantingInstanceADS::PideVideoRew);
 }
 
 VELMOOR_COMPONENT(GestorIA, platform::Behaviour) {
     type.Field("mePuedoEsconde", &GestorIA::mePuedoEsconde)
-        .Field("escondidoVisto", &GestorIA::escondidoVisto);
+        .Field("escondidoVisto", &GestorIA::escondidoVisto)
+        .Operation("ActivaEstados", &GestorIA::ActivaEstados)
+        .Operation("RemoveSmiler", &GestorIA::RemoveSmiler);
 }
 
-VELMOOR_COMPONENT(TouchActions, platform::Behaviour) {
-    type.Field("flashBtn", &TouchActions::flashBtn)
-        .Field("flashBack", &TouchActions::flashBack)
-        .Field("btnBatery", &TouchActions::btnBatery)
-        .Field("baterQt", &TouchActions::baterQt)
-        .Operation("Sentados", &TouchActions::Sentados);
+VELMOOR_COMPONENT(RecordingTouchActions, TouchActions) {
+    type.Operation("Sentados", &RecordingTouchActions::Sentados);
 }
 
-VELMOOR_COMPONENT(GameGestor, platform::Behaviour) {
-    type.Operation("SacaTexto", &GameGestor::SacaTexto);
+VELMOOR_COMPONENT(RecordingGameGestor, GameGestor) {
+    type.Operation("SacaTexto", &RecordingGameGestor::SacaTexto);
 }
 
 VELMOOR_COMPONENT(OrvMenu, platform::Behaviour) {

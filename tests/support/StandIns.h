@@ -1,15 +1,18 @@
 #pragma once
-// Stand-ins for the classes of subsystems still to come that the game reaches through
-// its seams (player/RegisteredSeams.h), registered under the names of the classes they
-// stand in for with the seams' members, the one way every suite gets them. They only
-// record what they are asked. The game's own class of a name always registers first
-// (the game library is loaded before a test program's own registrations run), so once
-// it lands its stand-in is refused with an error and the tests using it move to it.
+// Stand-ins for the game classes whose behaviour is still to come, the one way every
+// suite gets them. They only record what they are asked.
+//
+// A class not written yet has a stand-in registered under its own name with the
+// seams' members (player/RegisteredSeams.h). A class whose interface has landed
+// before its behaviour has a stand-in derived from it instead, registered under a
+// name of its own: the seams find it as that class (a derived type) and reach its
+// recording operations, which hide the class's own. Once the behaviour lands, the
+// tests move to the class and its stand-in goes.
 
+#include "game_flow/GameGestor.h"
+#include "input/TouchActions.h"
 #include "platform/core/Component.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "services/InstanceADS.h"
 
 #include <functional>
 #include <string>
@@ -17,20 +20,12 @@
 
 namespace standin {
 
-// The level loader, which carries the flashlight flags between scenes.
-class LoadLevelScript : public platform::Behaviour {
-public:
-    bool haveFlashLight = false;
-    bool haveFlashempty = false;
-};
-
 // The rewards service. `onRequest` plays the part of the video (granting the reward
 // at once, say).
-class InstanceADS : public platform::Behaviour {
+class GrantingInstanceADS : public InstanceADS {
 public:
-    int tipoVideo = 0;
     std::function<void(int kind)> onRequest;
-    void PideVideoRew(int kind) {
+    void PideVideoRew(int32_t kind) {
         tipoVideo = kind;
         if (onRequest) onRequest(kind);
     }
@@ -41,21 +36,21 @@ class GestorIA : public platform::Behaviour {
 public:
     bool mePuedoEsconde = true;
     bool escondidoVisto = false;
+    int armed = 0;    // ActivaEstados calls
+    int removed = 0;  // RemoveSmiler calls
+    void ActivaEstados() { ++armed; }
+    void RemoveSmiler() { ++removed; }
 };
 
 // The touch HUD, on the HUD object.
-class TouchActions : public platform::Behaviour {
+class RecordingTouchActions : public TouchActions {
 public:
-    platform::Ref<platform::Button> flashBtn;
-    platform::Ref<platform::Image> flashBack;
-    platform::Ref<platform::Button> btnBatery;
-    platform::Ref<platform::Text> baterQt;
     std::vector<bool> sentados;
     void Sentados(bool estado) { sentados.push_back(estado); }
 };
 
 // The game controller's hint line.
-class GameGestor : public platform::Behaviour {
+class RecordingGameGestor : public GameGestor {
 public:
     std::vector<std::string> hints;
     void SacaTexto(const std::string& cual) { hints.push_back(cual); }

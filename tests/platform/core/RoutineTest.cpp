@@ -1,5 +1,6 @@
 // Routines and invokes: waits under time scale 0, real-time waits, stop by name,
 // and what happens to them when their object is deactivated or destroyed.
+#include "platform/core/Events.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
@@ -80,7 +81,7 @@ public:
 }  // namespace
 
 VELMOOR_COMPONENT(Runner, Behaviour) {
-    type.Operation("Ping", &Runner::Ping);
+    type.Operation("Ping", &Runner::Ping).Operation("Forever", &Runner::Forever);
 }
 
 namespace {
@@ -239,6 +240,19 @@ TEST_F(RoutineTest, InvokesCarryOnWhileTheBehaviourIsDisabledOrItsObjectInactive
     Frames(30);  // 0.5 s: calls at 0, 0.1 ... 0.5
     EXPECT_EQ(runner->pings, 6);
     EXPECT_TRUE(runner->IsInvoking("Ping"));
+}
+
+TEST_F(RoutineTest, ARoutineCalledByNameStartsOnItsBehaviourUnderThatName) {
+    runner->Invoke("Forever", 0.0f);
+    Frames(1);
+    EXPECT_EQ(runner->RunningRoutineCount(), 1);
+    EventCall{runner, "Forever", {}}.Invoke();  // as a scene event calls it
+    EXPECT_EQ(runner->RunningRoutineCount(), 2);
+    const int ticks = runner->ticks;
+    Frames(1);
+    EXPECT_EQ(runner->ticks, ticks + 2);
+    runner->StopCoroutine("Forever");
+    EXPECT_EQ(runner->RunningRoutineCount(), 0);
 }
 
 TEST_F(RoutineTest, InvokingAnUnknownOperationIsReported) {

@@ -1,0 +1,65 @@
+#pragma once
+// The level controller of the ordinary levels and of the main area: the opening (the
+// main menu, the intro cinematic with its skip button, or a return to the hub or the
+// main area), the exit door drawn for this visit, the start of play through the game
+// controller's restart, the guide-path offer, and the ways out of the level (next
+// level, hub, main area, endings).
+
+#include "game_flow/GestorMapa.h"
+#include "platform/core/Object.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Button;
+class Canvas;
+class GameObject;
+}  // namespace platform
+
+class GestorCasa : public GestorMapa {
+public:
+    platform::Ref<platform::GameObject> cineIntro;   // the intro cinematic (a cutscene player)
+    platform::Ref<platform::GameObject> goodEnding;  // the good-ending cinematic (a cutscene player)
+    // The cutscene camera switch: on while a cinematic drives the camera, off in play.
+    platform::Ref<platform::GameObject> mBrain;
+    platform::Ref<platform::GameObject> doorGoal;              // the exit door chosen for this visit
+    int32_t jugadas = 0;                                       // held, read by nothing
+    bool saltavideo = false;                                   // held, read by nothing
+    int32_t level = 0;                                         // held, read by nothing
+    std::string nextLevel = "Nivel1";                          // the scene LoadNivel leaves for
+    platform::Ref<platform::GameObject> linterna;              // the flashlight lying in the main area
+    std::vector<platform::Ref<platform::GameObject>> salidas;  // candidate exit doors, inactive until chosen
+    std::vector<platform::Ref<platform::GameObject>> redDoor;  // candidate red doors
+    bool randomRedDoor = false;                                // activate one drawn red door
+    platform::Ref<platform::Button> skipBtn;                   // the overlay's skip button
+    platform::Ref<platform::GameObject> myPath;                // the guide-path spawner (CollectableSpawner)
+    platform::Ref<platform::GameObject> mapViewer;             // activated when play starts
+    platform::Ref<platform::Canvas> mMainMenu;                 // the main menu of the main area
+    platform::Ref<platform::Button> btnRevealPath;             // the HUD's guide-path button
+
+    void InicioCasa() override;
+    void OnFinishIntro() override;
+    void ComienzaCasa() override;
+    void VideoVistoPAth() override;
+
+    void AskRevealPAth();
+    void ActivaMapPath();
+    void CogeRef();
+    void LanzaIntro();
+    void ComunCine();
+    void SustoUno();
+    void FinishSusto();
+    // Waits 8 s, then shows the hint "lv1step3".
+    platform::Routine NexMsg();
+    void DameFadeOut();
+    void LoadNivel();
+    // Back to the hub with `levelDone` marked as finished.
+    void BackToHub(int32_t levelDone);
+    // Back to the main area, with the good-ending cinematic pending or not.
+    void BackToVelmoor(bool goodEndingPending);
+    void BackToPark();
+    void FinProvisional();
+    void SalidaCasa();
+};
