@@ -10,14 +10,34 @@ function(velmoor_warnings target)
   endif()
 endfunction()
 
-# velmoor_test_suite(<name> SOURCES ... [LIBS ...] [LABEL <label>] [ENV VAR=value ...]
+# velmoor_folder_sources(<out>): every .cpp of the current folder and its detail/
+# folder. Folders list no sources by hand, so two people adding files to one folder
+# never edit the same line.
+function(velmoor_folder_sources out)
+  file(GLOB found CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.cpp)
+  list(SORT found)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# velmoor_game_folder(): a game subsystem folder, all of whose sources join the game.
+function(velmoor_game_folder)
+  velmoor_folder_sources(sources)
+  target_sources(game PRIVATE ${sources})
+endfunction()
+
+# velmoor_test_suite(<name> [SOURCES ...] [LIBS ...] [LABEL <label>] [ENV VAR=value ...]
 #                    [NO_LEAK_CHECK])
-# One GoogleTest executable per folder of tests/, each test registered with CTest
+# One GoogleTest executable per folder of tests/ (all its sources unless SOURCES
+# names them, for a folder of two suites), each test registered with CTest
 # under the suite's label so a subsystem can be run alone: ctest -L <name>.
 # NO_LEAK_CHECK: the sanitized build checks memory errors but not leaks (for suites
 # that load a GL driver, which is unloaded at exit and leaves nameless allocations).
 function(velmoor_test_suite name)
   cmake_parse_arguments(ARG "NO_LEAK_CHECK" "LABEL" "SOURCES;LIBS;ENV" ${ARGN})
+  if(NOT ARG_SOURCES)
+    velmoor_folder_sources(ARG_SOURCES)
+  endif()
   set(exe test_${name})
   add_executable(${exe} ${ARG_SOURCES})
   velmoor_warnings(${exe})
