@@ -1,6 +1,7 @@
 #include "interaction/InteractionManagerScript.h"
 
 #include "audio_fx/SoundManager.h"
+#include "game_flow/GameGestor.h"
 #include "game_flow/StoredKeys.h"
 #include "input/InputManager.h"
 #include "interaction/BaseInteraccion.h"
@@ -99,7 +100,7 @@ void TuckAt(GameObject* go, platform::Transform* anchor) {
 
 // The hint line of the game controller, when the level has one.
 void ShowHint(const std::string& term) {
-    registered::Call(registered::Find(seams::GameGestor), seams::GameGestor_SacaTexto, platform::Value(term));
+    if (GameGestor* game = GameGestor::Instance()) game->SacaTexto(term);
 }
 
 platform::Component* Menu() {

@@ -48,9 +48,6 @@ namespace orvane::seams {
     OPERATION(TouchActions, Sentados, Bool)                                        \
     /* The camera shake, on the camera object. */                                  \
     TYPE(CameraShake)                                                              \
-    /* The game controller's hint line. */                                         \
-    TYPE(GameGestor)                                                               \
-    OPERATION(GameGestor, SacaTexto, String)                                       \
     /* The in-game menu. */                                                        \
     TYPE(OrvMenu)                                                                  \
     OPERATION(OrvMenu, activateMenu, None)                                         \
