@@ -52,9 +52,21 @@ constexpr const char* kNewKey = "-newkey ec -pkeyopt ec_paramgen_curve:prime256v
 
 HttpsTestServer::HttpsTestServer() {
     if (MakeCertificates()) Start();
+    // The kernel completes the TCP connection from the listening queue; nobody
+    // ever accepts it or answers.
+    silentFd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (bind(silentFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        listen(silentFd_, 16) == 0 &&
+        getsockname(silentFd_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        silentPort_ = ntohs(address.sin_port);
 }
 
 HttpsTestServer::~HttpsTestServer() {
+    if (silentFd_ >= 0) close(silentFd_);
     if (stdinFd_ >= 0) close(stdinFd_);
     if (pid_ > 0) {
         kill(pid_, SIGTERM);

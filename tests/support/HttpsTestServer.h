@@ -30,6 +30,9 @@ public:
     std::string Url(const std::string& path, const std::string& site = "trusted") const;
     // A port of 127.0.0.1 on which nothing listens: connections are refused.
     static int ClosedPort();
+    // A port that takes connections and never says a word: the TLS handshake
+    // never ends.
+    int silentPort() const { return silentPort_; }
 
 private:
     bool MakeCertificates();
@@ -40,6 +43,8 @@ private:
     std::map<std::string, int> ports_;
     int pid_ = -1;
     int stdinFd_ = -1;
+    int silentFd_ = -1;
+    int silentPort_ = 0;
 };
 
 // An engine with the service systems, trusting the test server's CA, and one

@@ -58,6 +58,7 @@ struct FailureRow {
     const char* reason;
     size_t maxBytes = size_t{8} << 20;
     int timeoutMs = 30'000;
+    int connectTimeoutMs = 10'000;
 };
 
 void PrintTo(const FailureRow& row, std::ostream* os) {
@@ -83,6 +84,9 @@ const FailureRow kFailures[] = {
     {"oversize without a length", [](auto& s) { return s.Url("/big-unsized"); },
      "larger than the limit of 16384 bytes", 16384},
     {"slow drip", [](auto& s) { return s.Url("/drip"); }, "timed out", size_t{8} << 20, 1000},
+    {"server silent in the handshake",
+     [](auto& s) { return "https://127.0.0.1:" + std::to_string(s.silentPort()) + "/text"; }, "timed out",
+     size_t{8} << 20, 30'000, 500},
 };
 
 class WebFailureTest : public WebServiceTest, public ::testing::WithParamInterface<FailureRow> {};
@@ -92,6 +96,7 @@ TEST_P(WebFailureTest, EndsTheRequestWithItsReasonLogged) {
     WebOptions options;
     options.maxBytes = row.maxBytes;
     options.timeoutMs = row.timeoutMs;
+    options.connectTimeoutMs = row.connectTimeoutMs;
     const std::string url = row.url(*server);
     int completions = 0;
     auto request = WebService::GetText(
@@ -105,7 +110,7 @@ TEST_P(WebFailureTest, EndsTheRequestWithItsReasonLogged) {
     EXPECT_FALSE(request->succeeded());
     EXPECT_THAT(request->error(), HasSubstr(row.reason));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "WebService:: GET " + url + " failed: " + request->error()));
-    if (row.timeoutMs < 30'000) {
+    if (row.timeoutMs < 30'000 || row.connectTimeoutMs < 10'000) {
         EXPECT_GT(frames, 10) << "frames went on while the server dripped";
     }
 }
