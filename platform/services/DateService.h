@@ -1,7 +1,7 @@
 #pragma once
 // The client of the game's date service: an HTTPS GET of "/getdate.php" on the
 // game's server, which answers the date and the time of day as plain text,
-// "yyyy-mm-dd/hh:mm:ss" (UTC on our server). The daily reward times itself by
+// "yyyy-mm-dd/hh:mm:ss" in the server's own clock. The daily reward times itself by
 // these answers, not by the device's clock.
 //
 // The server is a setting: the preference key "dateServer" holds its address
