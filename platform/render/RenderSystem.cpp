@@ -9,8 +9,9 @@
 #include "platform/render/ImageEffect.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 
@@ -121,8 +122,9 @@ void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
         r->seenThisFrame_ = true;
         ++drawnThisFrame_;
         if (!backend_) continue;
-        auto* meshRenderer = r->As<MeshRenderer>();
-        if (!meshRenderer) continue;
+        Mat4 model(1.0f);
+        const Mesh* mesh = r->DrawnMesh(camera, model);
+        if (!mesh) continue;
         const Material* material = r->sharedMaterial();
         if (!material || !material->shader) {
             if (!defaultMaterial_) defaultMaterial_ = Material::Create(Shader::Find("Standard"), "Default");
@@ -130,9 +132,9 @@ void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
         }
         DrawItem item;
         item.renderer = r;
-        item.mesh = meshRenderer->mesh();
+        item.mesh = mesh;
         item.material = material;
-        item.model = r->transform()->localToWorldMatrix();
+        item.model = model;
         item.layer = layer;
         item.viewDepth = Vec::Dot(box.center - eye, forward);
         (material->shader->blend() == BlendMode::Opaque ? items_ : transparent_).push_back(item);

@@ -3,6 +3,7 @@
 //   carpet.png               worn brown-red carpet: fibres over a woven diamond pattern
 //   concrete.png             grey concrete: mottled, pitted, with hairline cracks
 //   glitch_displacement.png  blocky noise; red and green push the picture sideways and up
+//   guide_arrows.png         a white chevron on clear, pointing along u: the guide path's marching arrows
 // Every texture tiles seamlessly and is the same on every build (fixed seeds).
 
 #include <stb_image_write.h>
@@ -176,6 +177,29 @@ Image GlitchDisplacement() {
     return img;
 }
 
+// Distance from (u, v) to the segment a-b.
+float SegmentDistance(float u, float v, float au, float av, float bu, float bv) {
+    const float du = bu - au, dv = bv - av;
+    const float t = std::clamp(((u - au) * du + (v - av) * dv) / (du * du + dv * dv), 0.0f, 1.0f);
+    return std::hypot(u - (au + t * du), v - (av + t * dv));
+}
+
+Image GuideArrows() {
+    constexpr int kSize = 64;
+    Image img(kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / kSize,
+                        v = (static_cast<float>(y) + 0.5f) / kSize;
+            const float d = std::min(SegmentDistance(u, v, 0.3f, 0.15f, 0.62f, 0.5f),
+                                     SegmentDistance(u, v, 0.62f, 0.5f, 0.3f, 0.85f));
+            // Soft-edged arms, so the arrows stay smooth when the floor line is seen at a slant.
+            const float coverage = Smooth(std::clamp((0.09f - d) / 0.03f, 0.0f, 1.0f));
+            img.Set(x, y, {1.0f, 1.0f, 1.0f}, coverage);
+        }
+    return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -197,7 +221,8 @@ int main(int argc, char** argv) {
     const Job jobs[] = {{"wallpaper.png", Wallpaper},
                         {"carpet.png", Carpet},
                         {"concrete.png", Concrete},
-                        {"glitch_displacement.png", GlitchDisplacement}};
+                        {"glitch_displacement.png", GlitchDisplacement},
+                        {"guide_arrows.png", GuideArrows}};
     for (const Job& job : jobs)
         if (!job.make().Write(out / job.file)) {
             std::fprintf(stderr, "texgen: cannot write %s\n", (out / job.file).string().c_str());
