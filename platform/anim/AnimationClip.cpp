@@ -67,14 +67,14 @@ Interpolation ReadInterpolation(const ContentFile& f, const Json& v) {
 }
 
 struct ChannelKeys {
-    const Json* at = nullptr;  // the channel in the file, for errors
+    const Json* lastTime = nullptr;  // where the last key's time is written, for errors
     Interpolation interpolation;
     Keys keys;
 };
 
 // [[time, [x, y, z]], ...], or {"interpolation": ..., "keys": [...]}.
 ChannelKeys ReadChannel(const ContentFile& f, const Json& v, Interpolation fallback, const char* what) {
-    ChannelKeys out{&v, fallback, {}};
+    ChannelKeys out{nullptr, fallback, {}};
     const Json* keys = &v;
     if (v.is_object()) {
         f.CheckObject(v, std::string("a ") + what + " curve", {"interpolation", "keys"});
@@ -89,9 +89,10 @@ ChannelKeys ReadChannel(const ContentFile& f, const Json& v, Interpolation fallb
         if (!key.is_array() || key.size() != 2) f.Expected(key, keyWhat);
         const float time = f.NumberAtLeast(key[0], 0.0f, false, "a key time in seconds, 0 or more");
         if (!out.keys.empty() && time <= out.keys.back().first)
-            f.Fail(key[0], "the keys are not in time order (" + std::to_string(time) + " s after " +
-                               std::to_string(out.keys.back().first) + " s)");
+            f.Fail(key[0], "the keys are not in time order (" + ContentFile::Shown(time) + " s after " +
+                               ContentFile::Shown(out.keys.back().first) + " s)");
         out.keys.emplace_back(time, f.Vector(key[1], std::string("a ") + what + " [x, y, z]"));
+        out.lastTime = &key[0];
     }
     return out;
 }
@@ -199,10 +200,10 @@ std::unique_ptr<AnimationClip> AnimationClip::Read(const ContentFile& f) {
         clip->length = f.NumberAtLeast(*v, 0.0f, true, "a length in seconds, more than 0");
         for (const TrackKeys& t : read)
             for (const ChannelKeys& c : t.channels)
-                if (c.at && c.keys.back().first > clip->length)
-                    f.Fail(*c.at, "a key at " + std::to_string(c.keys.back().first) +
-                                      " s is past the end of the clip (" + std::to_string(clip->length) +
-                                      " s)");
+                if (c.lastTime && c.keys.back().first > clip->length)
+                    f.Fail(*c.lastTime, "a key at " + ContentFile::Shown(c.keys.back().first) +
+                                            " s is past the end of the clip (" +
+                                            ContentFile::Shown(clip->length) + " s)");
     } else if (lastKey > 0.0f) {
         clip->length = lastKey;
     } else {
@@ -213,7 +214,7 @@ std::unique_ptr<AnimationClip> AnimationClip::Read(const ContentFile& f) {
         track.path = t.path;
         ClipChannel* channels[3] = {&track.position, &track.rotation, &track.scale};
         for (int c = 0; c < 3; ++c)
-            if (t.channels[c].at)
+            if (t.channels[c].lastTime)
                 channels[c]->Build(t.channels[c].keys, t.channels[c].interpolation, clip->length, clip->loop,
                                    c == 1);
     }

@@ -98,8 +98,10 @@ public:
 
     // One update of `dt` seconds of scaled time (the AnimationSystem calls it).
     void Advance(float dt);
-    // Finds the objects the clips animate again, after the hierarchy under the
-    // object changed; their pose now becomes the one they return to.
+    // Finds the objects the clips animate, the bones the look-at turns and the
+    // IAnimatorIKHandler behaviours again, after the object's hierarchy or components
+    // changed. Objects it found before keep the pose they return to; new ones take
+    // the pose they have now.
     void Rebind();
 
     void Awake() override;

@@ -5,6 +5,7 @@
 #include "platform/anim/detail/ContentFile.h"
 #include "platform/core/Content.h"
 
+#include <cmath>
 #include <filesystem>
 
 namespace platform {
@@ -144,7 +145,12 @@ private:
                 ReadDefault(m, index, made.defaultTarget, made.defaultIsMachine);
                 if (const Json* entry = ContentFile::Find(m, "entry")) {
                     if (!entry->is_array()) f_.Expected(*entry, "a list of entry transitions");
-                    for (const Json& t : *entry) made.entry.push_back(ReadTransition(t, Kind::Entry));
+                    for (const Json& t : *entry) {
+                        made.entry.push_back(ReadTransition(t, Kind::Entry));
+                        if (!Inside(made.entry.back(), index))
+                            f_.Fail(t, "an entry transition of '" + made.name +
+                                           "' goes to a state or machine inside it");
+                    }
                 }
                 if (const Json* b = ContentFile::Find(m, "behaviours")) made.behaviours = ReadBehaviours(*b);
             }
@@ -172,6 +178,14 @@ private:
                 return;
             }
         f_.Fail(level, "the machine '" + c_.machines[static_cast<size_t>(machine)].name + "' has no states");
+    }
+
+    bool Inside(const AnimatorTransition& t, int machine) const {
+        if (!t.toMachine) return c_.InMachine(t.target, machine);
+        for (int m = c_.machines[static_cast<size_t>(t.target)].parent; m >= 0;
+             m = c_.machines[static_cast<size_t>(m)].parent)
+            if (m == machine) return true;
+        return false;
     }
 
     int Parent(int target, bool isMachine) const {
@@ -310,6 +324,7 @@ private:
             c.mode = AnimatorCondition::Mode::Less;
         } else if (op == "==" || op == "!=") {
             if (type != AnimatorParameterType::Int) refuse("a float compares only with > or <");
+            if (c.threshold != std::floor(c.threshold)) refuse("an int compares with a whole number");
             c.mode = op == "==" ? AnimatorCondition::Mode::Equals : AnimatorCondition::Mode::NotEqual;
         } else {
             refuse("unknown comparison '" + op + "' (it takes >, <, == or !=)");

@@ -142,6 +142,14 @@ void Figure::SetRagdoll(bool on) {
     for (const Ref<Rigidbody>& body : bodies_)
         if (Rigidbody* b = body.get()) b->isKinematic = !on;
     ragdollActive_ = on;
+    if (on || !rig) return;
+    // Back to the rig's pose; the animation, where it moves a bone, takes it from there.
+    const Rig& r = *rig;
+    for (size_t i = 0; i < bones_.size() && i < r.bones.size(); ++i)
+        if (Transform* t = bones_[i].get()) {
+            t->SetLocalPosition(r.bones[i].position);
+            t->SetLocalRotation(Rotation::Euler(r.bones[i].rotation));
+        }
 }
 
 VELMOOR_COMPONENT(Figure, Behaviour) {

@@ -36,7 +36,8 @@ public:
     const std::vector<Ref<Joint>>& joints() const { return joints_; }
 
     // True: the bodies fall under physics from where the animation left them; false:
-    // they are kinematic again and follow the animation.
+    // they are kinematic again, the bones back in the rig's pose, and follow the
+    // animation from its next update.
     void SetRagdoll(bool on);
     bool ragdollActive() const { return ragdollActive_; }
 

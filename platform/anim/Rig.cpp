@@ -363,9 +363,10 @@ private:
                     if (s.material == material) builder.Add(*ShapeMesh(s), Placement(s));
                 const Named& m = materials_[static_cast<size_t>(material)];
                 const size_t slash = m.name.find_last_of('/');
-                rig_.pieces.push_back({static_cast<int>(bone),
-                                       slash == std::string::npos ? m.name : m.name.substr(slash + 1),
-                                       m.material, builder.Build()});
+                const std::string name = slash == std::string::npos ? m.name : m.name.substr(slash + 1);
+                Asset* mesh =
+                    AssetDatabase::Add(f_.file() + "#" + rig_.bones[bone].name + "/" + name, builder.Build());
+                rig_.pieces.push_back({static_cast<int>(bone), name, m.material, static_cast<Mesh*>(mesh)});
             }
         }
     }

@@ -62,12 +62,13 @@ struct RigBone {
 };
 
 // The merged shapes of one bone in one material: a child object of the bone named
-// after the material.
+// after the material. The mesh is held by the asset database (under the rig file's
+// name, "#" and bone/material), so copies of a figure refer to it as to any asset.
 struct RigPiece {
     int bone = 0;
     std::string name;
     Ref<Material> material;
-    std::unique_ptr<Mesh> mesh;
+    Ref<Mesh> mesh;
 };
 
 class Rig : public Asset {

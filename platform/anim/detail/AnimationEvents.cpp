@@ -56,8 +56,8 @@ std::vector<AnimationEvent> ReadEvents(const ContentFile& f, const Json& list, f
         if (time) {
             event.time = f.NumberAtLeast(*time, 0.0f, false, "a time in seconds, 0 or more");
             if (length > 0.0f && event.time > length)
-                f.Fail(*time, "the event at " + std::to_string(event.time) + " s is past the end (" +
-                                  std::to_string(length) + " s)");
+                f.Fail(*time, "the event at " + ContentFile::Shown(event.time) + " s is past the end (" +
+                                  ContentFile::Shown(length) + " s)");
         } else if (normalized) {
             event.normalized = true;
             event.time = f.NumberAtLeast(*normalized, 0.0f, false, "a fraction of the cycle, 0 to 1");

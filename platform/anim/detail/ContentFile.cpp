@@ -4,6 +4,7 @@
 #include "platform/core/DurableFile.h"
 
 #include <cstring>
+#include <sstream>
 #include <vector>
 
 namespace platform::anim_detail {
@@ -156,7 +157,7 @@ private:
     size_t i_ = 0;
 };
 
-std::string Shown(const Json& j) {
+std::string Excerpt(const Json& j) {
     std::string shown = j.dump();
     if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
     return shown;
@@ -215,7 +216,7 @@ void ContentFile::Fail(const Json& at, const std::string& message) const {
 }
 
 void ContentFile::Expected(const Json& at, const std::string& what) const {
-    Fail(at, "expected " + what + ", got " + Shown(at));
+    Fail(at, "expected " + what + ", got " + Excerpt(at));
 }
 
 void ContentFile::CheckObject(const Json& value, const std::string& what,
@@ -274,6 +275,12 @@ Color ContentFile::Colour(const Json& value, const std::string& what) const {
         c[i] = value[i].get<float>();
     }
     return {c[0], c[1], c[2], c[3]};
+}
+
+std::string ContentFile::Shown(float number) {
+    std::ostringstream out;
+    out << number;
+    return out.str();
 }
 
 Value ContentFile::Argument(const Json& value) const {

@@ -54,6 +54,8 @@ public:
     Color Colour(const Json& value, const std::string& what) const;
     // A bool, number or string as the argument of an operation called by name.
     Value Argument(const Json& value) const;
+    // A number as a message shows it: "0.25", "2".
+    static std::string Shown(float number);
 
 private:
     std::pair<int, int> Position(size_t offset) const;  // line and column, from 1

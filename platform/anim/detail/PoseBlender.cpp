@@ -31,10 +31,22 @@ size_t PoseBlender::TargetOf(Transform* t) {
     Target& target = targets_.emplace_back();
     target.transform = t;
     target.body = t->gameObject()->GetComponent<Rigidbody>();
+    target.basePosition = t->localPosition();
+    target.baseRotation = t->localRotation();
+    target.baseScale = t->localScale();
+    for (const Target& old : before_)
+        if (old.transform.get() == t) {
+            target.basePosition = old.basePosition;
+            target.baseRotation = old.baseRotation;
+            target.baseScale = old.baseScale;
+        }
     return targets_.size() - 1;
 }
 
 void PoseBlender::Bind(Transform& root, const std::vector<const AnimationClip*>& clips, const char* who) {
+    // Bound again: what was bound before keeps the pose it returns to, which the
+    // pose it has now (animated, turned by a look-at) need not be.
+    before_ = std::move(targets_);
     clips_ = clips;
     targets_.clear();
     trackTargets_.assign(clips.size(), {});
@@ -55,7 +67,6 @@ void PoseBlender::Bind(Transform& root, const std::vector<const AnimationClip*>&
             trackTargets_[c].push_back(static_cast<int>(i));
         }
     sums_.assign(targets_.size(), Sum{});
-    CaptureBase();
     bound_ = true;
 }
 
@@ -63,7 +74,6 @@ void PoseBlender::AddRotationTarget(Transform* extra) {
     if (!extra) return;
     Target& target = targets_[TargetOf(extra)];
     target.channels = static_cast<uint8_t>(target.channels | kRotation);
-    target.baseRotation = extra->localRotation();
     sums_.resize(targets_.size());
 }
 

@@ -25,7 +25,8 @@ Transform* FindUnder(Transform& root, const std::string& path);
 class PoseBlender {
 public:
     // Finds under `root` the objects the tracks of `clips` animate, warning once for
-    // a track that names none (`who` starts the line), and keeps their pose as the base.
+    // a track that names none (`who` starts the line), and keeps their pose as the
+    // base; bound again, the objects bound before keep their base.
     void Bind(Transform& root, const std::vector<const AnimationClip*>& clips, const char* who);
     // Poses the rotation of `extra` too (from the base when no clip turns it).
     void AddRotationTarget(Transform* extra);
@@ -63,6 +64,7 @@ private:
     std::vector<const AnimationClip*> clips_;
     std::vector<std::vector<int>> trackTargets_;  // per clip, per track: its target, or -1
     std::vector<Target> targets_;
+    std::vector<Target> before_;  // as bound the last time
     std::vector<Sum> sums_;
     bool bound_ = false;
 };
