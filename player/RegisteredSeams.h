@@ -55,9 +55,6 @@ namespace orvane::seams {
     TYPE(OrvMenu)                                                                  \
     OPERATION(OrvMenu, activateMenu, None)                                         \
     OPERATION(OrvMenu, deactivateMenu, None)                                       \
-    /* The player's health, on the player object. */                               \
-    TYPE(Salud)                                                                    \
-    OPERATION(Salud, PickMilk, None)                                               \
     /* The pressure panel, on the object a "Security" surface names. */            \
     OPERATION(GestorPanel, Pisando, None)                                          \
     /* Every row above ends in a backslash, so any one of them can go alone. */

@@ -165,15 +165,21 @@ void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
 
 void RenderSystem::DrawCamera(Camera& camera) {
     Texture* output = camera.targetTexture.get();
-    std::vector<ImageEffect*> effects;
-    for (ImageEffect* e : camera.gameObject()->GetComponents<ImageEffect>())
-        if (e->isActiveAndEnabled()) effects.push_back(e);
-    if (effects.empty()) {
+    // One list of effects per nesting depth, kept from frame to frame so a steady
+    // frame allocates nothing; read by index, as a nested camera may grow the lists.
+    const size_t depth = static_cast<size_t>(nesting_);
+    if (effectLists_.size() <= depth) effectLists_.resize(depth + 1);
+    effectLists_[depth].clear();
+    camera.gameObject()->ForEachComponent<ImageEffect>([&](ImageEffect& e) {
+        if (e.isActiveAndEnabled()) effectLists_[depth].push_back(&e);
+    });
+    const size_t count = effectLists_[depth].size();
+    if (count == 0) {
         DrawInto(camera, output, false);
         return;
     }
     // A camera drawn from inside another camera's effect gets its own targets.
-    const size_t base = static_cast<size_t>(nesting_) * 2;
+    const size_t base = depth * 2;
     ++nesting_;
     const Vec2 size = output
                           ? Vec2(static_cast<float>(output->width()), static_cast<float>(output->height()))
@@ -181,9 +187,9 @@ void RenderSystem::DrawCamera(Camera& camera) {
     Texture* source = EffectTarget(base, size);
     DrawInto(camera, source, true);
     Engine& engine = Engine::Get();
-    for (size_t i = 0; i < effects.size(); ++i) {
-        Texture* destination = i + 1 == effects.size() ? output : EffectTarget(base + (i + 1) % 2, size);
-        ImageEffect* effect = effects[i];
+    for (size_t i = 0; i < count; ++i) {
+        Texture* destination = i + 1 == count ? output : EffectTarget(base + (i + 1) % 2, size);
+        ImageEffect* effect = effectLists_[depth][i];
         engine.CallHook(effect, "OnRenderImage", [&] { effect->OnRenderImage(source, destination); });
         source = destination;
     }
