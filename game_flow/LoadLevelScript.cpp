@@ -194,7 +194,7 @@ void LoadLevelScript::BorraTodo() {
 platform::Routine LoadLevelScript::LoadYourAsyncScene() {
     Debug::Log("Cargamos aditive");
     const std::shared_ptr<platform::AsyncOperation> load = SceneManager::LoadSceneAsync("Nivel0");
-    co_await platform::WaitUntil{[load] { return load->isDone(); }};
+    while (!load->isDone()) co_await platform::NextFrame{};
 }
 
 platform::Routine LoadLevelScript::CargaLevel(std::string sceneName) {
