@@ -1,6 +1,6 @@
 #include "platform/anim/detail/ContentFile.h"
 
-#include "platform/core/Content.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/DurableFile.h"
 
 #include <cstring>
@@ -11,14 +11,9 @@ namespace platform::anim_detail {
 
 namespace {
 
-// Walks the text of a document nlohmann has already parsed, in step with the parsed
-// tree, noting where each value (and its key) starts. The text is known to be valid
-// JSON, so the walk only needs to find its way, not to check.
-struct DuplicateKey {
-    std::string key;
-    size_t at;
-    size_t first;
-};
+// Walks the text of a document the JSON reader has already parsed (and checked: no
+// key twice, no nesting too deep), in step with the parsed tree, noting where each
+// value (and its key) starts. The walk only needs to find its way, not to check.
 
 class Walker {
 public:
@@ -57,17 +52,13 @@ private:
         ++i_;
         Space();
         if (Take('}')) return;
-        std::vector<std::pair<std::string, size_t>> seen;
         for (;;) {
             Space();
             const size_t keyAt = i_;
-            std::string key = String();
-            for (const auto& [name, at] : seen)
-                if (name == key) throw DuplicateKey{key, keyAt, at};
+            const std::string key = String();
             Space();
             Take(':');
             Value(*node.find(key), keyAt);
-            seen.emplace_back(std::move(key), keyAt);
             Space();
             if (!Take(',')) break;
         }
@@ -166,15 +157,9 @@ std::string Excerpt(const Json& j) {
 }  // namespace
 
 ContentFile::ContentFile(std::string file) : file_(std::move(file)) {
-    root_ = Content::ReadJson(file_);  // refuses what is not JSON, with the line and column
-    if (!ReadWholeFile(file_, text_)) throw DataError(file_ + ": the file cannot be read");
-    try {
-        Walker(text_, places_).Value(root_, std::string::npos);
-    } catch (const DuplicateKey& d) {
-        const auto [line, column] = Position(d.first);
-        throw DataError(LineColumn(d.at) + ": the key '" + d.key + "' is given twice (first at line " +
-                        std::to_string(line) + ", column " + std::to_string(column) + ")");
-    }
+    if (const FileRead read = ReadWholeFile(file_, text_); !read) throw DataError(read.error);
+    root_ = JsonReader::Parse(text_, file_);  // refuses what is not JSON, with the line and column
+    Walker(text_, places_).Value(root_, std::string::npos);
 }
 
 std::pair<int, int> ContentFile::Position(size_t offset) const {

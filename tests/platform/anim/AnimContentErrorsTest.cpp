@@ -21,7 +21,7 @@ const BadFile kBadFiles[] = {
      "1:27: unknown key 'lenght' in a clip (it takes type, length, loop, relative, interpolation, tracks, "
      "events)"},
     {"a key given twice", R"({"type": "AnimationClip", "length": 1, "length": 2})",
-     "1:40: the key 'length' is given twice (first at line 1, column 27)"},
+     "1:47: the key 'length' is given twice in one object"},
     {"keys out of time order",
      R"({"type": "AnimationClip", "tracks": {"Arm": {"rotation": [[0.5, [0, 0, 0]], [0.25, [1, 0, 0]]]}}})",
      "1:78: the keys are not in time order (0.25 s after 0.5 s)"},
@@ -88,7 +88,7 @@ const BadFile kBadFiles[] = {
      "1:81: no state-machine behaviour named 'RandomPoze'"},
     {"a behaviour field of the wrong kind",
      R"({"type": "AnimatorController", "states": [{"name": "A", "behaviours": [{"type": "HookRecorder", "fields": {"label": 5}}]}]})",
-     "1:117, component 'HookRecorder', field 'label': expected a string, got an integer 5"},
+     "1:117: component 'HookRecorder', field 'label': expected a string, got an integer 5"},
     {"an entry transition with a duration",
      R"({"type": "AnimatorController", "parameters": {"go": "bool"}, "machines": [{"name": "M", "entry": [{"to": "S", "when": "go", "duration": 1}], "states": [{"name": "S"}]}]})",
      "1:125: unknown key 'duration' in an entry transition (it takes to, when)"},
