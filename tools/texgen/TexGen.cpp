@@ -266,12 +266,9 @@ int main(int argc, char** argv) {
         const char* file;
         Image (*make)();
     };
-    const Job jobs[] = {{"wallpaper.png", Wallpaper},
-                        {"carpet.png", Carpet},
-                        {"concrete.png", Concrete},
-                        {"glitch_displacement.png", GlitchDisplacement},
-                        {"guide_arrows.png", GuideArrows},
-                        {"chapter.png", Chapter}};
+    const Job jobs[] = {{"wallpaper.png", Wallpaper},      {"carpet.png", Carpet},
+                        {"concrete.png", Concrete},        {"glitch_displacement.png", GlitchDisplacement},
+                        {"guide_arrows.png", GuideArrows}, {"chapter.png", Chapter}};
     for (const Job& job : jobs)
         if (!job.make().Write(out / job.file)) {
             std::fprintf(stderr, "texgen: cannot write %s\n", (out / job.file).string().c_str());

@@ -1,7 +1,7 @@
 #include "platform/anim/detail/ContentFile.h"
 
-#include "platform/core/JsonReader.h"
 #include "platform/core/DurableFile.h"
+#include "platform/core/JsonReader.h"
 
 #include <cstring>
 #include <sstream>
