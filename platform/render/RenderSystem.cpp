@@ -9,8 +9,9 @@
 #include "platform/render/ImageEffect.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 
@@ -69,24 +70,28 @@ void RenderSystem::GatherLighting(const Camera& camera, const Frustum& frustum) 
     lighting_.fogEnd = RenderSettings::fogEndDistance();
     lighting_.lights.clear();
 
-    auto& candidates = lightCandidates_;  // (light, score): lower scores matter more
+    auto& candidates = lightCandidates_;
     candidates.clear();
     const Vec3 eye = camera.transform()->position();
     for (const Light* l : Light::allLights()) {
         if (l->intensity <= 0.0f) continue;
         const Vec3 p = l->transform()->position();
+        const auto index = static_cast<uint32_t>(candidates.size());
         if (l->type == LightType::Directional) {
-            candidates.emplace_back(l, -1e30f);
+            candidates.push_back({l, -1e30f, index});
             continue;
         }
         if (l->range <= 0.0f || !frustum.Intersects(Bounds(p, Vec3(l->range * 2.0f)))) continue;
-        candidates.emplace_back(l, Vec::Distance(eye, p) - l->range);
+        candidates.push_back({l, Vec::Distance(eye, p) - l->range, index});
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](auto& a, auto& b) { return a.second < b.second; });
-    for (const auto& [light, score] : candidates) {
+    // std::sort with the index as tie-break: as stable as std::stable_sort, without
+    // the buffer it allocates on every call.
+    std::sort(candidates.begin(), candidates.end(), [](const LightCandidate& a, const LightCandidate& b) {
+        return a.score != b.score ? a.score < b.score : a.index < b.index;
+    });
+    for (const LightCandidate& candidate : candidates) {
         if (static_cast<int>(lighting_.lights.size()) >= SceneLighting::kMaxLights) break;
-        const Light& l = *light;
+        const Light& l = *candidate.light;
         LightItem item;
         item.type = l.type;
         item.position = l.transform()->position();
@@ -104,12 +109,24 @@ void RenderSystem::GatherLighting(const Camera& camera, const Frustum& frustum) 
     }
 }
 
+// Sorts keys rather than items, with the index as tie-break: as stable as
+// std::stable_sort, without the buffer it allocates on every call.
+void RenderSystem::AppendByDepth(const std::vector<DrawItem>& from, bool farFirst) {
+    depthKeys_.clear();
+    for (uint32_t i = 0; i < from.size(); ++i)
+        depthKeys_.push_back({farFirst ? -from[i].viewDepth : from[i].viewDepth, i});
+    std::sort(depthKeys_.begin(), depthKeys_.end(), [](const DepthKey& a, const DepthKey& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.index < b.index;
+    });
+    for (const DepthKey& key : depthKeys_) items_.push_back(from[key.index]);
+}
+
 void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
     const Frustum frustum = camera.frustum();
     const int mask = camera.cullingMask;
     const Vec3 eye = camera.transform()->position();
     const Vec3 forward = camera.transform()->forward();
-    items_.clear();
+    opaque_.clear();
     transparent_.clear();
     for (const Ref<Renderer>& ref : renderers_) {
         Renderer* r = ref.get();
@@ -121,8 +138,9 @@ void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
         r->seenThisFrame_ = true;
         ++drawnThisFrame_;
         if (!backend_) continue;
-        auto* meshRenderer = r->As<MeshRenderer>();
-        if (!meshRenderer) continue;
+        Mat4 model(1.0f);
+        const Mesh* mesh = r->DrawnMesh(camera, model);
+        if (!mesh) continue;
         const Material* material = r->sharedMaterial();
         if (!material || !material->shader) {
             if (!defaultMaterial_) defaultMaterial_ = Material::Create(Shader::Find("Standard"), "Default");
@@ -130,19 +148,17 @@ void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
         }
         DrawItem item;
         item.renderer = r;
-        item.mesh = meshRenderer->mesh();
+        item.mesh = mesh;
         item.material = material;
-        item.model = r->transform()->localToWorldMatrix();
+        item.model = model;
         item.layer = layer;
         item.viewDepth = Vec::Dot(box.center - eye, forward);
-        (material->shader->blend() == BlendMode::Opaque ? items_ : transparent_).push_back(item);
+        (material->shader->blend() == BlendMode::Opaque ? opaque_ : transparent_).push_back(item);
     }
     if (!backend_) return;
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](auto& a, auto& b) { return a.viewDepth < b.viewDepth; });
-    std::stable_sort(transparent_.begin(), transparent_.end(),
-                     [](auto& a, auto& b) { return a.viewDepth > b.viewDepth; });
-    items_.insert(items_.end(), transparent_.begin(), transparent_.end());
+    items_.clear();
+    AppendByDepth(opaque_, false);
+    AppendByDepth(transparent_, true);
     GatherLighting(camera, frustum);
 
     ViewSetup view;
@@ -163,15 +179,21 @@ void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
 
 void RenderSystem::DrawCamera(Camera& camera) {
     Texture* output = camera.targetTexture.get();
-    std::vector<ImageEffect*> effects;
-    for (ImageEffect* e : camera.gameObject()->GetComponents<ImageEffect>())
-        if (e->isActiveAndEnabled()) effects.push_back(e);
-    if (effects.empty()) {
+    // One list of effects per nesting depth, kept from frame to frame so a steady
+    // frame allocates nothing; read by index, as a nested camera may grow the lists.
+    const size_t depth = static_cast<size_t>(nesting_);
+    if (effectLists_.size() <= depth) effectLists_.resize(depth + 1);
+    effectLists_[depth].clear();
+    camera.gameObject()->ForEachComponent<ImageEffect>([&](ImageEffect& e) {
+        if (e.isActiveAndEnabled()) effectLists_[depth].push_back(&e);
+    });
+    const size_t count = effectLists_[depth].size();
+    if (count == 0) {
         DrawInto(camera, output, false);
         return;
     }
     // A camera drawn from inside another camera's effect gets its own targets.
-    const size_t base = static_cast<size_t>(nesting_) * 2;
+    const size_t base = depth * 2;
     ++nesting_;
     const Vec2 size = output
                           ? Vec2(static_cast<float>(output->width()), static_cast<float>(output->height()))
@@ -179,9 +201,9 @@ void RenderSystem::DrawCamera(Camera& camera) {
     Texture* source = EffectTarget(base, size);
     DrawInto(camera, source, true);
     Engine& engine = Engine::Get();
-    for (size_t i = 0; i < effects.size(); ++i) {
-        Texture* destination = i + 1 == effects.size() ? output : EffectTarget(base + (i + 1) % 2, size);
-        ImageEffect* effect = effects[i];
+    for (size_t i = 0; i < count; ++i) {
+        Texture* destination = i + 1 == count ? output : EffectTarget(base + (i + 1) % 2, size);
+        ImageEffect* effect = effectLists_[depth][i];
         engine.CallHook(effect, "OnRenderImage", [&] { effect->OnRenderImage(source, destination); });
         source = destination;
     }

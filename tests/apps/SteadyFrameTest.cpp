@@ -1,11 +1,18 @@
 // A steady frame of the test room, headless as the program runs it, allocates
-// nothing: this program replaces the global allocator with one that counts, and
-// keeps the call stacks of the first few allocations it sees so a failure says
-// where they come from.
+// nothing, with or without the madness glitch on the camera, and with the renderer's
+// side of a windowed frame (draw lists, lights, the UI's batches) handed to a back end
+// that draws nothing: this program replaces the global allocator with one that
+// counts, and keeps the call stacks of the first few allocations it sees so a failure
+// says where they come from.
 #include "platform/app/Runner.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/RunOptions.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
 #include "platform/core/SystemRegistry.h"
+#include "platform/render/RenderSystem.h"
+#include "player/Salud.h"
+#include "scares/GlitchEffect.h"
 #include "support/TestSupport.h"
 
 #include <atomic>
@@ -96,14 +103,46 @@ namespace {
 
 using namespace platform;
 
-class SteadyFrameTest : public velmoor_test::EngineTest {};
+// Takes what a window's back end would draw and draws none of it.
+class SilentBackend : public RenderBackend {
+public:
+    void BeginFrame(int, int) override {}
+    void DrawView(const ViewSetup&, const std::vector<DrawItem>&, const SceneLighting&) override {}
+    void Blit(Texture*, Texture*, const Material*) override {}
+    void Clear(Texture*, const Color&) override {}
+    void DrawTexture(Texture*, const Vec4&, Texture*, const Material*, float) override {}
+    void DrawUi(const UiDrawList&, Vec2) override {}
+    bool ReadScreen(Texture&) override { return false; }
+};
 
-TEST_F(SteadyFrameTest, TheTestRoomAllocatesNothingOnceItHasSettled) {
+// The room as it starts, with the madness glitch running on the camera, and drawn.
+struct SteadyCase {
+    const char* name;
+    bool madness;
+    bool drawn;
+};
+
+class SteadyFrameTest : public velmoor_test::EngineTest, public ::testing::WithParamInterface<SteadyCase> {};
+
+TEST_P(SteadyFrameTest, TheTestRoomAllocatesNothingOnceItHasSettled) {
     RunOptions headless;
     headless.headless = true;
     Runner::LoadProject();
     SystemRegistry::InstallAll(*engine, headless);
+    if (GetParam().drawn) {
+        Screen::Set(1280, 720, 96.0f);
+        engine->GetSystem<RenderSystem>()->SetBackend(std::make_unique<SilentBackend>());
+    }
     ASSERT_EQ(SceneManager::LoadSceneNow("TestRoom"), "");
+    if (GetParam().madness) {
+        Frames(1);
+        auto* salud = GameObject::Find("Player")->GetComponent<orvane::Salud>();
+        salud->EmpiezaMadness();
+        GlitchEffect* glitch = salud->mindGlich.get();
+        ASSERT_TRUE(glitch && glitch->enabled());
+        glitch->intensity = glitch->flipIntensity = 1.0f;
+        glitch->colorIntensity = 0.5f;
+    }
     Frames(60);  // the first second: things settle, buffers find their size
     void* warm[1];
     backtrace(warm, 1);  // its first call loads the unwinder, which allocates
@@ -120,8 +159,14 @@ TEST_F(SteadyFrameTest, TheTestRoomAllocatesNothingOnceItHasSettled) {
             backtrace_symbols_fd(stacks[i], stackDepths[i], STDERR_FILENO);
         }
     EXPECT_EQ(n, 0) << static_cast<double>(n) / kFrames << " allocations per frame";
-    EXPECT_EQ(engine->time().frameCount, 60 + kFrames);
+    EXPECT_EQ(engine->time().frameCount, (GetParam().madness ? 61 : 60) + kFrames);
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, SteadyFrameTest,
+                         ::testing::Values(SteadyCase{"AsItStarts", false, false},
+                                           SteadyCase{"WithTheGlitch", true, false},
+                                           SteadyCase{"Drawn", false, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
