@@ -410,7 +410,7 @@ void InteractionManagerScript::updateObjectHighlights() {
         if (current) current->unHighlightObject();
     };
     auto unlessOccupied = [&] {
-        auto* dock = dynamic_cast<InteractableDockScript*>(current);
+        auto* dock = current ? current->As<InteractableDockScript>() : nullptr;
         if (!dock || !dock->occupied) highlight();
     };
 
@@ -461,7 +461,7 @@ void InteractionManagerScript::refreshHUDData() {
     d.currentUndockHint = dock ? dock->UnDockHintText() : "";
 
     auto* held = On<InteractablePickupScript>(currentHeldObject);
-    auto* heldItem = dynamic_cast<InteractableInventoryItemScript*>(held);
+    auto* heldItem = held ? held->As<InteractableInventoryItemScript>() : nullptr;
     d.heldType = getHeldObjectType();
     d.heldObjectInteractionString = held ? held->interactionString : "";
     d.heldObjectinteractionsAllowedWhenHoldingObject = held && held->interactionsAllowedWhenHoldingObject();
@@ -477,18 +477,18 @@ void InteractionManagerScript::refreshHUDData() {
     if (looked) {
         d.lookedAtInteractionString = looked->interactionString;
         // Fields of one kind are written only while that kind is looked at.
-        if (auto* item = dynamic_cast<InteractableInventoryItemScript*>(looked)) {
+        if (auto* item = looked->As<InteractableInventoryItemScript>()) {
             d.lookedAtInventoryPickupPermitted = item->pickupPermitted;
             d.lookedAtInventoryItemName = item->ItemName();
         }
-        if (auto* pickup = dynamic_cast<InteractablePickupScript*>(looked))
+        if (auto* pickup = looked->As<InteractablePickupScript>())
             d.lookedAtPickupInteractionsAllowedWhenHoldingObject =
                 pickup->interactionsAllowedWhenHoldingObject();
-        if (auto* lookedDock = dynamic_cast<InteractableDockScript*>(looked)) {
+        if (auto* lookedDock = looked->As<InteractableDockScript>()) {
             d.lookedAtDockHint = lookedDock->DockHintText();
             d.lookedAtDockOccupied = lookedDock->occupied;
         }
-        if (auto* activatable = dynamic_cast<OrvInteraccionActivar*>(looked))
+        if (auto* activatable = looked->As<OrvInteraccionActivar>())
             d.lookedAtActivateAllowedWhenHoldingObject = activatable->interactionsAllowedWhenHoldingObject();
     } else {
         d.lookedAtInteractionString = "";
