@@ -216,7 +216,8 @@ void GameGestor::prevCinematica() {
 // Only while no entity has the player in sight; a level without an enemy director
 // counts as seen, as it does for hiding.
 void GameGestor::IniciCutScn() {
-    if (!registered::GetBool(registered::Find(seams::GestorIA), seams::GestorIA_mePuedoEsconde, false)) return;
+    if (!registered::GetBool(registered::Find(seams::GestorIA), seams::GestorIA_mePuedoEsconde, false))
+        return;
     Switch(CVControles.get(), false);
     registered::Call(myLetterBoxCanvas.get(), seams::BandasCine_moveInLetterBox);
     if (InteractionManagerScript* im = Interaction()) im->BeginCutscene(false);
@@ -237,8 +238,8 @@ void GameGestor::FinCutScene() {
 }
 
 void GameGestor::ClearCutscenePlayed() {
-    registered::SetBool(registered::On(cutScMapa.get(), seams::GestorCutScn), seams::GestorCutScn_cutsceneHasPlayed,
-                        false);
+    registered::SetBool(registered::On(cutScMapa.get(), seams::GestorCutScn),
+                        seams::GestorCutScn_cutsceneHasPlayed, false);
 }
 
 void GameGestor::prevJumpScare(platform::Transform* mirada) {
@@ -364,11 +365,10 @@ platform::Routine GameGestor::RestarThus() {
     HazFade();
     co_await WaitForSeconds{1.0f};
     porRuido = false;
+    // The start point goes to checkpoint 1, so the restart's reload, which puts the
+    // player at the start point, puts him there.
     orvane::OrvCore* core = orvane::OrvCore::Instance();
-    platform::Transform* checkpoint = core && core->puntoIni ? core->puntoIni->checkP1.get() : nullptr;
-    orvane::OrviPlayer* player = orvane::OrviPlayer::Instance();
-    if (checkpoint && player)
-        player->transform()->SetPositionAndRotation(checkpoint->position(), checkpoint->rotation());
+    if (core && core->puntoIni) core->puntoIni->MueveCheck(1);
     Comenzamos();
 }
 

@@ -5,7 +5,10 @@
 // power-up offer.
 #include "audio_fx/SoundManager.h"
 #include "game_flow/GameGestor.h"
+#include "game_flow/LoadLevelScript.h"
 #include "game_flow/MenuHUD.h"
+#include "game_flow/OrvCore.h"
+#include "game_flow/PlayerStart.h"
 #include "game_flow/StoredKeys.h"
 #include "interaction/InteractablePickupScript.h"
 #include "interaction/InteractionManagerScript.h"
@@ -28,6 +31,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/CamController.h"
+#include "player/Salud.h"
+#include "services/InstanceADS.h"
 #include "support/PlayerRig.h"
 #include "support/StandIns.h"
 #include "support/TestSupport.h"
@@ -91,8 +96,14 @@ protected:
     bool hintShown() const { return menu->pistasFondo->gameObject()->activeSelf(); }
     bool pickupCameraOn() const { return rig->cam->camPickup->enabled(); }
     int playerLayer() const { return rig->player->layer(); }
+    Button* OverlayButton(const char* path) const {
+        Transform* t = menu->transform()->Find(path);
+        return t ? t->gameObject()->GetComponent<Button>() : nullptr;
+    }
     // Calls an operation by its registered name, as level content does.
-    void Call(const char* operation, Value arg = {}) { EventCall{Ref<Object>(game), operation, arg}.Invoke(); }
+    void Call(const char* operation, Value arg = {}) {
+        EventCall{Ref<Object>(game), operation, arg}.Invoke();
+    }
 
     // Play as it is before anything takes the controls away.
     void ExpectPlaying() const {
@@ -107,6 +118,12 @@ protected:
         EXPECT_EQ(manager().currentInteractionState, eInteractionState::SUSPENDED);
         EXPECT_FALSE(controls->enabled());
         EXPECT_FALSE(pickupCameraOn());
+    }
+    // A HUD meter filled to `fill`.
+    Image* MeterImage(float fill) const {
+        Image* image = GameObject::Create("Meter", controls->transform())->AddComponent<Image>();
+        image->fillAmount = fill;
+        return image;
     }
     // A pickup in the player's hand.
     GameObject* HeldCup() {
@@ -273,12 +290,13 @@ TEST_P(Flashes, TintTheOverlayUpToTheirPeakAndBack) {
     EXPECT_EQ(menu->FadeBackBlack->mFade->color, Color::black()) << "ready to black the screen again";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Flashes,
-    ::testing::Values(FlashRow{"RedForDamage", [](GameGestor& g) { g.FastRedFlash(); }, Color(1, 0, 0, 1), 0.85f},
-                      FlashRow{"GreenForHealing", [](GameGestor& g) { g.FasGreenFlash(); }, Color(0, 1, 0, 1),
-                               0.15f}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Flashes,
+                         ::testing::Values(FlashRow{"RedForDamage", [](GameGestor& g) { g.FastRedFlash(); },
+                                                    Color(1, 0, 0, 1), 0.85f},
+                                           FlashRow{"GreenForHealing",
+                                                    [](GameGestor& g) { g.FasGreenFlash(); },
+                                                    Color(0, 1, 0, 1), 0.15f}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---- Cinematics ----
 
@@ -301,7 +319,8 @@ TEST_P(CutsceneStart, WaitsForThePlayerToBeUnseen) {
     EXPECT_EQ(bars->barsIn, row.starts);
     EXPECT_EQ(controls->enabled(), !row.starts);
     EXPECT_EQ(rig->cam->canLook, !row.starts);
-    EXPECT_EQ(manager().currentInteractionState, row.starts ? eInteractionState::SUSPENDED : eInteractionState::FREE);
+    EXPECT_EQ(manager().currentInteractionState,
+              row.starts ? eInteractionState::SUSPENDED : eInteractionState::FREE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CutsceneStart,
@@ -352,7 +371,8 @@ TEST_P(CutsceneEnd, HandsControlBackAsTheLevelAsks) {
 
 INSTANTIATE_TEST_SUITE_P(Table, CutsceneEnd,
                          ::testing::Values(CutsceneEndRow{"HandsBack", true, false, true, true},
-                                           CutsceneEndRow{"AfterANoiseControlsLater", true, true, false, true},
+                                           CutsceneEndRow{"AfterANoiseControlsLater", true, true, false,
+                                                          true},
                                            CutsceneEndRow{"KeepsThePlayer", false, false, false, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
@@ -393,6 +413,22 @@ TEST_F(GameGestorTest, ADeathOffersAContinue) {
     ExpectSuspended();
 }
 
+// Refusing sends the player back to the main menu, without what he carried.
+TEST_F(GameGestorTest, ARefusedContinueErasesTheRunAndGoesBackToTheMainMenu) {
+    auto* loader = GameObject::Create("Loader")->AddComponent<LoadLevelScript>();
+    loader->nivel = 37;
+    StoredKeys::milQty.Write(2);
+    StoredKeys::haveSuite.Write(1);
+    game->MuertoQuitaControl();
+    game->Muerto(GameGestor::TIPO_BAD_MADNESS);
+    log.Clear();
+    OverlayButton("ContinueWindow/NoButton")->Press();
+    EXPECT_TRUE(log.Contains("Cargamos menu"));
+    EXPECT_EQ(loader->nivel, 0);
+    EXPECT_EQ(StoredKeys::milQty.ReadInt(), 0);
+    EXPECT_EQ(StoredKeys::haveSuite.ReadInt(), 0);
+}
+
 // The continue is granted while the video holds the game paused, and the service
 // sets time running again within the same call: the restart's 4.5 s of black count
 // from then, not from the grant.
@@ -407,11 +443,16 @@ TEST_F(GameGestorTest, AContinueRestartsThePlayTimeFadeSecondsAfterTheGameRuns) 
     Run(1.0);
     ASSERT_FALSE(rig->camera->GetComponent<Rigidbody>()->isKinematic);
     game->Muerto(GameGestor::TIPO_BAD_ENTITY);
+    auto* meters = rig->player->GetComponent<orvane::Salud>();
+    meters->imgSpeed = MeterImage(0.2f);
+    meters->imgSanity = MeterImage(0.04f);
 
     game->PauseGame();
     Run(3.0);
     game->ContinuaVida();
     EXPECT_FALSE(shown(menu->wdContinue.get()));
+    EXPECT_FLOAT_EQ(meters->imgSpeed->fillAmount, 1.0f);
+    EXPECT_FLOAT_EQ(meters->imgSanity->fillAmount, 1.0f);
     EXPECT_TRUE(rig->camera->GetComponent<Rigidbody>()->isKinematic) << "the camera is up again";
     Run(10.0);
     EXPECT_EQ(director->armed, 0) << "nothing counts while paused";
@@ -460,6 +501,25 @@ TEST_F(GameGestorTest, ARestartAfterANoiseBlacksTheScreenAndStartsAgain) {
     ExpectSuspended();
     Run(0.2);
     ExpectPlaying();
+}
+
+// Waits for the level core, which registers itself and does the reload.
+TEST_F(GameGestorTest, ARestartAfterANoiseStartsFromCheckpoint1) {
+    GameObject* coreObject = GameObject::Create("Core");
+    coreObject->SetActive(false);
+    auto* core = coreObject->AddComponent<orvane::OrvCore>();
+    auto* start = GameObject::Create("Start")->AddComponent<orvane::PlayerStart>();
+    GameObject* checkpoint = GameObject::Create("Check1");
+    checkpoint->transform()->SetPositionAndRotation({4, 0, -3}, Rotation::Euler(0, 90, 0));
+    start->checkP1 = checkpoint->transform();
+    core->puntoIni = start;
+    coreObject->SetActive(true);
+    if (!orvane::OrvCore::Instance()) GTEST_SKIP() << "the level core does not register itself yet";
+    Call("RestarThus");
+    Run(3.1);
+    const Vec3 at = rig->player->transform()->position();
+    EXPECT_NEAR(at.x, 4.0f, 1e-2f);
+    EXPECT_NEAR(at.z, -3.0f, 1e-2f);
 }
 
 // ---- Endings ----
@@ -522,6 +582,63 @@ TEST_F(GameGestorTest, ThePowerUpOfferShowsAndItsClaimsAreLogged) {
     EXPECT_TRUE(shown(game->AskPower.get()));
     for (int offer : {0, 1, 2}) Call("PowerUpClaim", offer);
     EXPECT_THAT(log.Messages(), ::testing::IsSupersetOf({"dam power 0", "dam power 1", "dam power 2"}));
+}
+
+// The rewards service grants at once and sets time running again. These wait for
+// it to register itself.
+class WithRewards : public GameGestorTest {
+protected:
+    WithRewards() { GameObject::Create("Rewards")->AddComponent<InstanceADS>()->testGame = true; }
+
+    struct OfferRow {
+        Image* icon;
+        Image* tick;
+        Button* claim;
+    };
+    OfferRow Row(Ref<Image>& icon, Ref<Image>& tick, Ref<Button>& claim) const {
+        Transform* window = game->AskPower->transform();
+        icon = GameObject::Create("Icon", window)->AddComponent<Image>();
+        tick = GameObject::Create("Tick", window)->AddComponent<Image>();
+        tick->gameObject()->SetActive(false);
+        claim = GameObject::Create("Claim", window)->AddComponent<Button>();
+        return {icon.get(), tick.get(), claim.get()};
+    }
+    static bool Ticked(const OfferRow& row) {
+        const bool claimable = row.claim->isActiveAndEnabled() && row.claim->IsInteractable();
+        return !row.icon->isActiveAndEnabled() && row.tick->isActiveAndEnabled() && !claimable;
+    }
+};
+
+TEST_F(WithRewards, TheContinueButtonWhilePausedRunsTheGameAgainAndRestartsIt) {
+    if (!InstanceADS::Instance()) GTEST_SKIP() << "the rewards service does not register itself yet";
+    auto* director = GameObject::Create("Director")->AddComponent<standin::GestorIA>();
+    game->MuertoQuitaControl();
+    game->Muerto(GameGestor::TIPO_BAD_ENTITY);
+    game->PauseGame();
+    OverlayButton("ContinueWindow/YesButton")->Press();
+    EXPECT_TRUE(log.Contains("Si que continua"));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(shown(menu->wdContinue.get()));
+    Run(game->timeFade - 0.1);
+    EXPECT_EQ(director->armed, 0);
+    ExpectSuspended();
+    Run(0.2);
+    EXPECT_EQ(director->armed, 1);
+    ExpectPlaying();
+}
+
+TEST_F(WithRewards, AClaimedOfferTicksItsOwnRow) {
+    if (!InstanceADS::Instance()) GTEST_SKIP() << "the rewards service does not register itself yet";
+    game->AskPower = GameObject::Create("AskPower");
+    const OfferRow flashlight = Row(game->icon1, game->check1, game->btnpower1);
+    const OfferRow run = Row(game->icon2, game->check2, game->btnpower2);
+    game->AskPowerUp();
+    EXPECT_FALSE(Ticked(flashlight) || Ticked(run));
+    Call("PowerUpClaim", 0);
+    EXPECT_TRUE(Ticked(flashlight));
+    EXPECT_FALSE(Ticked(run));
+    Call("PowerUpClaim", 1);
+    EXPECT_TRUE(Ticked(run));
 }
 
 TEST_F(GameGestorTest, TheOverlayGoesAboveEverythingForAVideoAndBack) {

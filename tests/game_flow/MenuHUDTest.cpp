@@ -58,8 +58,8 @@ TEST_F(MenuHUDTest, StartsBlackWithItsWindowsAndHintHidden) {
     EXPECT_EQ(menu->GetComponent<Canvas>()->sortingOrder, 10);
     EXPECT_FLOAT_EQ(menu->FadeBackBlack->canvasGroup->alpha, 1.0f) << "a level opens on black";
     EXPECT_FLOAT_EQ(counterAlpha(), 0.0f);
-    for (GameObject* hidden : {menu->wdContinue.get(), menu->wdGameOver.get(), menu->pistasFondo->gameObject(),
-                               menu->botonSkip->gameObject()})
+    for (GameObject* hidden : {menu->wdContinue.get(), menu->wdGameOver.get(),
+                               menu->pistasFondo->gameObject(), menu->botonSkip->gameObject()})
         EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
     EXPECT_EQ(menu->pistas->text, "");
     EXPECT_TRUE(menu->botonAMenu->gameObject()->activeSelf()) << "the game-over window always has a way out";

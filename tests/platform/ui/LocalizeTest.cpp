@@ -47,8 +47,9 @@ TEST_F(LocalizeTest, ShowsTheTermInTheCurrentLanguageEachTimeItIsSwitchedOn) {
 
 TEST_F(LocalizeTest, ALabelWithoutATextIsReported) {
     Label("btnSkip", false);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "Localize:: 'Label' has no Text to show the term 'btnSkip' in; add one to the object."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "Localize:: 'Label' has no Text to show the term 'btnSkip' in; add one to the object."));
 }
 
 }  // namespace
