@@ -77,7 +77,7 @@ void Switch(platform::Behaviour* behaviour, bool enabled) {
     if (behaviour) behaviour->SetEnabled(enabled);
 }
 
-// The player goes to layer 0 while dead or in a cinematic, so the entities lose him.
+// The player is on layer 0 from his death until play resumes, so the entities lose him.
 void SetPlayerLayer(int layer) {
     if (orvane::OrviPlayer* player = orvane::OrviPlayer::Instance()) player->gameObject()->SetLayer(layer);
 }
