@@ -8,6 +8,11 @@ function(velmoor_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-error=restrict)
   endif()
+  # Clang's -Wconversion also covers changes of sign, which GCC's leaves to
+  # -Wsign-conversion; the tree keeps to GCC's set under either compiler (the fuzz build).
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE -Wno-sign-conversion)
+  endif()
 endfunction()
 
 # velmoor_folder_sources(<out>): every .cpp of the current folder and its detail/

@@ -10,9 +10,9 @@
 #include <string>
 
 namespace platform {
-class GameObject;
 class Mesh;
 class MeshFilter;
+class TextMesh;
 }  // namespace platform
 
 namespace orvane {
@@ -29,9 +29,8 @@ public:
     platform::Ref<orvane::OrvInteraccionActivar> myDoor;  // the door's activatable, on the same object
     platform::Ref<platform::MeshFilter> meshExit;         // holds the door's mesh
     platform::Ref<platform::Mesh> Open;                   // the open door's mesh
-    // The door number shown in the world (a 3D text; the engine draws no world text yet).
-    platform::Ref<platform::GameObject> numDoor;
-    bool manualopen = false;  // always open
+    platform::Ref<platform::TextMesh> numDoor;            // the door number, in the world
+    bool manualopen = false;                              // always open
 
     // The door's activation: leave for its level.
     void DoorHub();

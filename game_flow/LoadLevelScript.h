@@ -91,6 +91,11 @@ private:
     platform::Routine CargaLevel(std::string sceneName);
     // After every scene load.
     void OnSceneLoaded(platform::Scene& scene, platform::LoadSceneMode mode);
+    // The game controller's power-up offer window.
+    void ShowPowerUpOffer();
+    // The HUD's flash button and its backing, for an owned flashlight.
+    void ShowFlashButton();
 
+    int sceneLoadedToken_ = 0;  // while listening for scene loads
     static LoadLevelScript* instance;
 };

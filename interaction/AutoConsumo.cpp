@@ -4,7 +4,7 @@
 #include "platform/core/Reflection.h"
 #include "player/CamController.h"
 #include "player/OrviPlayer.h"
-#include "player/RegisteredCalls.h"
+#include "player/Salud.h"
 
 void AutoConsumo::ConsumeLinterna() {
     if (orvane::CamController* cam = orvane::CamController::Instance()) cam->PickBatery();
@@ -12,9 +12,7 @@ void AutoConsumo::ConsumeLinterna() {
 
 void AutoConsumo::ConsumeLeche() {
     orvane::OrviPlayer* player = orvane::OrviPlayer::Instance();
-    orvane::registered::Call(
-        player ? orvane::registered::On(player->gameObject(), orvane::seams::Salud) : nullptr,
-        orvane::seams::Salud_PickMilk);
+    if (orvane::Salud* salud = player ? player->GetComponent<orvane::Salud>() : nullptr) salud->PickMilk();
 }
 
 VELMOOR_COMPONENT(AutoConsumo, platform::Behaviour) {

@@ -130,8 +130,8 @@ int InventoryManagerScript::TakeOutAndHandOver(int instanceID, HandOver how) {
     static constexpr const char* kNotFound[] = {
         "QelInventoryManagerScript.dropItemFromInventory() could not find inventory item with instanceID '",
         "QelInventoryManagerScript.holdItemFromInventory() could not find inventory item with instanceID '",
-        "QelInventoryManagerScript.consumeItemFromInventory() could not find inventory item with instanceID "
-        "'"};
+        ("QelInventoryManagerScript.consumeItemFromInventory() could not find inventory item with instanceID "
+         "'")};
     InteractionManagerScript* manager = InteractionManagerScript::Instance();
     if (!manager) {
         // Taking the item out with nobody to hand it to would lose it.

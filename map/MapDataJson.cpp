@@ -1,18 +1,14 @@
 #include "map/MapDataJson.h"
 
 #include "map/MapData.h"
+#include "platform/core/JsonReader.h"
 
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
-#include <unordered_set>
-#include <vector>
 
-using Json = nlohmann::ordered_json;
+using Json = platform::OrderedJson;
 using platform::nrbf::DateTime;
 using platform::nrbf::DateTimeKind;
 
@@ -52,112 +48,31 @@ void AppendFog(std::string& out, const MapSceneData::FogMap& fog) {
     throw std::runtime_error(where + ": " + what);
 }
 
-// Reads the document as the library's own parser does, with three differences: a
-// key is appended without the order-keeping map's linear search (a save may list
-// 100,000 scenes), a key given twice in one object is an error where the library
-// keeps the last one, and nesting has a limit (the form is five levels deep).
-class DocumentReader {
-public:
-    static Json Read(std::string_view text) {
-        DocumentReader reader(text);
-        Json::sax_parse(text, &reader);
-        return std::move(reader.root_);
-    }
+// A hand-written map names its faults by key path ("scenes.Nivel1.fog_reveal[3]") or,
+// where the text stops being JSON, by line and column. The form is five levels deep.
+constexpr size_t kMaxDepth = 8;
 
-    bool null() { return Put(nullptr); }
-    bool boolean(bool value) { return Put(value); }
-    bool number_integer(Json::number_integer_t value) { return Put(value); }
-    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
-    bool number_float(Json::number_float_t value, const std::string&) { return Put(value); }
-    bool string(std::string& value) { return Put(std::move(value)); }
-    bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
-    bool start_object(size_t) { return Open(Json::object()); }
-    bool start_array(size_t) { return Open(Json::array()); }
-    bool end_object() { return Close(); }
-    bool end_array() { return Close(); }
-    bool key(std::string& name) {
-        Level& level = open_.back();
-        if (!level.keys.insert(name).second) Fail(Where(), "the key \"" + name + "\" appears twice");
-        // The ordered map is a vector of pairs underneath; appending to that vector
-        // skips the search of its own insertion, which the set above has done.
-        level.value->get_ref<Json::object_t&>().emplace_back(std::move(name), nullptr);
-        return true;
-    }
-    bool parse_error(size_t position, const std::string& token, const nlohmann::detail::exception& e) {
-        // The library's text without its error code and its own idea of the place.
-        std::string reason = e.what();
-        reason.erase(0, reason.find("] ") + 2);
-        if (reason.starts_with("parse error")) reason.erase(0, reason.find(": ") + 2);
-        // The place is the character that broke the syntax (the last one read), or the
-        // first character of a number too large for a double.
-        constexpr int kNumberOverflow = 406;
-        const size_t read = std::min(position, text_.size());
-        const size_t at =
-            e.id == kNumberOverflow && token.size() <= read ? read - token.size() : read - (read > 0);
-        const std::string_view before = text_.substr(0, at);
-        const size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line
-        const auto line = std::count(before.begin(), before.end(), '\n') + 1;
-        throw std::runtime_error("not valid JSON at line " + std::to_string(line) + ", column " +
-                                 std::to_string(at - lineStart + 1) + ": " + reason);
-    }
-
-private:
-    static constexpr size_t kMaxDepth = 8;
-    struct Level {
-        Json* value;
-        std::unordered_set<std::string> keys;  // of an object
-    };
-
-    explicit DocumentReader(std::string_view text) : text_(text) {}
-
-    // Places a value where the document has reached and returns it. The open
-    // containers stay where they are: a parent grows only once its children are closed.
-    Json* Place(Json value) {
-        if (open_.empty()) {
-            root_ = std::move(value);
-            return &root_;
+Json ReadDocument(std::string_view text) {
+    using Kind = platform::JsonParseError::Kind;
+    try {
+        return platform::JsonReader::ParseDocument<Json>(text, "", kMaxDepth);
+    } catch (const platform::JsonParseError& e) {
+        const std::string where = e.path.empty() ? "the document" : e.path;
+        switch (e.kind) {
+            case Kind::KeyTwice:
+                Fail(where, "the key \"" + e.detail + "\" appears twice");
+            case Kind::TooDeep:
+                Fail(where, "nested more than " + std::to_string(kMaxDepth) + " levels deep");
+            case Kind::NumberTooLarge:
+            case Kind::NotJson:
+                break;
         }
-        Json& parent = *open_.back().value;
-        if (parent.is_array()) {
-            parent.get_ref<Json::array_t&>().push_back(std::move(value));
-            return &parent.get_ref<Json::array_t&>().back();
-        }
-        Json& slot = parent.get_ref<Json::object_t&>().back().second;
-        slot = std::move(value);
-        return &slot;
+        const std::string reason =
+            e.kind == Kind::NumberTooLarge ? "number overflow parsing '" + e.detail + "'" : e.detail;
+        throw std::runtime_error("not valid JSON at line " + std::to_string(e.line) + ", column " +
+                                 std::to_string(e.column) + ": " + reason);
     }
-    bool Put(Json value) {
-        Place(std::move(value));
-        return true;
-    }
-    bool Open(Json container) {
-        if (open_.size() == kMaxDepth)
-            Fail(Where(), "nested more than " + std::to_string(kMaxDepth) + " levels deep");
-        open_.push_back({Place(std::move(container)), {}});
-        return true;
-    }
-    bool Close() {
-        open_.pop_back();
-        return true;
-    }
-
-    // Where the document has reached, as "scenes.Nivel1.fog_reveal[3]".
-    std::string Where() const {
-        std::string path;
-        for (size_t i = 0; i + 1 < open_.size(); ++i) {
-            const Json& parent = *open_[i].value;
-            if (parent.is_array())
-                path += "[" + std::to_string(parent.size() - 1) + "]";
-            else
-                path += (path.empty() ? "" : ".") + parent.get_ref<const Json::object_t&>().back().first;
-        }
-        return path.empty() ? "the document" : path;
-    }
-
-    std::string_view text_;
-    Json root_;
-    std::vector<Level> open_;
-};
+}
 
 void OnlyKeys(const Json& object, const std::string& where, std::initializer_list<std::string_view> keys) {
     for (const auto& [key, value] : object.items()) {
@@ -178,12 +93,7 @@ std::optional<std::string> NullableString(const Json& j, const std::string& wher
 }
 
 int32_t WholeNumber(const Json& j, const std::string& where) {
-    if (j.is_number_integer()) {
-        const bool fits = j.is_number_unsigned()
-                              ? j.get<uint64_t>() <= INT32_MAX
-                              : j.get<int64_t>() >= INT32_MIN && j.get<int64_t>() <= INT32_MAX;
-        if (fits) return static_cast<int32_t>(j.get<int64_t>());
-    }
+    if (const auto n = platform::JsonInteger<int32_t>(j)) return *n;
     Fail(where, "expected a whole number from -2147483648 to 2147483647");
 }
 
@@ -193,9 +103,8 @@ float Radius(const Json& j, const std::string& where) {
         if (s == "NaN") return std::numeric_limits<float>::quiet_NaN();
         if (s == "Infinity") return std::numeric_limits<float>::infinity();
         if (s == "-Infinity") return -std::numeric_limits<float>::infinity();
-    } else if (j.is_number()) {
-        const double d = j.get<double>();
-        if (std::abs(d) <= std::numeric_limits<float>::max()) return static_cast<float>(d);
+    } else if (const auto radius = platform::JsonFloat(j)) {
+        return *radius;
     }
     Fail(where, "expected a number within the range of a float (or \"NaN\", \"Infinity\", \"-Infinity\")");
 }
@@ -275,7 +184,7 @@ std::string MapDataJson::ToText(const MapData& data) {
 }
 
 std::shared_ptr<MapData> MapDataJson::FromText(std::string_view text, const std::string& defaultFilename) {
-    const Json doc = DocumentReader::Read(text);
+    const Json doc = ReadDocument(text);
     if (!doc.is_object()) Fail("the document", "expected an object");
     OnlyKeys(doc, "the document", {"filename", "version", "last_save", "scenes"});
     auto data = std::make_shared<MapData>(defaultFilename);

@@ -1,5 +1,6 @@
 #include "player/CamController.h"
 
+#include "game_flow/LoadLevelScript.h"
 #include "game_flow/StoredKeys.h"
 #include "input/InputManager.h"
 #include "input/TouchActions.h"
@@ -46,8 +47,8 @@ const char* BoolText(bool b) {
 }
 
 // The level loader, which carries the flashlight flags between scenes.
-platform::Component* Loader() {
-    return registered::Find(seams::LoadLevelScript);
+LoadLevelScript* Loader() {
+    return LoadLevelScript::Instance();
 }
 
 // The HUD's touch-actions component, which holds the flash and battery buttons.
@@ -268,17 +269,20 @@ void CamController::SetFloorBoxes(bool on) {
 
 // --- Flashlight ----------------------------------------------------------------
 
+// Without a loader the flags read false and writes are dropped.
 bool CamController::haveFlashLight() const {
-    return registered::GetBool(Loader(), seams::LoadLevelScript_haveFlashLight, false);
+    const LoadLevelScript* loader = Loader();
+    return loader && loader->haveFlashLight;
 }
 bool CamController::haveFlashempty() const {
-    return registered::GetBool(Loader(), seams::LoadLevelScript_haveFlashempty, false);
+    const LoadLevelScript* loader = Loader();
+    return loader && loader->haveFlashempty;
 }
 void CamController::SetHaveFlashLight(bool value) {
-    registered::SetBool(Loader(), seams::LoadLevelScript_haveFlashLight, value);
+    if (LoadLevelScript* loader = Loader()) loader->haveFlashLight = value;
 }
 void CamController::SetHaveFlashempty(bool value) {
-    registered::SetBool(Loader(), seams::LoadLevelScript_haveFlashempty, value);
+    if (LoadLevelScript* loader = Loader()) loader->haveFlashempty = value;
 }
 
 void CamController::SetLight(bool on) {

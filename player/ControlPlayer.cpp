@@ -217,12 +217,6 @@ void ControlPlayer::DockedCrouch(float dt) {
 }
 
 void ControlPlayer::Update() {
-    // Running lasts while the Run input is held, on any device. Only its edges act, so
-    // the HUD's run and walk buttons still work, and a press while frozen is not lost.
-    if (InputManager* input = InputManager::Instance()) {
-        if (input->GetButtonDown(eInput::INPUT_RUN)) enableRun();
-        if (input->GetButtonUp(eInput::INPUT_RUN)) disableRun();
-    }
     platform::CharacterController* body = m_CharacterController.get();
     if (playerFrozen || !body) return;
     const float dt = Time::deltaTime();

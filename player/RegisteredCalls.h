@@ -1,11 +1,11 @@
 #pragma once
 // Reaching components of other subsystems by their registered names, through the
 // seams of RegisteredSeams.h: the type, a field or an operation. Game code uses it
-// for the managers it calls that may be missing from a scene (the level loader's
-// flashlight flags, the rewards service, the touch HUD's buttons, the pressure panel,
-// the camera shake, the enemy director's flags): a missing component reads as absent
-// and the call is skipped. A seam whose type is registered without its member logs
-// an error once and reads as absent from then on.
+// for the managers it calls that may be missing from a scene (the rewards service,
+// the touch HUD's buttons, the pressure panel, the camera shake, the enemy
+// director's flags): a missing component reads as absent and the call is skipped.
+// A seam whose type is registered without its member logs an error once and reads
+// as absent from then on.
 
 #include "player/RegisteredSeams.h"
 

@@ -18,10 +18,6 @@ namespace orvane::seams {
 // One line per seam: TYPE(Type) for a component looked up by type, BOOL_FIELD and
 // REF_FIELD (Type, member) for fields, OPERATION(Type, member, argument kind).
 #define ORVANE_SEAMS(TYPE, BOOL_FIELD, REF_FIELD, OPERATION)                       \
-    /* The level loader, which carries the flashlight flags between scenes. */     \
-    TYPE(LoadLevelScript)                                                          \
-    BOOL_FIELD(LoadLevelScript, haveFlashLight)                                    \
-    BOOL_FIELD(LoadLevelScript, haveFlashempty)                                    \
     /* The rewards service: the flashlight recharge offer. */                      \
     TYPE(InstanceADS)                                                              \
     OPERATION(InstanceADS, PideVideoRew, Int)                                      \
@@ -48,9 +44,6 @@ namespace orvane::seams {
     TYPE(OrvMenu)                                                                  \
     OPERATION(OrvMenu, activateMenu, None)                                         \
     OPERATION(OrvMenu, deactivateMenu, None)                                       \
-    /* The player's health, on the player object. */                               \
-    TYPE(Salud)                                                                    \
-    OPERATION(Salud, PickMilk, None)                                               \
     /* The pressure panel, on the object a "Security" surface names. */            \
     OPERATION(GestorPanel, Pisando, None)                                          \
     /* Every row above ends in a backslash, so any one of them can go alone. */

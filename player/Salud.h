@@ -75,8 +75,25 @@ public:
     void Update() override;
 
 private:
+    // A meter is the fill of its HUD image (0 to 1), as the HUD shows it; without
+    // the image it keeps its value here, so the rules play the same with no HUD.
+    struct Meter {
+        float value = 1.0f;
+        float Get(const platform::Image* image) const;
+        void Set(platform::Image* image, float fill);
+    };
+
     // The dying routine: the sound "dying", 2.2 s, crouching allowed again.
     platform::Routine Die();
+    void TakeHudButtons();
+    void ShowMilkCount();
+    // One frame of the stamina meter and the run toggle it allows.
+    void StaminaStep(float dt);
+    // One frame of the madness meter, which kills the player when nearly empty.
+    void MadnessStep(float dt);
+
+    Meter stamina_;
+    Meter sanity_;
 };
 
 }  // namespace orvane

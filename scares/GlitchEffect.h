@@ -36,4 +36,7 @@ public:
 
     void OnEnable() override;
     void OnRenderImage(platform::Texture* source, platform::Texture* destination) override;
+
+private:
+    bool reportedNoShader_ = false;  // a missing Shader is reported once
 };

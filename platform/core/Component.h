@@ -2,7 +2,8 @@
 // Components and behaviours, and the lifecycle the engine drives them through.
 //
 // One frame, in this order (Engine::RunFrame):
-//   1. time advances; input devices and scripts are read
+//   1. time advances; input devices and scripts are read; the services hand over
+//      finished web requests, SDK events and due notifications
 //   2. Start of every behaviour enabled since the last frame (creation order)
 //   3. for each 0.02 s step of scaled time: FixedUpdate, the physics step with its
 //      trigger and contact callbacks, then routines waiting for the fixed step

@@ -427,6 +427,8 @@ void Engine::InstallScene(std::unique_ptr<Scene> scene, LoadSceneMode mode) {
     for (const auto& g : installed.objects()) objects.push_back(g.get());
     GoLive(objects);
     for (auto& s : systems_) s->SceneLoaded(installed);
+    // Every load, whichever way it came, so a run's log shows where it went.
+    Debug::Log("SceneManager:: loaded '" + installed.name() + "'");
     auto handlers = sceneLoadedHandlers_;
     for (auto& [token, handler] : handlers) handler(installed, mode);
 }

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <type_traits>
+#include <unordered_set>
+#include <variant>
 
 namespace platform {
 
@@ -42,88 +45,127 @@ private:
 // Builds the document as the library's own parser does, and refuses what that one
 // lets through: nesting past the limit (which would overflow the stack of every
 // recursive reader after it) and a key given twice (the last would silently win).
+template <class Document>
 class DocumentBuilder {
 public:
-    explicit DocumentBuilder(Json& root) : root_(root) {}
+    using Kind = JsonParseError::Kind;
 
-    std::string fault;   // why building stopped, when it was the builder that stopped it
-    size_t faultAt = 0;  // bytes read by then; 0 for the parser's own faults
+    DocumentBuilder(Document& root, size_t maxDepth) : root_(root), maxDepth_(maxDepth) {}
+
+    Kind kind = Kind::NotJson;
+    std::string detail;
+    size_t faultAt = 0;  // bytes read when the fault was found
     const char** furthest = nullptr;
     const char* begin = nullptr;
 
     bool null() { return Put(nullptr); }
     bool boolean(bool v) { return Put(v); }
-    bool number_integer(Json::number_integer_t v) { return Put(v); }
-    bool number_unsigned(Json::number_unsigned_t v) { return Put(v); }
-    bool number_float(Json::number_float_t v, const std::string&) { return Put(v); }
+    bool number_integer(typename Document::number_integer_t v) { return Put(v); }
+    bool number_unsigned(typename Document::number_unsigned_t v) { return Put(v); }
+    bool number_float(typename Document::number_float_t v, const std::string&) { return Put(v); }
     bool string(std::string& v) { return Put(std::move(v)); }
-    bool binary(Json::binary_t& v) { return Put(std::move(v)); }
-    bool start_object(size_t) { return Open(Json::object()); }
-    bool start_array(size_t) { return Open(Json::array()); }
+    bool binary(typename Document::binary_t& v) { return Put(std::move(v)); }
+    bool start_object(size_t) { return Open(Document::object()); }
+    bool start_array(size_t) { return Open(Document::array()); }
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
     bool key(std::string& k) {
-        auto& members = open_.back()->get_ref<Json::object_t&>();
-        const auto [it, fresh] = members.try_emplace(k);
-        if (!fresh) return Stop("the key '" + k + "' is given twice in one object");
-        slot_ = &it->second;
+        Container& top = open_.back();
+        auto& members = top.value->template get_ref<typename Document::object_t&>();
+        if constexpr (kOrdered) {
+            // The ordered map is a vector of pairs: appending skips the linear search
+            // of its own insertion, which the set of keys has done.
+            if (!top.keys.insert(k).second) return Stop(Kind::KeyTwice, std::move(k));
+            members.emplace_back(std::move(k), nullptr);
+            top.key = &members.back().first;
+            slot_ = &members.back().second;
+        } else {
+            const auto [it, fresh] = members.try_emplace(k);
+            if (!fresh) return Stop(Kind::KeyTwice, std::move(k));
+            top.key = &it->first;
+            slot_ = &it->second;
+        }
         return true;
     }
     bool parse_error(size_t position, const std::string& token, const nlohmann::detail::exception& e) {
         if (e.id == 406) {
             // A number past a double's range: point at its first digit.
+            kind = Kind::NumberTooLarge;
+            detail = token;
             faultAt = position + 1 > token.size() ? position + 1 - token.size() : 1;
-            fault = "the number " + token + " is too large";
             return false;
         }
         faultAt = position;
         // "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error ..."
-        std::string what = e.what();
-        if (size_t colon = what.find(": ");
-            what.find("parse error") != std::string::npos && colon != std::string::npos)
-            what = what.substr(colon + 2);
-        fault = "not valid JSON: " + what;
+        detail = e.what();
+        if (size_t colon = detail.find(": ");
+            detail.find("parse error") != std::string::npos && colon != std::string::npos)
+            detail = detail.substr(colon + 2);
         return false;
     }
 
+    // Where the document had reached: "scenes.Nivel1.fog_reveal[3]".
+    std::string Path() const {
+        std::string path;
+        for (size_t i = 0; i + 1 < open_.size(); ++i) {
+            const Container& parent = open_[i];
+            if (parent.value->is_array())
+                path += "[" + std::to_string(parent.value->size() - 1) + "]";
+            else
+                path += (path.empty() ? "" : ".") + *parent.key;
+        }
+        return path;
+    }
+
 private:
-    Json* Place(Json v) {
+    static constexpr bool kOrdered = std::is_same_v<Document, OrderedJson>;
+    struct Container {
+        Document* value;
+        const std::string* key = nullptr;  // objects: the key whose value is being read
+        // Ordered objects: their keys so far, so a repeat is found without a search.
+        std::conditional_t<kOrdered, std::unordered_set<std::string>, std::monostate> keys{};
+    };
+
+    // Places a value where the document has reached. The open containers stay where
+    // they are: a parent grows only once its children are closed.
+    Document* Place(Document v) {
         if (open_.empty()) {
             root_ = std::move(v);
             return &root_;
         }
-        Json& top = *open_.back();
+        Document& top = *open_.back().value;
         if (top.is_array()) {
-            top.push_back(std::move(v));
-            return &top.back();
+            auto& items = top.template get_ref<typename Document::array_t&>();
+            items.push_back(std::move(v));
+            return &items.back();
         }
         *slot_ = std::move(v);
         return slot_;
     }
-    bool Put(Json v) {
+    bool Put(Document v) {
         Place(std::move(v));
         return true;
     }
-    bool Open(Json v) {
-        if (open_.size() >= JsonReader::kMaxDepth)
-            return Stop("objects and arrays nest deeper than " + std::to_string(JsonReader::kMaxDepth) +
-                        " levels");
-        open_.push_back(Place(std::move(v)));
+    bool Open(Document v) {
+        if (open_.size() >= maxDepth_) return Stop(Kind::TooDeep, "");
+        open_.push_back({Place(std::move(v))});
         return true;
     }
     bool Close() {
         open_.pop_back();
         return true;
     }
-    bool Stop(std::string why) {
-        fault = std::move(why);
+    bool Stop(Kind why, std::string what) {
+        kind = why;
+        detail = std::move(what);
         faultAt = static_cast<size_t>(*furthest - begin);
         return false;
     }
 
-    Json& root_;
-    std::vector<Json*> open_;  // the arrays and objects being filled, outermost first
-    Json* slot_ = nullptr;     // where the value after a key goes
+    Document& root_;
+    const size_t maxDepth_;
+    std::vector<Container> open_;  // the arrays and objects being filled, outermost first
+    Document* slot_ = nullptr;     // where the value after a key goes
 };
 
 // Line and column (from 1) of the `read`-th byte; one past the end for the end of input.
@@ -178,13 +220,6 @@ std::string JsonShown(const Json& j) {
     return JsonKindName(j) + " " + shown;
 }
 
-std::optional<float> JsonFloat(const Json& j) {
-    if (!j.is_number()) return std::nullopt;
-    const double d = j.get<double>();
-    if (!(std::fabs(d) <= static_cast<double>(JsonReader::kFloatMax))) return std::nullopt;
-    return static_cast<float>(d);
-}
-
 std::string IntegerRangeText(long long lo, unsigned long long hi) {
     return "an integer from " + std::to_string(lo) + " to " + std::to_string(hi);
 }
@@ -195,20 +230,52 @@ Json JsonReader::ReadFile(const std::string& file) {
     return Parse(text, file);
 }
 
-Json JsonReader::Parse(std::string_view text, const std::string& file) {
-    Json doc;
-    DocumentBuilder builder(doc);
+namespace {
+
+std::string ParseFaultText(JsonParseError::Kind kind, const std::string& detail, size_t maxDepth) {
+    switch (kind) {
+        case JsonParseError::Kind::NumberTooLarge:
+            return "the number " + detail + " is too large";
+        case JsonParseError::Kind::TooDeep:
+            return "objects and arrays nest deeper than " + std::to_string(maxDepth) + " levels";
+        case JsonParseError::Kind::KeyTwice:
+            return "the key '" + detail + "' is given twice in one object";
+        case JsonParseError::Kind::NotJson:
+            break;
+    }
+    return "not valid JSON: " + detail;
+}
+
+}  // namespace
+
+JsonParseError::JsonParseError(const std::string& file, Kind kind_, size_t line_, size_t column_,
+                               std::string path_, std::string detail_, size_t maxDepth)
+    : DataError(file + ":" + std::to_string(line_) + ":" + std::to_string(column_) + ": " +
+                ParseFaultText(kind_, detail_, maxDepth)),
+      kind(kind_),
+      line(line_),
+      column(column_),
+      path(std::move(path_)),
+      detail(std::move(detail_)) {}
+
+template <class Document>
+Document JsonReader::ParseDocument(std::string_view text, const std::string& file, size_t maxDepth) {
+    Document doc;
+    DocumentBuilder<Document> builder(doc, maxDepth);
     const char* furthest = text.data();
     builder.furthest = &furthest;
     builder.begin = text.data();
     const TrackedChar first(text.data(), &furthest), last(text.data() + text.size(), &furthest);
-    if (!Json::sax_parse(first, last, &builder)) {
+    if (!Document::sax_parse(first, last, &builder)) {
         const auto [line, column] = LineAndColumn(text, builder.faultAt);
-        throw DataError(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
-                        builder.fault);
+        throw JsonParseError(file, builder.kind, line, column, builder.Path(), std::move(builder.detail),
+                             maxDepth);
     }
     return doc;
 }
+
+template Json JsonReader::ParseDocument<Json>(std::string_view, const std::string&, size_t);
+template OrderedJson JsonReader::ParseDocument<OrderedJson>(std::string_view, const std::string&, size_t);
 
 void JsonReader::Expected(std::string_view what) const {
     Fail("expected " + std::string(what) + ", got " + JsonShown(*value_));

@@ -11,7 +11,8 @@
 //
 // Parsing refuses, with the file, line and column: broken JSON, a number too large
 // for a double, nesting deeper than kMaxDepth and a key given twice in one object.
-// Columns count bytes from 1.
+// Columns count bytes from 1. Readers that word their own messages (a command's
+// output) catch JsonParseError, which keeps the parts of the place apart.
 
 #include "platform/core/DataError.h"
 
@@ -31,26 +32,36 @@
 namespace platform {
 
 using Json = nlohmann::json;
+// A document that keeps each object's keys in file order. Parsing appends each key
+// in constant time, though a lookup by key searches the object: for readers that
+// walk their objects (a map save's scenes, in the order the save keeps).
+using OrderedJson = nlohmann::ordered_json;
 
 // "an integer", "a string", ... for messages.
 std::string JsonKindName(const Json& j);
 // The kind and the value, shortened: "a string \"fast\"".
 std::string JsonShown(const Json& j);
 // The number as a float when it is within float's range (nothing for other values).
-std::optional<float> JsonFloat(const Json& j);
+template <class Document>
+std::optional<float> JsonFloat(const Document& j) {
+    if (!j.is_number()) return std::nullopt;
+    const double d = j.template get<double>();
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return std::nullopt;
+    return static_cast<float>(d);
+}
 // The number as a T when it is whole and within T's range (3.0 counts as 3).
-template <class T>
-std::optional<T> JsonInteger(const Json& j) {
+template <class T, class Document>
+std::optional<T> JsonInteger(const Document& j) {
     static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>);
     if (j.is_number_unsigned()) {
-        const auto u = j.get<Json::number_unsigned_t>();
+        const auto u = j.template get<typename Document::number_unsigned_t>();
         if (std::in_range<T>(u)) return static_cast<T>(u);
     } else if (j.is_number_integer()) {
-        const auto i = j.get<Json::number_integer_t>();
+        const auto i = j.template get<typename Document::number_integer_t>();
         if (std::in_range<T>(i)) return static_cast<T>(i);
     } else if (j.is_number_float()) {
         // T's range is [min, 2^digits), both ends exact in a double.
-        const double d = j.get<double>();
+        const double d = j.template get<double>();
         const double lo = static_cast<double>(std::numeric_limits<T>::min());
         const double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
         if (d == std::floor(d) && d >= lo && d < end) return static_cast<T>(d);
@@ -60,15 +71,41 @@ std::optional<T> JsonInteger(const Json& j) {
 // "an integer from -2147483648 to 2147483647"
 std::string IntegerRangeText(long long lo, unsigned long long hi);
 
+// A text that is not a document. The message reads "FILE:LINE:COLUMN: what is wrong";
+// the parts stay apart for readers that word their own.
+class JsonParseError : public DataError {
+public:
+    enum class Kind {
+        NotJson,         // detail: the parser's reason
+        NumberTooLarge,  // detail: the number as written
+        TooDeep,         // detail: empty
+        KeyTwice,        // detail: the key
+    };
+    JsonParseError(const std::string& file, Kind kind, size_t line, size_t column, std::string path,
+                   std::string detail, size_t maxDepth);
+
+    Kind kind;
+    size_t line, column;  // from 1; a fault at the end of the text is one past its last byte
+    // The keys and items leading to the innermost object or array open at the fault,
+    // as "scenes.Nivel1.fog_reveal[3]"; empty at the top of the document.
+    std::string path;
+    std::string detail;
+};
+
 class JsonReader {
 public:
     // Objects and arrays nest at most this deep in a file.
     static constexpr size_t kMaxDepth = 256;
     static constexpr float kFloatMax = std::numeric_limits<float>::max();
 
-    // DataError "FILE: the file cannot be read" or "FILE:LINE:COLUMN: what is wrong".
+    // DataError "FILE: the file cannot be read", or JsonParseError.
     static Json ReadFile(const std::string& file);
-    static Json Parse(std::string_view text, const std::string& file);
+    static Json Parse(std::string_view text, const std::string& file) {
+        return ParseDocument<Json>(text, file, kMaxDepth);
+    }
+    // Either kind of document (Json or OrderedJson), nesting at most `maxDepth` deep.
+    template <class Document>
+    static Document ParseDocument(std::string_view text, const std::string& file, size_t maxDepth);
 
     JsonReader(const Json& value, DataPlace place) : value_(&value), place_(std::move(place)) {}
     const Json& json() const { return *value_; }

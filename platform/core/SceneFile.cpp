@@ -336,9 +336,10 @@ private:
         if (!fields.is_object()) Fail("an object of field values", fields);
         for (const auto& [name, value] : fields.items()) {
             field = name;
-            if (overriding)
-                std::erase_if(pending_,
-                              [&](const Pending& p) { return p.owner == &target && p.field == name; });
+            if (overriding)  // a plain reference: clang before 16 cannot capture a structured binding
+                std::erase_if(pending_, [&, &fieldName = name](const Pending& p) {
+                    return p.owner == &target && p.field == fieldName;
+                });
             fieldOwner_ = &target;
             fieldName_ = name;
             const bool known = ReadObjectField(target, type, name, value, *this);

@@ -8,7 +8,8 @@
 // 0..0.9 and holds it at 0.9 until allowSceneActivation is set; then it replaces
 // the old one and progress reaches 1. A missing or bad scene file is reported at the
 // end of a later frame (error() and the completion call) and nothing of it is
-// loaded: the old scene stays.
+// loaded: the old scene stays. Every scene that loads is logged by name
+// ("SceneManager:: loaded 'Nivel0'"), before the scene-loaded handlers run.
 
 #include "platform/core/Scene.h"
 

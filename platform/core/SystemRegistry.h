@@ -12,10 +12,12 @@
 namespace platform {
 
 // Where a system sits in the engine's list, which is the order each frame-loop hook
-// visits them (see Component.h): devices feed input before anyone steps, physics
-// steps before agents move, the UI lays out before the renderer draws it, and the
-// mixer hears the frame last.
-enum class SystemStage : int { InputDevices, Physics, Navigation, Ui, Render, Audio };
+// visits them (see Component.h): devices feed input before anyone steps, the
+// services hand over what arrived (web answers, SDK events) before Start and
+// Update, physics steps before agents move, figures are posed where their agents
+// took them, the UI lays out before the renderer draws it, and the mixer hears the
+// frame last.
+enum class SystemStage : int { InputDevices, Services, Physics, Navigation, Animation, Ui, Render, Audio };
 
 // Adds a module's systems to an engine, or nothing when the module has no part in
 // this kind of run (no renderer headless, for example).

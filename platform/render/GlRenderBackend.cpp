@@ -46,6 +46,9 @@ struct GlTexture final : Texture::GpuSlot {
     ~GlTexture() override;
 };
 
+// Vertex colours go to the GPU as four floats each, straight from the mesh's array.
+static_assert(sizeof(Color) == 4 * sizeof(float));
+
 struct GlMesh final : Mesh::GpuSlot {
     std::shared_ptr<GpuLife> life;
     GLuint vao = 0;
@@ -354,13 +357,13 @@ struct GlRenderBackend::Impl {
             glGenBuffers(1, &slot->vbo);
             glGenBuffers(1, &slot->ibo);
         }
-        const bool normals = m.normals.size() == n, uvs = m.uv.size() == n;
+        const bool normals = m.normals.size() == n, uvs = m.uv.size() == n, colors = m.colors.size() == n;
         const size_t posBytes = n * sizeof(Vec3), normalBytes = normals ? n * sizeof(Vec3) : 0;
-        const size_t uvBytes = uvs ? n * sizeof(Vec2) : 0;
+        const size_t uvBytes = uvs ? n * sizeof(Vec2) : 0, colorBytes = colors ? n * sizeof(Color) : 0;
         glBindVertexArray(slot->vao);
         glBindBuffer(GL_ARRAY_BUFFER, slot->vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(posBytes + normalBytes + uvBytes), nullptr,
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(posBytes + normalBytes + uvBytes + colorBytes),
+                     nullptr, GL_STATIC_DRAW);
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(posBytes), m.vertices.data());
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
@@ -380,6 +383,15 @@ struct GlRenderBackend::Impl {
                                   reinterpret_cast<const void*>(posBytes + normalBytes));
         } else {
             glDisableVertexAttribArray(2);
+        }
+        if (colors) {
+            const size_t offset = posBytes + normalBytes + uvBytes;
+            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset),
+                            static_cast<GLsizeiptr>(colorBytes), m.colors.data());
+            glEnableVertexAttribArray(3);
+            glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<const void*>(offset));
+        } else {
+            glDisableVertexAttribArray(3);
         }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->ibo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)),
@@ -587,9 +599,10 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(std::string& error) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                           reinterpret_cast<const void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
-    // What meshes without normals or texture coordinates read.
+    // What meshes without normals, texture coordinates or colours read.
     glVertexAttrib3f(1, 0.0f, 1.0f, 0.0f);
     glVertexAttrib2f(2, 0.0f, 0.0f);
+    glVertexAttrib4f(3, 1.0f, 1.0f, 1.0f, 1.0f);
     im.unlit.ambient = Color::white();
     return backend;
 }

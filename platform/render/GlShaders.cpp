@@ -13,6 +13,7 @@ constexpr std::string_view kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
@@ -20,10 +21,12 @@ uniform vec4 _MainTex_ST;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
+out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorldPos = world.xyz;
     vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
     // Mesh coordinates have v growing upwards; pictures are stored top row first.
     vUv = vec2(aUv.x, 1.0 - aUv.y) * _MainTex_ST.xy + _MainTex_ST.zw;
     gl_Position = uViewProj * world;
@@ -35,11 +38,13 @@ uniform float uFlipY;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
+out vec4 vColor;
 void main() {
     // One triangle covering the whole target; no vertex buffer needed.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vWorldPos = vec3(0.0);
     vNormal = vec3(0.0, 0.0, -1.0);
+    vColor = vec4(1.0);
     // v = 0 is the top of the picture; on the screen that is the last row.
     vUv = vec2(p.x, mix(p.y, 1.0 - p.y, uFlipY));
     gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
@@ -53,6 +58,7 @@ constexpr std::string_view kSceneInputs = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec2 vUv;
+in vec4 vColor;  // the mesh's own colours (lines), white for most meshes
 out vec4 fragColor;
 uniform vec3 uCameraPos;
 uniform vec4 uFogColor;
@@ -109,7 +115,7 @@ vec3 toneMap(vec3 c) {
     return filmic(c * kExposure) / filmic(vec3(kWhite));
 }
 void main() {
-    vec4 base = texture(_MainTex, vUv) * _Color;
+    vec4 base = texture(_MainTex, vUv) * _Color * vColor;
     vec3 albedo = toLinear(base.rgb);
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
@@ -161,7 +167,7 @@ constexpr std::string_view kUnlit = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 void main() {
-    vec4 c = texture(_MainTex, vUv) * _Color;
+    vec4 c = texture(_MainTex, vUv) * _Color * vColor;
     fragColor = vec4(toDisplay(applyFog(toLinear(c.rgb))), c.a);
 }
 )";

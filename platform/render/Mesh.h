@@ -22,6 +22,8 @@ public:
     std::vector<Vec3> vertices;
     std::vector<Vec3> normals;
     std::vector<Vec2> uv;
+    // Optional, one per vertex: tints the material's colour (white when absent).
+    std::vector<Color> colors;
     std::vector<uint32_t> indices;  // three per triangle
 
     const Bounds& bounds() const { return bounds_; }

@@ -69,6 +69,8 @@ std::unique_ptr<Mesh> MeshBuilder::Named(std::string_view name) {
     } else if (name == "Door") {
         b.AddBox({0.45f, 1.025f, 0}, {0.9f, 2.05f, 0.045f});
         for (float z : {-0.045f, 0.045f}) b.AddSphere({0.8f, 1.0f, z}, 0.035f);
+    } else if (name == "DoorOpen") {
+        b.Add(*Named("Door"), glm::mat4_cast(Rotation::Euler({0.0f, -75.0f, 0.0f})));
     } else if (name == "Figure") {
         for (float x : {-0.11f, 0.11f}) b.AddCapsule({x, 0.45f, 0}, 0.9f, 0.08f);  // legs
         b.AddCapsule({0, 1.15f, 0}, 0.7f, 0.19f);                                  // body

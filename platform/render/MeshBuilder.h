@@ -4,7 +4,9 @@
 //   "mesh/Table" (1.4 x 0.75 x 0.8 m), "mesh/Chair" (back towards -z),
 //   "mesh/Wardrobe" (1.2 x 2 x 0.6 m, doors facing +z), "mesh/Bed" (1 x 2 m, head at -z),
 //   "mesh/Door" (0.9 x 2.05 m slab; the origin is the bottom of the hinge side, so
-//   turning the object about y swings it), "mesh/Figure" (a 1.8 m standing person).
+//   turning the object about y swings it), "mesh/DoorOpen" (that slab swung 75 degrees
+//   about its hinge towards +z: the door standing open, seen from -z),
+//   "mesh/Figure" (a 1.8 m standing person).
 // Unlike the primitives these stand on their origin: y = 0 is the floor.
 
 #include "platform/math/Math.h"

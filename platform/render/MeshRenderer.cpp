@@ -37,6 +37,11 @@ bool MeshRenderer::GetWorldBounds(Bounds& out) const {
     return true;
 }
 
+const Mesh* MeshRenderer::DrawnMesh(const Camera&, Mat4& model) {
+    model = transform()->localToWorldMatrix();
+    return mesh();
+}
+
 VELMOOR_COMPONENT(MeshRenderer, Renderer) {}
 
 }  // namespace platform

@@ -13,6 +13,7 @@ public:
     // The mesh it draws, or nullptr without a MeshFilter (or mesh).
     Mesh* mesh() const;
     bool GetWorldBounds(Bounds& out) const override;
+    const Mesh* DrawnMesh(const Camera& camera, Mat4& model) override;
 
 private:
     mutable Ref<MeshFilter> filter_;

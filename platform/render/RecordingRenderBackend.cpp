@@ -43,9 +43,10 @@ void RecordingRenderBackend::Clear(Texture*, const Color&) {
     ++clears;
 }
 
-void RecordingRenderBackend::DrawTexture(Texture* target, const Vec4& rect, Texture* texture, const Material*,
-                                         float rotationDegrees) {
-    drawTextures.push_back({target, rect, texture, rotationDegrees});
+void RecordingRenderBackend::DrawTexture(Texture* target, const Vec4& rect, Texture* texture,
+                                         const Material* material, float rotationDegrees) {
+    drawTextures.push_back(
+        {target, rect, texture, rotationDegrees, material ? material->properties : MaterialProperties()});
 }
 
 void RecordingRenderBackend::DrawUi(const UiDrawList& list, Vec2) {

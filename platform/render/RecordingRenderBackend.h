@@ -1,7 +1,8 @@
 #pragma once
 // A back end that draws nothing and writes down what it was asked to draw, for
-// tests: which cameras drew which renderers into which target, every blit with
-// the material's properties as they were at that moment, and the UI batches.
+// tests: which cameras drew which renderers into which target, every blit and 2D
+// drawing with the material's properties as they were at that moment, and the UI
+// batches.
 
 #include "platform/render/Material.h"
 #include "platform/render/RenderBackend.h"
@@ -31,6 +32,7 @@ public:
         Vec4 rect{0.0f};
         Texture* texture = nullptr;
         float rotation = 0.0f;
+        MaterialProperties properties;  // a copy, as they were when drawn (none without a material)
     };
 
     std::vector<View> views;

@@ -9,8 +9,9 @@
 #include "platform/render/ImageEffect.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 
@@ -121,8 +122,9 @@ void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
         r->seenThisFrame_ = true;
         ++drawnThisFrame_;
         if (!backend_) continue;
-        auto* meshRenderer = r->As<MeshRenderer>();
-        if (!meshRenderer) continue;
+        Mat4 model(1.0f);
+        const Mesh* mesh = r->DrawnMesh(camera, model);
+        if (!mesh) continue;
         const Material* material = r->sharedMaterial();
         if (!material || !material->shader) {
             if (!defaultMaterial_) defaultMaterial_ = Material::Create(Shader::Find("Standard"), "Default");
@@ -130,9 +132,9 @@ void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
         }
         DrawItem item;
         item.renderer = r;
-        item.mesh = meshRenderer->mesh();
+        item.mesh = mesh;
         item.material = material;
-        item.model = r->transform()->localToWorldMatrix();
+        item.model = model;
         item.layer = layer;
         item.viewDepth = Vec::Dot(box.center - eye, forward);
         (material->shader->blend() == BlendMode::Opaque ? items_ : transparent_).push_back(item);
@@ -163,15 +165,21 @@ void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
 
 void RenderSystem::DrawCamera(Camera& camera) {
     Texture* output = camera.targetTexture.get();
-    std::vector<ImageEffect*> effects;
-    for (ImageEffect* e : camera.gameObject()->GetComponents<ImageEffect>())
-        if (e->isActiveAndEnabled()) effects.push_back(e);
-    if (effects.empty()) {
+    // One list of effects per nesting depth, kept from frame to frame so a steady
+    // frame allocates nothing; read by index, as a nested camera may grow the lists.
+    const size_t depth = static_cast<size_t>(nesting_);
+    if (effectLists_.size() <= depth) effectLists_.resize(depth + 1);
+    effectLists_[depth].clear();
+    camera.gameObject()->ForEachComponent<ImageEffect>([&](ImageEffect& e) {
+        if (e.isActiveAndEnabled()) effectLists_[depth].push_back(&e);
+    });
+    const size_t count = effectLists_[depth].size();
+    if (count == 0) {
         DrawInto(camera, output, false);
         return;
     }
     // A camera drawn from inside another camera's effect gets its own targets.
-    const size_t base = static_cast<size_t>(nesting_) * 2;
+    const size_t base = depth * 2;
     ++nesting_;
     const Vec2 size = output
                           ? Vec2(static_cast<float>(output->width()), static_cast<float>(output->height()))
@@ -179,9 +187,9 @@ void RenderSystem::DrawCamera(Camera& camera) {
     Texture* source = EffectTarget(base, size);
     DrawInto(camera, source, true);
     Engine& engine = Engine::Get();
-    for (size_t i = 0; i < effects.size(); ++i) {
-        Texture* destination = i + 1 == effects.size() ? output : EffectTarget(base + (i + 1) % 2, size);
-        ImageEffect* effect = effects[i];
+    for (size_t i = 0; i < count; ++i) {
+        Texture* destination = i + 1 == count ? output : EffectTarget(base + (i + 1) % 2, size);
+        ImageEffect* effect = effectLists_[depth][i];
         engine.CallHook(effect, "OnRenderImage", [&] { effect->OnRenderImage(source, destination); });
         source = destination;
     }

@@ -18,6 +18,7 @@
 namespace platform {
 
 class Camera;
+class ImageEffect;
 class Light;
 class Material;
 class Renderer;
@@ -55,6 +56,7 @@ private:
     Texture* EffectTarget(size_t index, Vec2 size);
 
     std::vector<std::unique_ptr<Texture>> effectTargets_;
+    std::vector<std::vector<ImageEffect*>> effectLists_;  // the enabled effects of a camera, by nesting depth
     std::vector<DrawItem> items_;
     std::vector<DrawItem> transparent_;
     // This frame's cameras and renderers, held weakly: a handler may end a scene.

@@ -23,6 +23,10 @@ void Renderer::OnDestroy() {
     std::erase(AwakeRenderers(), this);
 }
 
+const Mesh* Renderer::DrawnMesh(const Camera&, Mat4&) {
+    return nullptr;
+}
+
 Material* Renderer::sharedMaterial() const {
     return sharedMaterials.empty() ? nullptr : sharedMaterials.front().get();
 }

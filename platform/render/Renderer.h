@@ -14,6 +14,9 @@
 
 namespace platform {
 
+class Camera;
+class Mesh;
+
 class Renderer : public Behaviour {
 public:
     std::vector<Ref<Material>> sharedMaterials;
@@ -29,6 +32,10 @@ public:
     bool isVisible() const { return visible_; }
     // The world-space box around what it draws; false when it draws nothing.
     virtual bool GetWorldBounds(Bounds& out) const = 0;
+    // What `camera` draws of it this frame: the mesh, with the matrix that takes it
+    // to world space in `model`; nullptr when there is nothing to draw. Asked once
+    // per camera that sees it, so a renderer may shape its mesh to each view.
+    virtual const Mesh* DrawnMesh(const Camera& camera, Mat4& model);
 
     // Awake renderers, in the order they woke.
     static const std::vector<Renderer*>& allRenderers();

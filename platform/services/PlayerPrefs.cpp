@@ -4,14 +4,12 @@
 #include "platform/core/DurableFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
+#include "platform/services/detail/DamagedFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <climits>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <map>
 #include <variant>
@@ -36,15 +34,8 @@ PrefsState& State() {
 }
 
 void MoveAside(const std::string& path, const std::string& reason) {
-    const auto stamp =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    // Two damaged files within one second must not overwrite each other.
-    std::string aside = path + ".damaged-" + std::to_string(stamp);
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(aside, ec); ++n)
-        aside = path + ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
-    if (std::rename(path.c_str(), aside.c_str()) == 0)
+    const std::string aside = detail::MoveDamagedFileAside(path);
+    if (!aside.empty())
         Debug::LogError("PlayerPrefs:: the preference file " + path + " is damaged (" + reason +
                         "); it was moved to " + aside + " and play starts from the defaults.");
     else

@@ -1,11 +1,14 @@
 // A steady frame of the test room, headless as the program runs it, allocates
-// nothing: this program replaces the global allocator with one that counts, and
-// keeps the call stacks of the first few allocations it sees so a failure says
-// where they come from.
+// nothing, with or without the madness glitch on the camera: this program replaces the global allocator with
+// one that counts, and keeps the call stacks of the first few allocations it sees so a failure says where
+// they come from.
 #include "platform/app/Runner.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/RunOptions.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SystemRegistry.h"
+#include "player/Salud.h"
+#include "scares/GlitchEffect.h"
 #include "support/TestSupport.h"
 
 #include <atomic>
@@ -96,14 +99,29 @@ namespace {
 
 using namespace platform;
 
-class SteadyFrameTest : public velmoor_test::EngineTest {};
+// The room as it starts, and with the madness glitch running on the camera.
+struct SteadyCase {
+    const char* name;
+    bool madness;
+};
 
-TEST_F(SteadyFrameTest, TheTestRoomAllocatesNothingOnceItHasSettled) {
+class SteadyFrameTest : public velmoor_test::EngineTest, public ::testing::WithParamInterface<SteadyCase> {};
+
+TEST_P(SteadyFrameTest, TheTestRoomAllocatesNothingOnceItHasSettled) {
     RunOptions headless;
     headless.headless = true;
     Runner::LoadProject();
     SystemRegistry::InstallAll(*engine, headless);
     ASSERT_EQ(SceneManager::LoadSceneNow("TestRoom"), "");
+    if (GetParam().madness) {
+        Frames(1);
+        auto* salud = GameObject::Find("Player")->GetComponent<orvane::Salud>();
+        salud->EmpiezaMadness();
+        GlitchEffect* glitch = salud->mindGlich.get();
+        ASSERT_TRUE(glitch && glitch->enabled());
+        glitch->intensity = glitch->flipIntensity = 1.0f;
+        glitch->colorIntensity = 0.5f;
+    }
     Frames(60);  // the first second: things settle, buffers find their size
     void* warm[1];
     backtrace(warm, 1);  // its first call loads the unwinder, which allocates
@@ -120,8 +138,13 @@ TEST_F(SteadyFrameTest, TheTestRoomAllocatesNothingOnceItHasSettled) {
             backtrace_symbols_fd(stacks[i], stackDepths[i], STDERR_FILENO);
         }
     EXPECT_EQ(n, 0) << static_cast<double>(n) / kFrames << " allocations per frame";
-    EXPECT_EQ(engine->time().frameCount, 60 + kFrames);
+    EXPECT_EQ(engine->time().frameCount, (GetParam().madness ? 61 : 60) + kFrames);
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, SteadyFrameTest,
+                         ::testing::Values(SteadyCase{"AsItStarts", false},
+                                           SteadyCase{"WithTheGlitch", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -2,20 +2,17 @@
 // generic decoder gives a graph or a DecodeError; a graph it gives writes out
 // and reads back to the same stream; and the map layer binds it or refuses it with a
 // reason, and what it binds saves and loads to the same bytes.
+#include "FuzzTargets.h"
 #include "map/MapData.h"
 #include "map/MapSaveFormat.h"
 #include "platform/nrbf/Decoder.h"
 #include "platform/nrbf/Encoder.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+void velmoor_fuzz::NrbfDecoder(std::string_view bytes) {
     using namespace platform::nrbf;
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     // The game's own reading, which also fills in member types left out of the stream.
     try {
         MapSaveFormat::Decode(bytes);
@@ -25,18 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         graph = Decode(bytes);
     } catch (const DecodeError&) {
-        return 0;
+        return;
     }
     const std::string once = Encode(graph);
-    if (Encode(Decode(once)) != once) __builtin_trap();
+    Require(Encode(Decode(once)) == once);
 
     std::shared_ptr<MapData> map;
     try {
         map = MapSaveFormat::FromGraph(graph);
     } catch (const std::runtime_error&) {
-        return 0;
+        return;
     }
     const std::string saved = MapSaveFormat::Encode(*map);
-    if (MapSaveFormat::Encode(*MapSaveFormat::Decode(saved)) != saved) __builtin_trap();
-    return 0;
+    Require(MapSaveFormat::Encode(*MapSaveFormat::Decode(saved)) == saved);
 }

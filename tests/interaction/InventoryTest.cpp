@@ -7,6 +7,7 @@
 #include "interaction/ObjectTypeLookup.h"
 #include "platform/services/Localization.h"
 #include "player/CamController.h"
+#include "player/Salud.h"
 
 #include <gmock/gmock.h>
 
@@ -238,13 +239,16 @@ TEST_F(InventoryTest, TheLookupNamesEachTypesTemplate) {
     EXPECT_EQ(ObjectTypeLookup::InventoryResourcePath, "InventoryItems/");
 }
 
-TEST_F(InventoryTest, APickedUpBatteryBecomesASpare) {
+TEST_F(InventoryTest, APickedUpBatteryOrMilkJoinsThePlayersStock) {
     GameObject* handler = GameObject::Create("Battery");
     auto* consume = handler->AddComponent<AutoConsumo>();
     const int before = cam->qtBatery;
     consume->ConsumeLinterna();
     EXPECT_EQ(cam->qtBatery, before + 1);
-    consume->ConsumeLeche();  // without the stamina component nothing happens
+    auto* salud = player->GetComponent<Salud>();
+    const int milk = salud->milQty;
+    consume->ConsumeLeche();
+    EXPECT_EQ(salud->milQty, milk + 1);
 }
 
 }  // namespace

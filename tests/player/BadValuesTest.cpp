@@ -1,9 +1,10 @@
 // Values a scene may give that would break the player for good (a zero divisor, a
-// move that never ends, a battery that never or at once runs out, a look that is
-// not a number): each is reported once and a safe value kept, and the player works.
+// move that never ends, a battery or a meter that never or at once runs out, a look
+// that is not a number): each is reported once and a safe value kept, and the player works.
 #include "PlayerWorld.h"
 #include "platform/core/Input.h"
 #include "platform/ui/Image.h"
+#include "player/Salud.h"
 
 #include <gmock/gmock.h>
 
@@ -21,7 +22,15 @@ namespace {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // What the player is then seen to do well.
-enum class Works { Crouching, Docking, ABatteryOfAMinute, Walking, LookingAround };
+enum class Works {
+    Crouching,
+    Docking,
+    ABatteryOfAMinute,
+    Walking,
+    LookingAround,
+    RunningHalfAMinute,
+    Madness
+};
 
 struct BadValueRow {
     const char* name;
@@ -67,6 +76,24 @@ protected:
         EXPECT_TRUE(std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z));
         EXPECT_GT(player->transform()->position().z, 1.5f);
     }
+    // Running empties a full stamina meter in 30 s.
+    void RunningHalfAMinute() {
+        auto* salud = player->GetComponent<orvane::Salud>();
+        salud->Correr();
+        Seconds(29.8);
+        EXPECT_TRUE(salud->corriendo);
+        Seconds(0.4);
+        EXPECT_FALSE(salud->corriendo);
+    }
+    // The madness meter is half empty 50 s after it starts.
+    void Madness() {
+        auto* salud = player->GetComponent<orvane::Salud>();
+        auto* meter = GameObject::Create("Sanity")->AddComponent<Image>();
+        salud->imgSanity = meter;
+        salud->EmpiezaMadness();
+        Seconds(50.0);
+        EXPECT_NEAR(meter->fillAmount, 0.5f, 0.002f);
+    }
     // Looks that are not numbers, by drag and by the look axes, then a good one.
     void LookingAround() {
         cam->ChgSensible(5.0f);
@@ -108,6 +135,12 @@ TEST_P(BadValues, AreReportedOnceAndASafeValueKept) {
         case Works::LookingAround:
             LookingAround();
             break;
+        case Works::RunningHalfAMinute:
+            RunningHalfAMinute();
+            break;
+        case Works::Madness:
+            Madness();
+            break;
     }
     const Vec3 p = player->transform()->position();
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
@@ -123,6 +156,10 @@ std::function<void(velmoor_test::PlayerRig&)> OnControl(F set) {
 template <class F>
 std::function<void(velmoor_test::PlayerRig&)> OnCamera(F set) {
     return [set](velmoor_test::PlayerRig& rig) { set(*rig.cam); };
+}
+template <class F>
+std::function<void(velmoor_test::PlayerRig&)> OnMeters(F set) {
+    return [set](velmoor_test::PlayerRig& rig) { set(*rig.player->GetComponent<orvane::Salud>()); };
 }
 
 constexpr const char* kNoDivisor =
@@ -141,6 +178,10 @@ constexpr const char* kNaNBattery =
     "CamController:: 'Main Camera' has waitTime nan, which must be a positive number; using 60.";
 constexpr const char* kNoBattery =
     "CamController:: 'Main Camera' has waitTime 0, which must be a positive number; using 60.";
+constexpr const char* kNoRunTime =
+    "Salud:: 'Player' has waitTimeSpeed 0, which must be a positive number; using 30.";
+constexpr const char* kNaNMadness =
+    "Salud:: 'Player' has waitMadness nan, which must be a positive number; using 10.";
 constexpr const char* kBadLook =
     "CamController:: 'Main Camera' was given a look that is not a number; it is ignored and the view stays "
     "as it was.";
@@ -164,7 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Works::ABatteryOfAMinute},
         BadValueRow{"NoBattery", kNoBattery, OnCamera([](CamController& c) { c.waitTime = 0; }),
                     Works::ABatteryOfAMinute},
-        BadValueRow{"LookNotANumber", kBadLook, [](velmoor_test::PlayerRig&) {}, Works::LookingAround}),
+        BadValueRow{"LookNotANumber", kBadLook, [](velmoor_test::PlayerRig&) {}, Works::LookingAround},
+        BadValueRow{"NoRunTime", kNoRunTime, OnMeters([](orvane::Salud& s) { s.waitTimeSpeed = 0; }),
+                    Works::RunningHalfAMinute},
+        BadValueRow{"MadnessNaN", kNaNMadness, OnMeters([](orvane::Salud& s) { s.waitMadness = kNaN; }),
+                    Works::Madness}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -351,7 +351,6 @@ TEST_F(FlashlightTest, SwitchingOnAnEmptyFlashlightAsksForTheRechargeInstead) {
     EXPECT_TRUE(cam->tengoBateria);
     EXPECT_EQ(gauge->sprite.get(), charged);
     EXPECT_FALSE(loader->haveFlashempty);
-    EXPECT_FALSE(orvane::registered::GetBool(loader, orvane::seams::LoadLevelScript_haveFlashempty, true));
 }
 
 TEST_F(FlashlightTest, AnEmptyFlashlightTakenAtLevelStartShowsTheOffer) {

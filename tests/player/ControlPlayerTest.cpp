@@ -9,6 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "player/Salud.h"
 
 #include <gmock/gmock.h>
 
@@ -22,6 +23,12 @@ namespace {
 
 class ControlPlayerTest : public velmoor_test::PlayerWorld {
 protected:
+    // The controller on its own: the stamina meter, which sets the run every frame
+    // (its own tests cover the speeds it gives), stays out of the way.
+    ControlPlayerTest()
+        : PlayerWorld([](velmoor_test::PlayerRig& parts) {
+              parts.player->GetComponent<orvane::Salud>()->SetEnabled(false);
+          }) {}
     void PressCrouch() {
         engine->input().SetButton("Crouch", true);
         Frames(1);

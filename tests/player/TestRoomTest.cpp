@@ -1,7 +1,7 @@
 // The test room as the program loads it: every floor kind sounds its footsteps,
 // the ladder leads to the loft, the crawl space keeps a crouched player down, the
-// crate can be pushed, and the HUD drives running, the flashlight, the look speed
-// and the black overlay.
+// crate can be pushed, and the HUD drives running, the flashlight, the look speed,
+// the black overlay and the madness meter.
 #include "platform/app/Runner.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/RecordingAudioBackend.h"
@@ -17,6 +17,8 @@
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
 #include "player/OrviPlayer.h"
+#include "player/Salud.h"
+#include "scares/GlitchEffect.h"
 #include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
@@ -139,20 +141,36 @@ TEST_F(TestRoomTest, TheCrawlSpaceLetsACrouchedPlayerInAndKeepsHimDown) {
     EXPECT_TRUE(log.Contains("el boton funcionaCrawlSlab"));
 }
 
-TEST_F(TestRoomTest, HoldingRunRunsAndLettingGoWalks) {
+TEST_F(TestRoomTest, PressingRunSwitchesRunningOnAndPressingAgainWalks) {
     Stand(0.0f, 4.0f, 180.0f);  // facing the open middle of the room
-    engine->input().SetButton("Run", true);
-    Frames(2);
-    EXPECT_FLOAT_EQ(control->m_WalkSpeedStanding, 4.0f);
+    auto press = [&] {
+        engine->input().SetButton("Run", true);
+        Frames(2);
+        engine->input().SetButton("Run", false);
+        Frames(2);
+    };
+    press();
+    EXPECT_FLOAT_EQ(control->m_WalkSpeedStanding, 4.0f) << "still running after letting go";
     const Vec3 start = player->position();
     engine->input().SetAxis("Vertical", 1.0f);
     engine->RunSeconds(0.5);
     EXPECT_NEAR(glm::distance(Vec2(start.x, start.z), Vec2(player->position().x, player->position().z)), 2.0f,
                 0.1f);
     engine->input().SetAxis("Vertical", 0.0f);
-    engine->input().SetButton("Run", false);
-    Frames(2);
+    press();
     EXPECT_FLOAT_EQ(control->m_WalkSpeedStanding, 2.0f);
+}
+
+TEST_F(TestRoomTest, TheTestPanelHandsOutMilkAndStartsTheMadnessOnTheSanityMeter) {
+    auto* salud = player->GetComponent<orvane::Salud>();
+    Image* sanity = GameObject::Find("Sanity")->GetComponent<Image>();
+    Press("TakeMilk");
+    EXPECT_EQ(salud->milQty, 1);
+    Press("Madness");  // drinks the milk at once; the meter starts falling 5 s later
+    EXPECT_EQ(salud->milQty, 0);
+    engine->RunSeconds(15.0);
+    EXPECT_NEAR(sanity->fillAmount, 0.9f, 0.002f);
+    EXPECT_TRUE(cam->GetComponent<GlitchEffect>()->enabled());
 }
 
 TEST_F(TestRoomTest, TheCrateMovesWhenWalkedInto) {
@@ -164,9 +182,13 @@ TEST_F(TestRoomTest, TheCrateMovesWhenWalkedInto) {
 }
 
 TEST_F(TestRoomTest, TheHudsControlsRunSwitchTheFlashlightSetTheLookSpeedAndFade) {
-    Press("Run");
+    Image* stamina = GameObject::Find("Stamina")->GetComponent<Image>();
+    Press("Stamina");
+    Frames(60);
     EXPECT_FLOAT_EQ(control->m_WalkSpeedStanding, 4.0f);
-    Press("Walk");
+    EXPECT_LT(stamina->fillAmount, 1.0f) << "the run button shows the stamina it spends";
+    Press("Stamina");
+    Frames(1);
     EXPECT_FLOAT_EQ(control->m_WalkSpeedStanding, 2.0f);
 
     Press("TakeFlashlight");

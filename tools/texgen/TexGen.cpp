@@ -3,7 +3,11 @@
 //   carpet.png               worn brown-red carpet: fibres over a woven diamond pattern
 //   concrete.png             grey concrete: mottled, pitted, with hairline cracks
 //   glitch_displacement.png  blocky noise; red and green push the picture sideways and up
-// Every texture tiles seamlessly and is the same on every build (fixed seeds).
+//   guide_arrows.png         a white chevron on clear, pointing along u: the guide path's marching arrows
+//   chapter.png              the loading screen's picture: a papered corridor under
+//                            strip lights, running to a dark doorway
+// Every texture but the picture tiles seamlessly, and each is the same on every
+// build (fixed seeds).
 
 #include <stb_image_write.h>
 
@@ -176,6 +180,74 @@ Image GlitchDisplacement() {
     return img;
 }
 
+// Distance from (u, v) to the segment a-b.
+float SegmentDistance(float u, float v, float au, float av, float bu, float bv) {
+    const float du = bu - au, dv = bv - av;
+    const float t = std::clamp(((u - au) * du + (v - av) * dv) / (du * du + dv * dv), 0.0f, 1.0f);
+    return std::hypot(u - (au + t * du), v - (av + t * dv));
+}
+
+Image GuideArrows() {
+    constexpr int kSize = 64;
+    Image img(kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / kSize,
+                        v = (static_cast<float>(y) + 0.5f) / kSize;
+            const float d = std::min(SegmentDistance(u, v, 0.3f, 0.15f, 0.62f, 0.5f),
+                                     SegmentDistance(u, v, 0.62f, 0.5f, 0.3f, 0.85f));
+            // Soft-edged arms, so the arrows stay smooth when the floor line is seen at a slant.
+            const float coverage = Smooth(std::clamp((0.09f - d) / 0.03f, 0.0f, 1.0f));
+            img.Set(x, y, {1.0f, 1.0f, 1.0f}, coverage);
+        }
+    return img;
+}
+
+// One-point perspective down a corridor 2 m wide and 2.4 m high, seen from its
+// middle: each pixel's ray meets a wall, the floor, the ceiling or the end wall.
+Image Chapter() {
+    const Rgb paper{0.74f, 0.66f, 0.40f}, ink{0.55f, 0.47f, 0.26f}, carpet{0.30f, 0.13f, 0.09f},
+        ceiling{0.55f, 0.54f, 0.50f}, lamp{1.0f, 0.97f, 0.82f};
+    constexpr float kHalfWidth = 1.0f, kHalfHeight = 1.2f, kEnd = 16.0f, kLampEvery = 4.0f;
+    return Paint(512, [&](float u, float v) {
+        const float sx = (u - 0.5f) * 2.0f, sy = (0.5f - v) * 2.0f;
+        const float toWall = sx != 0.0f ? kHalfWidth / std::abs(sx) : 1e9f;
+        const float toFlat = sy != 0.0f ? kHalfHeight / std::abs(sy) : 1e9f;
+        const float z = std::min({toWall, toFlat, kEnd});
+        const float x = sx * z, y = sy * z;
+        Rgb c;
+        bool glowing = false;
+        if (z >= kEnd) {
+            // The end wall, with a doorway into the dark.
+            const bool doorway = std::abs(x) < 0.45f && y < 0.85f;
+            const bool frame = !doorway && std::abs(x) < 0.52f && y < 0.92f;
+            c = doorway ? Rgb{0.01f, 0.01f, 0.01f} : (frame ? Scale(ink, 0.6f) : paper);
+        } else if (toWall < toFlat) {
+            const float stripe = 0.5f + 0.5f * std::cos(z * 6.0f * kPi);
+            c = Mix(paper, ink, 0.3f * stripe);
+            c = Mix(c, Scale(ink, 0.7f),
+                    Smooth(std::clamp((Fbm(z / 16.0f, y / 4.0f, 8, 4, 91) - 0.6f) * 5.0f, 0.0f, 1.0f)));
+        } else if (sy < 0.0f) {
+            c = Scale(carpet, 0.8f + 0.4f * Fbm(x / 2.0f, z / 16.0f, 16, 3, 93));
+        } else {
+            const float along = std::fmod(z, kLampEvery);
+            glowing = std::abs(x) < 0.25f && along > 1.5f && along < 2.3f;
+            c = glowing ? lamp : ceiling;
+        }
+        // Light pools under each strip light, falling off into fog down the corridor.
+        const float along = std::fmod(z + kLampEvery - 1.9f, kLampEvery) - kLampEvery * 0.5f;
+        const float pool = glowing ? 1.0f : 0.35f + 0.65f * std::exp(-along * along * 0.5f);
+        const float fog = std::exp(-z * (glowing ? 0.05f : 0.11f));
+        c = Scale(c, pool * fog);
+        // A dark vignette and film grain.
+        const float edge = std::clamp(1.15f - 0.55f * (sx * sx + sy * sy), 0.0f, 1.0f);
+        const float grain =
+            Random01(static_cast<int>(u * 512), static_cast<int>(v * 512), 97) * 0.05f - 0.025f;
+        c = Scale(c, edge);
+        return Rgb{c.r + grain, c.g + grain, c.b + grain};
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -194,10 +266,9 @@ int main(int argc, char** argv) {
         const char* file;
         Image (*make)();
     };
-    const Job jobs[] = {{"wallpaper.png", Wallpaper},
-                        {"carpet.png", Carpet},
-                        {"concrete.png", Concrete},
-                        {"glitch_displacement.png", GlitchDisplacement}};
+    const Job jobs[] = {{"wallpaper.png", Wallpaper},      {"carpet.png", Carpet},
+                        {"concrete.png", Concrete},        {"glitch_displacement.png", GlitchDisplacement},
+                        {"guide_arrows.png", GuideArrows}, {"chapter.png", Chapter}};
     for (const Job& job : jobs)
         if (!job.make().Write(out / job.file)) {
             std::fprintf(stderr, "texgen: cannot write %s\n", (out / job.file).string().c_str());

@@ -444,13 +444,17 @@ private:
                 }
             }
         for (const auto& [key, mask] : faces) {
-            const auto [surface, height, up] = key;
+            // Named one by one: a lambda cannot capture structured bindings before clang 16.
+            const int surface = std::get<0>(key);
+            const float height = std::get<1>(key);
+            const bool up = std::get<2>(key);
             MergeRectangles(mask, g.width, g.height, [&](int c, int r, int w, int h) {
                 AddFlatQuad(g, surface, Elevation(g) + height, up, c, r, w, h);
             });
         }
         for (const auto& [key, mask] : boxes) {
-            const auto [surface, lo, hi] = key;
+            const int surface = std::get<0>(key);
+            const float lo = std::get<1>(key), hi = std::get<2>(key);
             MergeRectangles(mask, g.width, g.height, [&](int c, int r, int w, int h) {
                 const float x0 = X(g, c), x1 = X(g, c + w), z0 = Z(g, r + h), z1 = Z(g, r);
                 out_.surfaces[static_cast<size_t>(surface)].boxes.push_back(

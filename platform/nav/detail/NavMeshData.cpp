@@ -20,10 +20,7 @@ constexpr int kMaxLayersPerTile = 4;
 constexpr int kMaxBakeThreads = 8;
 constexpr int kMaxObstacles = 256;
 constexpr int kQueryNodes = 4096;
-constexpr float kMaxEdgeLength = 12.0f;  // metres
 constexpr float kMaxSimplificationError = 1.3f;
-constexpr int kMinRegionSide = 4;     // cells: islands smaller than this square are dropped
-constexpr int kMergeRegionSide = 20;  // cells
 // Keeps tile rebuilds from looping forever if Detour never reports being done.
 constexpr int kMaxUpdateRounds = 1024;
 

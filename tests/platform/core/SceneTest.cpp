@@ -127,6 +127,18 @@ TEST_F(SceneTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_EQ(GameObject::Find("InOne"), nullptr);
 }
 
+TEST_F(SceneTest, EveryLoadIsLoggedByNameBeforeTheHandlersHearOfIt) {
+    std::vector<std::string> heard;
+    SceneManager::AddSceneLoaded([&](Scene&, LoadSceneMode) { heard = log.Messages(); });
+    ASSERT_EQ(SceneManager::LoadSceneNow("One"), "");
+    EXPECT_THAT(heard, ::testing::ElementsAre("SceneManager:: loaded 'One'"));
+    auto op = SceneManager::LoadSceneAsync("Two");
+    FramesUntil([&] { return op->isDone(); });
+    EXPECT_THAT(heard, ::testing::ElementsAre("SceneManager:: loaded 'One'", "SceneManager:: loaded 'Two'"));
+    EXPECT_THAT(log.Messages(),
+                ::testing::ElementsAre("SceneManager:: loaded 'One'", "SceneManager:: loaded 'Two'"));
+}
+
 TEST_F(SceneTest, AnAdditiveBackgroundLoadKeepsTheOldSceneAndReportsItsEndOnce) {
     ASSERT_EQ(SceneManager::LoadSceneNow("One"), "");
     auto op = SceneManager::LoadSceneAsync("Two", LoadSceneMode::Additive);

@@ -1,6 +1,6 @@
 // The OpenGL renderer drawing real pictures on a virtual display (Xvfb, Mesa's
 // software renderer): light where the flashlight points, cameras on top of each
-// other, render textures on materials and in the UI, the glitch pass, 2D painting
+// other, lines, render textures on materials and in the UI, the glitch pass, 2D painting
 // into render textures, the notice of a scene without a camera, and the program's
 // own --screenshot of its start scene and of replayed runs.
 #include "RenderTestScene.h"
@@ -15,6 +15,7 @@
 #include "platform/render/GlRenderBackend.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/ImageEffect.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/UiDrawList.h"
@@ -286,6 +287,63 @@ TEST_F(DrawingTest, RenderTexturesShowTheRightWayUpOnMaterialsAndInTheUi) {
     EXPECT_GT(MeanAround(*shot, lower.x, lower.y).b, 0.8f);
     EXPECT_GT(MeanAround(*shot, 32, kHeight - 16).r, 0.8f) << "UI image, upper half";
     EXPECT_GT(MeanAround(*shot, 32, kHeight - 48).b, 0.8f) << "UI image, lower half";
+}
+
+// Seen from straight above: a path lying on the floor with its colours running from
+// red to blue, a line turned to face the camera, and a striped picture repeating
+// once a metre that marches along the path with the clock.
+TEST_F(DrawingTest, LinesAreRibbonsInTheirColoursWithTheirPictureMarchingAlong) {
+    Camera* cam = MakeCamera("Above", Vec3(0, 5, 0), Vec3(90, 0, 0));
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    auto line = [](const char* name, Vec3 from, Vec3 to, Material* material) {
+        auto* go = GameObject::Create(name);
+        auto* l = go->AddComponent<LineRenderer>();
+        l->SetPositions({from, to});
+        l->startWidth = l->endWidth = 0.5f;
+        l->SetSharedMaterial(material);
+        return l;
+    };
+    LineRenderer* path =
+        line("Path", Vec3(-2, 0, 0), Vec3(2, 0, 0), ColoredMaterial("Unlit", Color::white()));
+    path->transform()->SetEulerAngles(Vec3(90, 0, 0));
+    path->alignment = LineAlignment::TransformZ;
+    path->startColor = Color::red();
+    path->endColor = Color(0, 0, 1);
+    line("Facing", Vec3(-2, 0, 1.5f), Vec3(2, 0, 1.5f), ColoredMaterial("Unlit", Color::green()));
+    auto at = [&](float x, float z) {
+        const Vec3 p = cam->WorldToScreenPoint(Vec3(x, 0, z));
+        return Vec2(p.x, p.y);
+    };
+    auto shot = Shot();
+    auto colourAt = [&](float x, float z) {
+        const Vec2 p = at(x, z);
+        return MeanAround(*shot, p.x, p.y, 2);
+    };
+    EXPECT_GT(colourAt(-1.8f, 0).r, 0.8f);
+    EXPECT_LT(colourAt(-1.8f, 0).b, 0.2f);
+    EXPECT_GT(colourAt(1.8f, 0).b, 0.8f);
+    EXPECT_LT(colourAt(1.8f, 0).r, 0.2f);
+    EXPECT_LT(Luma(colourAt(0, 0.5f)), 0.05f) << "beside the path: the background";
+    EXPECT_GT(colourAt(0, 1.5f).g, 0.8f) << "the facing line shows its width to the camera";
+
+    Texture* stripes = Texture::Create("test/line-stripes", 2, 1);
+    stripes->SetPixel(0, 0, Color::white());
+    stripes->SetPixel(1, 0, Color::black());
+    stripes->filter = FilterMode::Point;
+    stripes->MarkChanged();
+    path->material()->SetMainTexture(stripes);
+    path->startColor = path->endColor = Color::white();
+    path->textureMode = LineTextureMode::Tile;
+    path->textureScrollSpeed = Vec2(0.5f, 0);
+    shot = Shot();
+    // Each metre from the start: white for its first half, black for the second.
+    EXPECT_GT(Luma(colourAt(-1.75f, 0)), 0.9f);
+    EXPECT_LT(Luma(colourAt(-1.25f, 0)), 0.1f);
+    EXPECT_GT(Luma(colourAt(0.25f, 0)), 0.9f);
+    Frames(59);  // a second in all: half a repeat on
+    shot = Shot();
+    EXPECT_LT(Luma(colourAt(-1.75f, 0)), 0.1f);
+    EXPECT_GT(Luma(colourAt(-1.25f, 0)), 0.9f);
 }
 
 // A render texture that no camera has drawn into yet is made on its first use as a
