@@ -48,7 +48,9 @@ struct Box {
     bool Overlaps(const Box& o) const {
         return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
     }
-    bool Inside(Vec2 screen) const { return min.x >= 0 && min.y >= 0 && max.x <= screen.x && max.y <= screen.y; }
+    bool Inside(Vec2 screen) const {
+        return min.x >= 0 && min.y >= 0 && max.x <= screen.x && max.y <= screen.y;
+    }
 };
 
 // Where a HUD object is on the screen now (laid out as the UI lays it out to draw
@@ -104,7 +106,8 @@ protected:
     }
     // Whether the throw, interact and crouch buttons are up.
     std::vector<bool> SeatedButtons() const {
-        return {touch->btnTirar->gameObject()->activeInHierarchy(), touch->btnActiva->gameObject()->activeInHierarchy(),
+        return {touch->btnTirar->gameObject()->activeInHierarchy(),
+                touch->btnActiva->gameObject()->activeInHierarchy(),
                 touch->btnCrouch->gameObject()->activeInHierarchy()};
     }
     bool StandUpShown() const { return touch->btnUnDock->GetComponent<Image>()->enabled(); }
@@ -177,7 +180,9 @@ TEST_P(Layout, EveryButtonIsOnScreenAndClearOfTheOthers) {
     // The stand-up button takes the action button's place while the player sits,
     // when the action, throw and crouch buttons are hidden.
     const auto together = [](const std::string& a, const std::string& b) {
-        const auto seated = [](const std::string& n) { return n == "Action" || n == "Drop" || n == "Crouch"; };
+        const auto seated = [](const std::string& n) {
+            return n == "Action" || n == "Drop" || n == "Crouch";
+        };
         return !(a == "StandUp" && seated(b)) && !(b == "StandUp" && seated(a));
     };
     const auto checkApart = [&](const char* when) {
@@ -207,7 +212,8 @@ TEST_P(Layout, EveryButtonIsOnScreenAndClearOfTheOthers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Layout,
-                         ::testing::Values(ScreenRow{"Reference", 1280, 720}, ScreenRow{"FourByThree", 800, 600},
+                         ::testing::Values(ScreenRow{"Reference", 1280, 720},
+                                           ScreenRow{"FourByThree", 800, 600},
                                            ScreenRow{"WidePhone", 2400, 1080}),
                          [](const auto& row) { return std::string(row.param.name); });
 
@@ -237,8 +243,9 @@ TEST_P(EveryPointer, TheMenuAndNotesButtonsOpenTheSameMenu) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pointers, EveryPointer, ::testing::Values(kMouse, kFinger),
-                         [](const auto& row) { return std::string(row.param == kMouse ? "Mouse" : "Finger"); });
+INSTANTIATE_TEST_SUITE_P(Pointers, EveryPointer, ::testing::Values(kMouse, kFinger), [](const auto& row) {
+    return std::string(row.param == kMouse ? "Mouse" : "Finger");
+});
 
 // Sitting down hides the action, throw and crouch buttons and shows the stand-up
 // button in the action button's place, with the seat's hint; standing up swaps back.
