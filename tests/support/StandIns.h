@@ -10,7 +10,6 @@
 // tests move to the class and its stand-in goes.
 
 #include "game_flow/GameGestor.h"
-#include "input/TouchActions.h"
 #include "platform/core/Component.h"
 #include "services/InstanceADS.h"
 
@@ -40,13 +39,6 @@ public:
     int removed = 0;  // RemoveSmiler calls
     void ActivaEstados() { ++armed; }
     void RemoveSmiler() { ++removed; }
-};
-
-// The touch HUD, on the HUD object.
-class RecordingTouchActions : public TouchActions {
-public:
-    std::vector<bool> sentados;
-    void Sentados(bool estado) { sentados.push_back(estado); }
 };
 
 // The game controller's hint line.
