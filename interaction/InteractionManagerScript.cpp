@@ -4,6 +4,7 @@
 #include "game_flow/GameGestor.h"
 #include "game_flow/StoredKeys.h"
 #include "input/InputManager.h"
+#include "input/TouchActions.h"
 #include "interaction/BaseInteraccion.h"
 #include "interaction/DejarObjeto.h"
 #include "interaction/InteractableDockScript.h"
@@ -212,8 +213,7 @@ void InteractionManagerScript::SetHeldObjectCamera(bool enabled) {
 
 void InteractionManagerScript::ShowSeatedButtons(bool visible) {
     OrvHud* hud = OrvHud::Instance();
-    registered::Call(hud ? registered::On(hud->gameObject(), seams::TouchActions) : nullptr,
-                     seams::TouchActions_Sentados, platform::Value(visible));
+    if (TouchActions* touch = hud ? hud->GetComponent<TouchActions>() : nullptr) touch->Sentados(visible);
 }
 
 void InteractionManagerScript::NotifyHUD() {

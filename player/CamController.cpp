@@ -3,6 +3,7 @@
 #include "game_flow/LoadLevelScript.h"
 #include "game_flow/StoredKeys.h"
 #include "input/InputManager.h"
+#include "input/TouchActions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -51,13 +52,14 @@ LoadLevelScript* Loader() {
 }
 
 // The HUD's touch-actions component, which holds the flash and battery buttons.
-platform::Component* TouchActions() {
+::TouchActions* TouchActions() {
     OrvHud* hud = OrvHud::Instance();
-    return hud ? registered::On(hud->gameObject(), seams::TouchActions) : nullptr;
+    return hud ? hud->GetComponent<::TouchActions>() : nullptr;
 }
 
 platform::Image* FlashBack() {
-    return registered::GetRefAs<platform::Image>(TouchActions(), seams::TouchActions_flashBack);
+    ::TouchActions* touch = TouchActions();
+    return touch ? touch->flashBack.get() : nullptr;
 }
 
 void Show(platform::Component* c) {
@@ -84,8 +86,8 @@ void CamController::OnDestroy() {
 }
 
 void CamController::Start() {
-    platform::Component* touch = TouchActions();
-    if (touch) flashLight = registered::GetRefAs<platform::Button>(touch, seams::TouchActions_flashBtn);
+    ::TouchActions* touch = TouchActions();
+    if (touch) flashLight = touch->flashBtn;
     if (flashLight) {
         if (touch || !imgFlash) imgFlash = flashLight->GetComponent<platform::Image>();
         flashLight->onClick.AddListener([self = Ref<CamController>(this)] {
@@ -94,8 +96,8 @@ void CamController::Start() {
     }
     if (haveFlashLight()) CogeFlashLight();
     if (touch) {
-        btnBatyer = registered::GetRefAs<platform::Button>(touch, seams::TouchActions_btnBatery);
-        txtBatery = registered::GetRefAs<platform::Text>(touch, seams::TouchActions_baterQt);
+        btnBatyer = touch->btnBatery;
+        txtBatery = touch->baterQt;
     }
     if (btnBatyer)
         btnBatyer->onClick.AddListener([self = Ref<CamController>(this)] {

@@ -35,13 +35,6 @@ namespace orvane::seams {
     OPERATION(DisableBeam, EstadoCosas, Bool)                                      \
     /* The guide path, drawn to a level object. */                                 \
     OPERATION(CollectableSpawner, SpawnNewObject, Object)                          \
-    /* The touch HUD's buttons, on the HUD object. */                              \
-    TYPE(TouchActions)                                                             \
-    REF_FIELD(TouchActions, flashBtn)                                              \
-    REF_FIELD(TouchActions, flashBack)                                             \
-    REF_FIELD(TouchActions, btnBatery)                                             \
-    REF_FIELD(TouchActions, baterQt)                                               \
-    OPERATION(TouchActions, Sentados, Bool)                                        \
     /* The camera shake, on the camera object. */                                  \
     TYPE(CameraShake)                                                              \
     /* The in-game menu. */                                                        \

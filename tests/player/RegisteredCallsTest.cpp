@@ -54,13 +54,15 @@ TEST_F(RegisteredCallsTest, FieldsAndOperationsAreReachedThroughTheirSeams) {
     m.director->mePuedoEsconde = false;
     EXPECT_FALSE(registered::GetBool(m.director, seams::GestorIA_mePuedoEsconde, true));
 
+    // No reference seam is left in the table; one made here checks the kind.
+    const seams::RefField flashBtn{"TouchActions", "flashBtn"};
     GameObject* button = GameObject::Create("FlashButton");
     m.touch->flashBtn = button->AddComponent<Button>();
-    EXPECT_EQ(registered::GetRef(m.touch, seams::TouchActions_flashBtn), m.touch->flashBtn.get());
-    EXPECT_EQ(registered::GetRefAs<Image>(m.touch, seams::TouchActions_flashBtn), nullptr);
+    EXPECT_EQ(registered::GetRef(m.touch, flashBtn), m.touch->flashBtn.get());
+    EXPECT_EQ(registered::GetRefAs<Image>(m.touch, flashBtn), nullptr);
     Destroy(button);
     Frames(1);
-    EXPECT_EQ(registered::GetRef(m.touch, seams::TouchActions_flashBtn), nullptr);
+    EXPECT_EQ(registered::GetRef(m.touch, flashBtn), nullptr);
 
     EXPECT_TRUE(registered::Call(m.rewards, seams::InstanceADS_PideVideoRew, Value(1)));
     EXPECT_EQ(m.rewards->tipoVideo, 1);

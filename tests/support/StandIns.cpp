@@ -15,10 +15,6 @@ VELMOOR_COMPONENT(GestorIA, platform::Behaviour) {
         .Operation("RemoveSmiler", &GestorIA::RemoveSmiler);
 }
 
-VELMOOR_COMPONENT(RecordingTouchActions, TouchActions) {
-    type.Operation("Sentados", &RecordingTouchActions::Sentados);
-}
-
 VELMOOR_COMPONENT(OrvMenu, platform::Behaviour) {
     type.Operation("activateMenu", &OrvMenu::activateMenu)
         .Operation("deactivateMenu", &OrvMenu::deactivateMenu);

@@ -9,7 +9,6 @@
 // recording operations, which hide the class's own. Once the behaviour lands, the
 // tests move to the class and its stand-in goes.
 
-#include "input/TouchActions.h"
 #include "platform/core/Component.h"
 #include "services/InstanceADS.h"
 
@@ -38,13 +37,6 @@ public:
     int removed = 0;  // RemoveSmiler calls
     void ActivaEstados() { ++armed; }
     void RemoveSmiler() { ++removed; }
-};
-
-// The touch HUD, on the HUD object.
-class RecordingTouchActions : public TouchActions {
-public:
-    std::vector<bool> sentados;
-    void Sentados(bool estado) { sentados.push_back(estado); }
 };
 
 // The in-game menu.
