@@ -36,7 +36,7 @@
 #include "support/PlayerRig.h"
 #include "support/StandIns.h"
 #include "support/TestSupport.h"
-#include "ui/DefaultHUD.h"
+#include "ui/OrvHud.h"
 #include "ui/UIEffects.h"
 
 #include <gmock/gmock.h>
@@ -65,6 +65,10 @@ protected:
         StoredKeys::Dificil.Write(2);
         RenderSettings::SetFog(true);
 
+        // The level core's order: the touch HUD and the overlay before the interaction core.
+        controls = TemplateRef{"InGameHud"}.Instantiate()->GetComponent<Canvas>();
+        TemplateRef{"MenuHud"}.Instantiate();
+        menu = MenuHUD::Instance();
         GameObject* floor = GameObject::Create("Floor");
         floor->transform()->SetPosition({0, -0.5f, 0});
         floor->AddComponent<BoxCollider>()->size = {40, 1, 40};
@@ -76,15 +80,11 @@ protected:
         };
         rig = std::make_unique<velmoor_test::PlayerRig>(options);
 
-        GameObject* hudObject = GameObject::Create("HUD");
-        controls = hudObject->AddComponent<Canvas>();
-        hudObject->AddComponent<orvane::DefaultHUD>()->initialized = true;  // no hints to find here
         GameObject::Create("SoundManager")->AddComponent<SoundManager>();
-        TemplateRef{"MenuHud"}.Instantiate();
-        menu = MenuHUD::Instance();
         game = GameObject::Create("GameController")->AddComponent<GameGestor>();
         game->CogeReferences();
         Frames(2);
+        game->AfterInicio();  // in play, as a level's start leaves it
     }
 
     void Run(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame)), kFrame); }
@@ -144,6 +144,7 @@ protected:
 };
 
 TEST_F(GameGestorTest, TakesTheLevelsObjectsAndThisLevelsDifficulty) {
+    EXPECT_THAT(log.Messages(LogLevel::Error), ::testing::IsEmpty());
     EXPECT_EQ(game->myHUD.get(), orvane::OrvHud::Instance());
     EXPECT_EQ(game->CVControles.get(), controls);
     EXPECT_EQ(game->myMenu.get(), menu);
