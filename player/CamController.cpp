@@ -20,6 +20,7 @@
 #include "player/CheckedValues.h"
 #include "player/OrviPlayer.h"
 #include "player/RegisteredCalls.h"
+#include "services/InstanceADS.h"
 #include "ui/OrvHud.h"
 
 #include <algorithm>
@@ -37,8 +38,6 @@ namespace orvane {
 CamController* CamController::instance = nullptr;
 
 namespace {
-// Reward kind of the flashlight recharge offer.
-constexpr int kRewardRecharge = 1;
 // The field of view the scripted shots hand back.
 constexpr float kDefaultFieldOfView = 60.0f;
 
@@ -327,9 +326,9 @@ void CamController::CogeFlashLight() {
 void CamController::SwitchFlash() {
     Debug::Log(std::string("encendida  ") + BoolText(linterOn) + "temg batero" + BoolText(tengoBateria));
     if (!tengoBateria) {
-        // The recharge offer: the rewards service grants TengoBateria().
-        registered::Call(registered::Find(seams::InstanceADS), seams::InstanceADS_PideVideoRew,
-                         kRewardRecharge);
+        // The recharge offer: the rewards service grants TengoBateria() at once.
+        if (InstanceADS* rewards = InstanceADS::Instance())
+            rewards->PideVideoRew(InstanceADS::kRewardBattery);
         return;
     }
     SetLight(!linterOn);

@@ -18,9 +18,6 @@ namespace orvane::seams {
 // One line per seam: TYPE(Type) for a component looked up by type, BOOL_FIELD and
 // REF_FIELD (Type, member) for fields, OPERATION(Type, member, argument kind).
 #define ORVANE_SEAMS(TYPE, BOOL_FIELD, REF_FIELD, OPERATION)                       \
-    /* The rewards service: the flashlight recharge offer. */                      \
-    TYPE(InstanceADS)                                                              \
-    OPERATION(InstanceADS, PideVideoRew, Int)                                      \
     /* The enemy director: its flags, arming the entities, removing the Smiler. */ \
     TYPE(GestorIA)                                                                 \
     BOOL_FIELD(GestorIA, mePuedoEsconde)                                           \

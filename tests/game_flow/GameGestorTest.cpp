@@ -576,17 +576,7 @@ TEST_F(GameGestorTest, TheBadEndingBlacksTheScreenUnderItsPanelAndTheThanksShowT
 
 // ---- Other ----
 
-TEST_F(GameGestorTest, ThePowerUpOfferShowsAndItsClaimsAreLogged) {
-    game->AskPower = GameObject::Create("AskPower");
-    game->AskPower->SetActive(false);
-    game->AskPowerUp();
-    EXPECT_TRUE(shown(game->AskPower.get()));
-    for (int offer : {0, 1, 2}) Call("PowerUpClaim", offer);
-    EXPECT_THAT(log.Messages(), ::testing::IsSupersetOf({"dam power 0", "dam power 1", "dam power 2"}));
-}
-
-// The rewards service grants at once and sets time running again. These wait for
-// it to register itself.
+// The rewards service grants at once and sets time running again.
 class WithRewards : public GameGestorTest {
 protected:
     WithRewards() { GameObject::Create("Rewards")->AddComponent<InstanceADS>()->testGame = true; }
@@ -600,7 +590,7 @@ protected:
         Transform* window = game->AskPower->transform();
         icon = GameObject::Create("Icon", window)->AddComponent<Image>();
         tick = GameObject::Create("Tick", window)->AddComponent<Image>();
-        tick->gameObject()->SetActive(false);
+        tick->SetEnabled(false);
         claim = GameObject::Create("Claim", window)->AddComponent<Button>();
         return {icon.get(), tick.get(), claim.get()};
     }
@@ -611,7 +601,6 @@ protected:
 };
 
 TEST_F(WithRewards, TheContinueButtonWhilePausedRunsTheGameAgainAndRestartsIt) {
-    if (!InstanceADS::Instance()) GTEST_SKIP() << "the rewards service does not register itself yet";
     auto* director = GameObject::Create("Director")->AddComponent<standin::GestorIA>();
     game->MuertoQuitaControl();
     game->Muerto(GameGestor::TIPO_BAD_ENTITY);
@@ -629,17 +618,22 @@ TEST_F(WithRewards, TheContinueButtonWhilePausedRunsTheGameAgainAndRestartsIt) {
 }
 
 TEST_F(WithRewards, AClaimedOfferTicksItsOwnRow) {
-    if (!InstanceADS::Instance()) GTEST_SKIP() << "the rewards service does not register itself yet";
     game->AskPower = GameObject::Create("AskPower");
+    game->AskPower->SetActive(false);
     const OfferRow flashlight = Row(game->icon1, game->check1, game->btnpower1);
     const OfferRow run = Row(game->icon2, game->check2, game->btnpower2);
     game->AskPowerUp();
+    EXPECT_TRUE(shown(game->AskPower.get()));
     EXPECT_FALSE(Ticked(flashlight) || Ticked(run));
     Call("PowerUpClaim", 0);
     EXPECT_TRUE(Ticked(flashlight));
     EXPECT_FALSE(Ticked(run));
     Call("PowerUpClaim", 1);
     EXPECT_TRUE(Ticked(run));
+    Call("PowerUpClaim", 2);  // no such offer: logged, nothing asked
+    EXPECT_THAT(log.Messages(), ::testing::IsSupersetOf({"dam power 0", "Doble Linterna", "dam power 1",
+                                                         "Speed x 25%", "dam power 2"}));
+    EXPECT_FALSE(log.Contains("Video por continuar"));
 }
 
 TEST_F(GameGestorTest, TheOverlayGoesAboveEverythingForAVideoAndBack) {

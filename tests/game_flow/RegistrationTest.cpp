@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/ServiceSystems.h"
 #include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
@@ -152,7 +153,11 @@ std::vector<TypeRow> Rows() {
     };
 }
 
-class RegistrationTest : public velmoor_test::EngineTest {};
+class RegistrationTest : public velmoor_test::EngineTest {
+protected:
+    // The rewards service starts the ads SDK on its first frame.
+    RegistrationTest() { InstallServiceSystems(*engine); }
+};
 
 TEST_F(RegistrationTest, ASceneNamesEachClassAndTheRegistryKnowsItsFieldsAndOperations) {
     UseTempContent();

@@ -4,10 +4,6 @@
 
 namespace standin {
 
-VELMOOR_COMPONENT(GrantingInstanceADS, InstanceADS) {
-    type.Operation("PideVideoRew", &GrantingInstanceADS::PideVideoRew);
-}
-
 VELMOOR_COMPONENT(GestorIA, platform::Behaviour) {
     type.Field("mePuedoEsconde", &GestorIA::mePuedoEsconde)
         .Field("escondidoVisto", &GestorIA::escondidoVisto)

@@ -10,23 +10,10 @@
 // tests move to the class and its stand-in goes.
 
 #include "platform/core/Component.h"
-#include "services/InstanceADS.h"
 
-#include <functional>
 #include <vector>
 
 namespace standin {
-
-// The rewards service. `onRequest` plays the part of the video (granting the reward
-// at once, say).
-class GrantingInstanceADS : public InstanceADS {
-public:
-    std::function<void(int kind)> onRequest;
-    void PideVideoRew(int32_t kind) {
-        tipoVideo = kind;
-        if (onRequest) onRequest(kind);
-    }
-};
 
 // The enemy director: by default no entity has the player in sight.
 class GestorIA : public platform::Behaviour {
