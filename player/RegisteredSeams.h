@@ -34,9 +34,6 @@ namespace orvane::seams {
     OPERATION(CollectableSpawner, SpawnNewObject, Object)                          \
     /* The camera shake, on the camera object. */                                  \
     TYPE(CameraShake)                                                              \
-    /* The game controller's hint line. */                                         \
-    TYPE(GameGestor)                                                               \
-    OPERATION(GameGestor, SacaTexto, String)                                       \
     /* The in-game menu. */                                                        \
     TYPE(OrvMenu)                                                                  \
     OPERATION(OrvMenu, activateMenu, None)                                         \

@@ -11,13 +11,22 @@ VELMOOR_COMPONENT(GestorIA, platform::Behaviour) {
         .Operation("RemoveSmiler", &GestorIA::RemoveSmiler);
 }
 
-VELMOOR_COMPONENT(RecordingGameGestor, GameGestor) {
-    type.Operation("SacaTexto", &RecordingGameGestor::SacaTexto);
-}
-
 VELMOOR_COMPONENT(OrvMenu, platform::Behaviour) {
     type.Operation("activateMenu", &OrvMenu::activateMenu)
         .Operation("deactivateMenu", &OrvMenu::deactivateMenu);
+}
+
+VELMOOR_COMPONENT(GestorCutScn, platform::Behaviour) {
+    type.Field("cutsceneHasPlayed", &GestorCutScn::cutsceneHasPlayed);
+}
+
+VELMOOR_COMPONENT(BandasCine, platform::Behaviour) {
+    type.Operation("moveInLetterBox", &BandasCine::moveInLetterBox)
+        .Operation("moveOutLetterBox", &BandasCine::moveOutLetterBox);
+}
+
+VELMOOR_COMPONENT(DisableBeam, platform::Behaviour) {
+    type.Operation("EstadoCosas", &DisableBeam::EstadoCosas);
 }
 
 }  // namespace standin

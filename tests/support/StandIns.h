@@ -9,10 +9,8 @@
 // recording operations, which hide the class's own. Once the behaviour lands, the
 // tests move to the class and its stand-in goes.
 
-#include "game_flow/GameGestor.h"
 #include "platform/core/Component.h"
 
-#include <string>
 #include <vector>
 
 namespace standin {
@@ -28,19 +26,33 @@ public:
     void RemoveSmiler() { ++removed; }
 };
 
-// The game controller's hint line.
-class RecordingGameGestor : public GameGestor {
-public:
-    std::vector<std::string> hints;
-    void SacaTexto(const std::string& cual) { hints.push_back(cual); }
-};
-
 // The in-game menu.
 class OrvMenu : public platform::Behaviour {
 public:
     bool menuActive = false;
     void activateMenu() { menuActive = true; }
     void deactivateMenu() { menuActive = false; }
+};
+
+// The level's cutscene controller.
+class GestorCutScn : public platform::Behaviour {
+public:
+    bool cutsceneHasPlayed = false;
+};
+
+// The cinema bars.
+class BandasCine : public platform::Behaviour {
+public:
+    bool barsIn = false;
+    void moveInLetterBox() { barsIn = true; }
+    void moveOutLetterBox() { barsIn = false; }
+};
+
+// The level's light-beam switch.
+class DisableBeam : public platform::Behaviour {
+public:
+    std::vector<bool> estados;
+    void EstadoCosas(bool estado) { estados.push_back(estado); }
 };
 
 }  // namespace standin
