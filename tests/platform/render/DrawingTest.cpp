@@ -655,11 +655,11 @@ float MeanDifference(const Texture& a, const Texture& b) {
     return sum / static_cast<float>(a.width() * a.height());
 }
 
-// What `scripts/play` shows with no arguments: the project's start scene, a room
-// with something to do, right from its first frame.
-TEST(ProgramScreenshot, TheStartSceneIsPlayableAndLooksRightFromItsFirstFrame) {
+// The test room, a room with something to do, looks right from its first frame.
+TEST(ProgramScreenshot, TheTestRoomIsPlayableAndLooksRightFromItsFirstFrame) {
     velmoor_test::TempDir dir;
-    const std::string common = "--frame-time 0.0166667 --width 320 --height 180 --home " + dir.str();
+    const std::string common =
+        "--scene TestRoom --frame-time 0.0166667 --width 320 --height 180 --home " + dir.str();
     ASSERT_EQ(RunVelmoor("--frames 1 --screenshot " + dir.str() + "/first.png " + common).code, 0);
     const ProgramRun r = RunVelmoor("--frames 30 --screenshot " + dir.str() + "/later.png " + common);
     ASSERT_EQ(r.code, 0) << r.output;
