@@ -10,6 +10,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/SceneFile.h"
 
+#include <cstdint>
+
 class GestorMapa;
 
 namespace orvane {
@@ -49,6 +51,11 @@ public:
     void OnDestroy() override;
 
 private:
+    // The start point moved to a checkpoint, and the player put there.
+    void PlacePlayerAt(int32_t checkpoint);
+    // Gives the player's (or the camera's) object the start point's pose.
+    void MoveToStart(platform::Component* part) const;
+
     static OrvCore* instance;
 };
 

@@ -23,6 +23,10 @@ VELMOOR_COMPONENT(RecordingGameGestor, GameGestor) {
     type.Operation("SacaTexto", &RecordingGameGestor::SacaTexto);
 }
 
+VELMOOR_COMPONENT(CollectableSpawner, platform::Behaviour) {
+    type.Operation("SpawnNewObject", &CollectableSpawner::SpawnNewObject);
+}
+
 VELMOOR_COMPONENT(OrvMenu, platform::Behaviour) {
     type.Operation("activateMenu", &OrvMenu::activateMenu)
         .Operation("deactivateMenu", &OrvMenu::deactivateMenu);

@@ -12,6 +12,7 @@
 #include "game_flow/GameGestor.h"
 #include "input/TouchActions.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "services/InstanceADS.h"
 
 #include <functional>
@@ -54,6 +55,13 @@ class RecordingGameGestor : public GameGestor {
 public:
     std::vector<std::string> hints;
     void SacaTexto(const std::string& cual) { hints.push_back(cual); }
+};
+
+// The guide-path spawner: the level object it was last asked to lead to.
+class CollectableSpawner : public platform::Behaviour {
+public:
+    platform::Ref<platform::GameObject> destino;
+    void SpawnNewObject(platform::GameObject* target) { destino = target; }
 };
 
 // The in-game menu.
