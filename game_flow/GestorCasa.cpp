@@ -14,6 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -218,14 +219,9 @@ void GestorCasa::VideoVistoPAth() {
     if (!doorGoal) return;
     platform::GameObject* destination = doorGoal.get();
     if (CurrentLevel() != kFirstLevel) {
-        platform::Transform* door = doorGoal->transform();
-        if (door->childCount() < 2) {
-            Debug::LogWarning("GestorCasa:: exit door '" + doorGoal->name() +
-                              "' has no second child to lead the guide path to. Give the door a target "
-                              "child.");
-            return;
-        }
-        destination = door->GetChild(1)->gameObject();
+        const platform::Transform* target = doorGoal->transform()->GetChild(1);
+        if (!target) return;  // the engine has said which door lacks it
+        destination = target->gameObject();
     }
     orvane::registered::Call(myPath.get(), orvane::seams::CollectableSpawner_SpawnNewObject,
                              platform::Value(Ref<platform::Object>(destination)));

@@ -80,6 +80,7 @@ std::string SceneText(const LevelScene& scene) {
   {"name": "Flashlight", "id": "linterna"},
   {"name": "MapViewer", "id": "map", "active": false},
   {"name": "MainMenu", "id": "menu", "components": [{"type": "Canvas"}]},
+  {"name": "SceneSkip", "id": "skip", "active": false, "components": [{"type": "Button"}]},
   {"name": "IntroStart", "id": "introStart", "position": [2, 3, -8], "rotation": [20, 0, 0]},
   {"name": "IntroEnd", "id": "introEnd", "position": [2, 3, 8], "rotation": [20, 0, 0]},
   {"name": "Intro", "id": "intro", "components": [{"type": "PlayableDirector", "fields": {
@@ -97,7 +98,8 @@ std::string SceneText(const LevelScene& scene) {
                     "linterna": "linterna", "salidas": )" +
            salidas + R"(, "redDoor": ["red0", "red1"],
                     "randomRedDoor": )" +
-           (scene.randomRedDoor ? "true" : "false") + R"(, "myPath": "spawner", "mapViewer": "map",
+           (scene.randomRedDoor ? "true" : "false") +
+           R"(, "myPath": "spawner", "mapViewer": "map", "skipBtn": "skip",
                     "mMainMenu": "menu"}}}}}]})";
 }
 

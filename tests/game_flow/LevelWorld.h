@@ -7,7 +7,8 @@
 // The scene has a start point with three checkpoints, three exit doors (each with
 // a second child for the guide path), two red doors, the intro and good-ending
 // cinematics over the content's intro timeline, the main menu, the flashlight, the
-// map viewer, the enemy director and the guide-path spawner.
+// map viewer, the enemy director and the guide-path spawner. The scene sets the
+// controller's skip button too, which the overlay's replaces once the overlay is up.
 
 #include "game_flow/GestorCasa.h"
 #include "game_flow/LoadLevelScript.h"
