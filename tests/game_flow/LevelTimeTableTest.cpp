@@ -1,16 +1,22 @@
 // The first minutes of a level other than the main area, from the loader's request
 // to the death by madness of a player who never drinks again: each step at its
-// second, marked by the level's own log lines where it writes one.
+// second, marked by the level's own log lines where it writes one. The steps of the
+// game controller's restart (the overlay at 2 s, play at 4.5 s) have a test of
+// their own.
 #include "LevelWorld.h"
+#include "game_flow/GameGestor.h"
+#include "game_flow/MenuHUD.h"
 #include "game_flow/StoredKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "player/CamController.h"
 #include "player/OrviPlayer.h"
 #include "scares/GlitchEffect.h"
+#include "ui/UIEffects.h"
 
 #include <chrono>
 #include <cmath>
@@ -43,6 +49,19 @@ private:
 
 class LevelTimeTable : public velmoor_test::LevelWorld {
 protected:
+    static constexpr float kOneFrame = static_cast<float>(kFrame);
+
+    // Asks the loader for the level, as an exit door does, and taps "next" once the
+    // loading screen has started; t = 0 is the frame the level comes in.
+    void LoadThroughTheLoader() {
+        Write(velmoor_test::LevelScene{"Nivel2"});
+        loader->LoadMainMenu("Nivel2");
+        StepSeconds(2.1);
+        loader->CargaActivado();
+        ASSERT_TRUE(StepUntilLoaded("Nivel2"));
+        casa = Object("LevelCore")->GetComponent<GestorCasa>();
+        director = Object("Director")->GetComponent<standin::GestorIA>();
+    }
     // Frames until the loader has switched to `scene`; the file is read on a worker
     // thread, so frames alone do not bound the wait.
     bool StepUntilLoaded(const std::string& scene) {
@@ -59,18 +78,13 @@ protected:
     float Sanity() const {
         return Object("InGameHud")->transform()->Find("Sanity")->GetComponent<Image>()->fillAmount;
     }
+
+    LevelLog level{"Nivel2"};
 };
 
 TEST_F(LevelTimeTable, FromTheLoadToTheDeathByMadness) {
-    constexpr float kOneFrame = static_cast<float>(kFrame);
     StoredKeys::milQty.Write(1);  // one milk carried into the level
-    Write(velmoor_test::LevelScene{"Nivel2"});
-    LevelLog level("Nivel2");
-    loader->LoadMainMenu("Nivel2");
-    StepSeconds(2.1);
-    loader->CargaActivado();  // "next" on the loading screen
-    ASSERT_TRUE(StepUntilLoaded("Nivel2"));
-    casa = Object("LevelCore")->GetComponent<GestorCasa>();
+    LoadThroughTheLoader();
     const GameObject* start = Object("Start");
     const orvane::OrviPlayer* player = orvane::OrviPlayer::Instance();
     const GlitchEffect* glitch = orvane::CamController::Instance()->GetComponent<GlitchEffect>();
@@ -117,6 +131,32 @@ TEST_F(LevelTimeTable, FromTheLoadToTheDeathByMadness) {
     StepTo(101.1);
     EXPECT_NEAR(level.TimeOf("Muriendo"), 101.0f, 0.05f);
     EXPECT_TRUE(player->muriendo);
+}
+
+TEST_F(LevelTimeTable, TheOverlayClearsAtTwoSecondsAndPlayResumesAtFourAndAHalf) {
+    LoadThroughTheLoader();
+    if (!GameGestor::Instance() || !MenuHUD::Instance())
+        GTEST_SKIP() << "the game controller and the overlay do not register themselves yet";
+    const CanvasGroup* black = MenuHUD::Instance()->FadeBackBlack->canvasGroup;
+    const orvane::CamController* cam = orvane::CamController::Instance();
+
+    // t = 0: the restart has put the player at the start point, the look back on.
+    EXPECT_TRUE(cam->canLook);
+
+    // t = 2: the overlay, still dark, is faded out.
+    StepTo(1.95);
+    EXPECT_GT(black->alpha, 0.1f);
+    StepTo(2.05);
+    EXPECT_NEAR(level.TimeOf("quitando negro"), 2.0f, kOneFrame);
+
+    // t = 4.5: the enemies are armed and the controls come back.
+    StepTo(4.45);
+    EXPECT_EQ(director->armed, 0);
+    StepTo(4.55);
+    EXPECT_EQ(director->armed, 1);
+    EXPECT_EQ(orvane::OrviPlayer::Instance()->gameObject()->layer(), 10);
+    EXPECT_TRUE(cam->enabled());
+    EXPECT_TRUE(cam->canLook);
 }
 
 }  // namespace
