@@ -4,6 +4,11 @@
 // main area), the exit door drawn for this visit, the start of play through the game
 // controller's restart, the guide-path offer, and the ways out of the level (next
 // level, hub, main area, endings).
+//
+// The level's content calls the rest: the main menu's new game LanzaIntro, the intro
+// director's end OnFinishIntro, exit doors LoadNivel, BackToHub or BackToVelmoor. A
+// cinematic's "Camera" track left unbound in the scene moves the player camera,
+// which the level core makes at run time.
 
 #include "game_flow/GestorMapa.h"
 #include "platform/core/Object.h"

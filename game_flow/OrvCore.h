@@ -5,6 +5,11 @@
 // the game controller take its references, readies the camera and hands over to the
 // level controller's InicioCasa(). It also puts the player (and the camera) at the
 // level's start point, at the checkpoint a visit starts from.
+//
+// It does all that as it wakes, reaching the game controller and the sound manager
+// through their singletons, so a level scene lists the "LevelCore" template (this
+// core with its GestorCasa) after them; last is simplest, since the opening touches
+// the scene's own objects too.
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
