@@ -25,6 +25,7 @@ class Transform;
 namespace orvane {
 class CamController;
 class OrvHud;
+class UIEffects;
 }  // namespace orvane
 
 class GestorMapa;
@@ -77,6 +78,8 @@ public:
     platform::Ref<platform::GameObject> myLetterBoxCanvas;  // the cinema bars (BandasCine)
     bool sigueCutScene = true;                              // ending a cutscene hands control back
     bool miroDireccion = true;  // ending a cutscene re-reads the camera's rotation
+    // The store page the rate button opens (an http or https address); empty opens nothing.
+    std::string storePage;
 
     // Control hand-over.
     void CogeReferences();
@@ -148,6 +151,16 @@ private:
     platform::Routine QuitaTexto();
     // Gives the touch controls back 3 s after a cutscene ends (porRuido).
     platform::Routine ResetRuido();
+
+    // Puts a hint on the line and restarts the hint timer.
+    void ShowHint(const std::string& text);
+    void ClearCutscenePlayed();
+    // The overlay's black panel, when there is an overlay.
+    orvane::UIEffects* Overlay() const;
+    void SetLook(bool canLook);
+    void SetPickupCamera(bool on);
+    void SetSkipButton(bool shown);
+    void SetOverlayOrder(int order);
 
     static GameGestor* instance;
 };

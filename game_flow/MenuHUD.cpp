@@ -1,36 +1,76 @@
 #include "game_flow/MenuHUD.h"
 
+#include "game_flow/GameGestor.h"
+#include "game_flow/LoadLevelScript.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/InstanceADS.h"
 #include "ui/UIEffects.h"
 
 MenuHUD* MenuHUD::instance = nullptr;
 
-void MenuHUD::Awake() {}
+namespace {
+constexpr float kCounterSeconds = 4.0f;
+}
 
-void MenuHUD::Start() {}
+void MenuHUD::Awake() {
+    if (instance && instance != this) {
+        platform::Debug::LogWarning(" deleting second one (called '" + objectName() + "').");
+        platform::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+}
 
-void MenuHUD::OnDestroy() {}
+void MenuHUD::Start() {
+    initialized = true;
+}
 
-void MenuHUD::ToMenu() {}
+void MenuHUD::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
 
-void MenuHUD::Damelos() {}
+void MenuHUD::ToMenu() {
+    if (LoadLevelScript* loader = LoadLevelScript::Instance()) loader->LoadMainMenu("MainMenu");
+}
 
-void MenuHUD::Restalos() {}
+void MenuHUD::Damelos() {
+    if (contador) contador->DoFadeIn();
+}
 
-void MenuHUD::SiContinua() {}
-
-void MenuHUD::NoContinua() {}
-
-void MenuHUD::LoadMenu() {}
-
-void MenuHUD::Inicializa() {}
+void MenuHUD::Restalos() {
+    if (!contador) return;
+    contador->DoFadeIn();
+    StartCoroutine(Quitacontador(), "Quitacontador");
+}
 
 platform::Routine MenuHUD::Quitacontador() {
-    co_return;
+    co_await platform::WaitForSeconds{kCounterSeconds};
+    if (contador) contador->DoFadeOut();
+}
+
+// The continue is a reward, granted within the call.
+void MenuHUD::SiContinua() {
+    platform::Debug::Log("Si que continua");
+    if (InstanceADS* ads = InstanceADS::Instance()) ads->PideVideoRew(InstanceADS::kRewardContinue);
+}
+
+void MenuHUD::NoContinua() {
+    if (GameGestor* game = GameGestor::Instance()) game->NoQuiereVideo();
+}
+
+void MenuHUD::LoadMenu() {
+    platform::Time::SetTimeScale(1.0f);
+    if (LoadLevelScript* loader = LoadLevelScript::Instance()) loader->LoadMenu();
+}
+
+void MenuHUD::Inicializa() {
+    initialized = true;
 }
 
 VELMOOR_COMPONENT(MenuHUD, platform::Behaviour) {

@@ -1,29 +1,58 @@
 #include "input/MyTouchControls.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/ui/Text.h"
 
 MyTouchControls* MyTouchControls::instance = nullptr;
 
-void MyTouchControls::Awake() {}
+void MyTouchControls::Awake() {
+    if (instance && instance != this) {
+        platform::Debug::LogWarning(
+            "MyTouchControls:: Duplicate instance of MyTouchControls, deleting second one.");
+        platform::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    platform::DontDestroyOnLoad(gameObject());
+}
 
-void MyTouchControls::OnDestroy() {}
+void MyTouchControls::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
 
-void MyTouchControls::leftArrowDown() {}
+void MyTouchControls::leftArrowDown() {
+    horizontal = -1.0f;
+}
 
-void MyTouchControls::leftArrowUp() {}
+void MyTouchControls::leftArrowUp() {
+    horizontal = 0.0f;
+}
 
-void MyTouchControls::rightArrowDown() {}
+void MyTouchControls::rightArrowDown() {
+    horizontal = 1.0f;
+}
 
-void MyTouchControls::rightArrowUp() {}
+void MyTouchControls::rightArrowUp() {
+    horizontal = 0.0f;
+}
 
-void MyTouchControls::upArrowDown() {}
+void MyTouchControls::upArrowDown() {
+    vertical = 1.0f;
+}
 
-void MyTouchControls::upArrowUp() {}
+void MyTouchControls::upArrowUp() {
+    vertical = 0.0f;
+}
 
-void MyTouchControls::downArrowDown() {}
+void MyTouchControls::downArrowDown() {
+    vertical = -1.0f;
+}
 
-void MyTouchControls::downArrowUp() {}
+void MyTouchControls::downArrowUp() {
+    vertical = 0.0f;
+}
 
 VELMOOR_COMPONENT(MyTouchControls, platform::Behaviour) {
     type.Field("debugText", &MyTouchControls::debugText)

@@ -1,24 +1,45 @@
 #include "input/TouchActions.h"
 
+#include "game_flow/GameGestor.h"
+#include "interaction/InteractionManagerScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-void TouchActions::Sentados(bool) {}
+using orvane::InteractionManagerScript;
 
-void TouchActions::DoOpenMenu() {}
+void TouchActions::Sentados(bool estado) {
+    for (const platform::Ref<platform::Button>* button : {&btnTirar, &btnActiva, &btnCrouch})
+        if (*button) (*button)->gameObject()->SetActive(estado);
+}
 
-void TouchActions::DoOpenNotas() {}
+// The buttons work whenever the HUD is up; with no interaction manager or game
+// controller in the scene (a menu scene, a test room) a press does nothing.
+void TouchActions::DoOpenMenu() {
+    if (InteractionManagerScript* manager = InteractionManagerScript::Instance()) manager->openMenu();
+}
 
-void TouchActions::Levantate() {}
+void TouchActions::DoOpenNotas() {
+    DoOpenMenu();
+}
 
-void TouchActions::DoGetAction() {}
+void TouchActions::Levantate() {
+    if (InteractionManagerScript* manager = InteractionManagerScript::Instance()) manager->unDockMuerto();
+}
 
-void TouchActions::ActivaVideos() {}
+void TouchActions::DoGetAction() {
+    if (InteractionManagerScript* manager = InteractionManagerScript::Instance()) manager->GetHeldObject();
+}
 
-void TouchActions::DejarObjeto() {}
+void TouchActions::ActivaVideos() {
+    if (GameGestor* game = GameGestor::Instance()) game->ActivaVntVideo();
+}
+
+void TouchActions::DejarObjeto() {
+    if (InteractionManagerScript* manager = InteractionManagerScript::Instance()) manager->Depositar();
+}
 
 VELMOOR_COMPONENT(TouchActions, platform::Behaviour) {
     type.Field("btnTirar", &TouchActions::btnTirar)

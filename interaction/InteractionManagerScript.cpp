@@ -1,8 +1,10 @@
 #include "interaction/InteractionManagerScript.h"
 
 #include "audio_fx/SoundManager.h"
+#include "game_flow/GameGestor.h"
 #include "game_flow/StoredKeys.h"
 #include "input/InputManager.h"
+#include "input/TouchActions.h"
 #include "interaction/BaseInteraccion.h"
 #include "interaction/DejarObjeto.h"
 #include "interaction/InteractableDockScript.h"
@@ -99,7 +101,7 @@ void TuckAt(GameObject* go, platform::Transform* anchor) {
 
 // The hint line of the game controller, when the level has one.
 void ShowHint(const std::string& term) {
-    registered::Call(registered::Find(seams::GameGestor), seams::GameGestor_SacaTexto, platform::Value(term));
+    if (GameGestor* game = GameGestor::Instance()) game->SacaTexto(term);
 }
 
 platform::Component* Menu() {
@@ -211,8 +213,7 @@ void InteractionManagerScript::SetHeldObjectCamera(bool enabled) {
 
 void InteractionManagerScript::ShowSeatedButtons(bool visible) {
     OrvHud* hud = OrvHud::Instance();
-    registered::Call(hud ? registered::On(hud->gameObject(), seams::TouchActions) : nullptr,
-                     seams::TouchActions_Sentados, platform::Value(visible));
+    if (TouchActions* touch = hud ? hud->GetComponent<TouchActions>() : nullptr) touch->Sentados(visible);
 }
 
 void InteractionManagerScript::NotifyHUD() {
@@ -409,7 +410,7 @@ void InteractionManagerScript::updateObjectHighlights() {
         if (current) current->unHighlightObject();
     };
     auto unlessOccupied = [&] {
-        auto* dock = dynamic_cast<InteractableDockScript*>(current);
+        auto* dock = current ? current->As<InteractableDockScript>() : nullptr;
         if (!dock || !dock->occupied) highlight();
     };
 
@@ -460,7 +461,7 @@ void InteractionManagerScript::refreshHUDData() {
     d.currentUndockHint = dock ? dock->UnDockHintText() : "";
 
     auto* held = On<InteractablePickupScript>(currentHeldObject);
-    auto* heldItem = dynamic_cast<InteractableInventoryItemScript*>(held);
+    auto* heldItem = held ? held->As<InteractableInventoryItemScript>() : nullptr;
     d.heldType = getHeldObjectType();
     d.heldObjectInteractionString = held ? held->interactionString : "";
     d.heldObjectinteractionsAllowedWhenHoldingObject = held && held->interactionsAllowedWhenHoldingObject();
@@ -476,18 +477,18 @@ void InteractionManagerScript::refreshHUDData() {
     if (looked) {
         d.lookedAtInteractionString = looked->interactionString;
         // Fields of one kind are written only while that kind is looked at.
-        if (auto* item = dynamic_cast<InteractableInventoryItemScript*>(looked)) {
+        if (auto* item = looked->As<InteractableInventoryItemScript>()) {
             d.lookedAtInventoryPickupPermitted = item->pickupPermitted;
             d.lookedAtInventoryItemName = item->ItemName();
         }
-        if (auto* pickup = dynamic_cast<InteractablePickupScript*>(looked))
+        if (auto* pickup = looked->As<InteractablePickupScript>())
             d.lookedAtPickupInteractionsAllowedWhenHoldingObject =
                 pickup->interactionsAllowedWhenHoldingObject();
-        if (auto* lookedDock = dynamic_cast<InteractableDockScript*>(looked)) {
+        if (auto* lookedDock = looked->As<InteractableDockScript>()) {
             d.lookedAtDockHint = lookedDock->DockHintText();
             d.lookedAtDockOccupied = lookedDock->occupied;
         }
-        if (auto* activatable = dynamic_cast<OrvInteraccionActivar*>(looked))
+        if (auto* activatable = looked->As<OrvInteraccionActivar>())
             d.lookedAtActivateAllowedWhenHoldingObject = activatable->interactionsAllowedWhenHoldingObject();
     } else {
         d.lookedAtInteractionString = "";

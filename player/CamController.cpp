@@ -3,6 +3,7 @@
 #include "game_flow/LoadLevelScript.h"
 #include "game_flow/StoredKeys.h"
 #include "input/InputManager.h"
+#include "input/TouchActions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -19,6 +20,7 @@
 #include "player/CheckedValues.h"
 #include "player/OrviPlayer.h"
 #include "player/RegisteredCalls.h"
+#include "services/InstanceADS.h"
 #include "ui/OrvHud.h"
 
 #include <algorithm>
@@ -36,8 +38,6 @@ namespace orvane {
 CamController* CamController::instance = nullptr;
 
 namespace {
-// Reward kind of the flashlight recharge offer.
-constexpr int kRewardRecharge = 1;
 // The field of view the scripted shots hand back.
 constexpr float kDefaultFieldOfView = 60.0f;
 
@@ -51,13 +51,14 @@ LoadLevelScript* Loader() {
 }
 
 // The HUD's touch-actions component, which holds the flash and battery buttons.
-platform::Component* TouchActions() {
+::TouchActions* TouchActions() {
     OrvHud* hud = OrvHud::Instance();
-    return hud ? registered::On(hud->gameObject(), seams::TouchActions) : nullptr;
+    return hud ? hud->GetComponent<::TouchActions>() : nullptr;
 }
 
 platform::Image* FlashBack() {
-    return registered::GetRefAs<platform::Image>(TouchActions(), seams::TouchActions_flashBack);
+    ::TouchActions* touch = TouchActions();
+    return touch ? touch->flashBack.get() : nullptr;
 }
 
 void Show(platform::Component* c) {
@@ -84,8 +85,8 @@ void CamController::OnDestroy() {
 }
 
 void CamController::Start() {
-    platform::Component* touch = TouchActions();
-    if (touch) flashLight = registered::GetRefAs<platform::Button>(touch, seams::TouchActions_flashBtn);
+    ::TouchActions* touch = TouchActions();
+    if (touch) flashLight = touch->flashBtn;
     if (flashLight) {
         if (touch || !imgFlash) imgFlash = flashLight->GetComponent<platform::Image>();
         flashLight->onClick.AddListener([self = Ref<CamController>(this)] {
@@ -94,8 +95,8 @@ void CamController::Start() {
     }
     if (haveFlashLight()) CogeFlashLight();
     if (touch) {
-        btnBatyer = registered::GetRefAs<platform::Button>(touch, seams::TouchActions_btnBatery);
-        txtBatery = registered::GetRefAs<platform::Text>(touch, seams::TouchActions_baterQt);
+        btnBatyer = touch->btnBatery;
+        txtBatery = touch->baterQt;
     }
     if (btnBatyer)
         btnBatyer->onClick.AddListener([self = Ref<CamController>(this)] {
@@ -325,9 +326,9 @@ void CamController::CogeFlashLight() {
 void CamController::SwitchFlash() {
     Debug::Log(std::string("encendida  ") + BoolText(linterOn) + "temg batero" + BoolText(tengoBateria));
     if (!tengoBateria) {
-        // The recharge offer: the rewards service grants TengoBateria().
-        registered::Call(registered::Find(seams::InstanceADS), seams::InstanceADS_PideVideoRew,
-                         kRewardRecharge);
+        // The recharge offer: the rewards service grants TengoBateria() at once.
+        if (InstanceADS* rewards = InstanceADS::Instance())
+            rewards->PideVideoRew(InstanceADS::kRewardBattery);
         return;
     }
     SetLight(!linterOn);

@@ -18,9 +18,6 @@ namespace orvane::seams {
 // One line per seam: TYPE(Type) for a component looked up by type, BOOL_FIELD and
 // REF_FIELD (Type, member) for fields, OPERATION(Type, member, argument kind).
 #define ORVANE_SEAMS(TYPE, BOOL_FIELD, REF_FIELD, OPERATION)                       \
-    /* The rewards service: the flashlight recharge offer. */                      \
-    TYPE(InstanceADS)                                                              \
-    OPERATION(InstanceADS, PideVideoRew, Int)                                      \
     /* The enemy director: its flags, arming the entities, removing the Smiler. */ \
     TYPE(GestorIA)                                                                 \
     BOOL_FIELD(GestorIA, mePuedoEsconde)                                           \
@@ -35,18 +32,8 @@ namespace orvane::seams {
     OPERATION(DisableBeam, EstadoCosas, Bool)                                      \
     /* The guide path, drawn to a level object. */                                 \
     OPERATION(CollectableSpawner, SpawnNewObject, Object)                          \
-    /* The touch HUD's buttons, on the HUD object. */                              \
-    TYPE(TouchActions)                                                             \
-    REF_FIELD(TouchActions, flashBtn)                                              \
-    REF_FIELD(TouchActions, flashBack)                                             \
-    REF_FIELD(TouchActions, btnBatery)                                             \
-    REF_FIELD(TouchActions, baterQt)                                               \
-    OPERATION(TouchActions, Sentados, Bool)                                        \
     /* The camera shake, on the camera object. */                                  \
     TYPE(CameraShake)                                                              \
-    /* The game controller's hint line. */                                         \
-    TYPE(GameGestor)                                                               \
-    OPERATION(GameGestor, SacaTexto, String)                                       \
     /* The in-game menu. */                                                        \
     TYPE(OrvMenu)                                                                  \
     OPERATION(OrvMenu, activateMenu, None)                                         \

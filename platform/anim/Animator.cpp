@@ -13,24 +13,6 @@
 
 namespace platform {
 
-namespace {
-
-const char* TypeName(AnimatorParameterType t) {
-    switch (t) {
-        case AnimatorParameterType::Float:
-            return "float";
-        case AnimatorParameterType::Int:
-            return "int";
-        case AnimatorParameterType::Bool:
-            return "bool";
-        case AnimatorParameterType::Trigger:
-            return "trigger";
-    }
-    return "";
-}
-
-}  // namespace
-
 Animator::Animator() : blender_(std::make_unique<anim_detail::PoseBlender>()) {}
 Animator::~Animator() = default;
 
@@ -127,8 +109,9 @@ Animator::ParameterValue* Animator::Value(std::string_view name, AnimatorParamet
                               "'.");
         else
             Debug::LogWarning("Animator:: '" + objectName() + "': the parameter '" + std::string(name) +
-                              "' is a " + TypeName(prepared_->parameters[static_cast<size_t>(p)].type) +
-                              ", not a " + TypeName(type) + ".");
+                              "' is a " +
+                              AnimatorParameterTypeName(prepared_->parameters[static_cast<size_t>(p)].type) +
+                              ", not a " + AnimatorParameterTypeName(type) + ".");
     }
     return nullptr;
 }

@@ -12,9 +12,7 @@ namespace platform {
 
 using anim_detail::ContentFile;
 
-namespace {
-
-const char* TypeName(AnimatorParameterType t) {
+const char* AnimatorParameterTypeName(AnimatorParameterType t) {
     switch (t) {
         case AnimatorParameterType::Float:
             return "float";
@@ -27,6 +25,8 @@ const char* TypeName(AnimatorParameterType t) {
     }
     return "";
 }
+
+namespace {
 
 // Reads a controller in two passes: first every state and machine by name, so
 // transitions may name any of them, then what each holds.
@@ -218,8 +218,9 @@ private:
         const int p = c_.FindParameter(name);
         if (p < 0) f_.Fail(at, "no parameter '" + name + "'");
         if (c_.parameters[static_cast<size_t>(p)].type != type)
-            f_.Fail(at, "'" + name + "' is a " + TypeName(c_.parameters[static_cast<size_t>(p)].type) +
-                            ", not a " + TypeName(type));
+            f_.Fail(at, "'" + name + "' is a " +
+                            AnimatorParameterTypeName(c_.parameters[static_cast<size_t>(p)].type) +
+                            ", not a " + AnimatorParameterTypeName(type));
         return p;
     }
 
@@ -304,14 +305,15 @@ private:
         const AnimatorParameterType type = c_.parameters[static_cast<size_t>(c.parameter)].type;
         if (op.empty()) {
             if (type != AnimatorParameterType::Bool && type != AnimatorParameterType::Trigger)
-                refuse("'" + name + "' is a " + TypeName(type) + ": compare it with a number");
+                refuse("'" + name + "' is a " + AnimatorParameterTypeName(type) +
+                       ": compare it with a number");
             if (negated && type == AnimatorParameterType::Trigger) refuse("a trigger cannot be negated");
             c.mode = negated ? AnimatorCondition::Mode::IfNot : AnimatorCondition::Mode::If;
             return c;
         }
         if (negated) refuse("'!' goes only before a bool");
         if (type != AnimatorParameterType::Float && type != AnimatorParameterType::Int)
-            refuse("'" + name + "' is a " + TypeName(type) + ": it takes no comparison");
+            refuse("'" + name + "' is a " + AnimatorParameterTypeName(type) + ": it takes no comparison");
         size_t used = 0;
         try {
             c.threshold = std::stof(number, &used);

@@ -30,6 +30,8 @@ class ContentFile;
 }
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
+// "float", "int", "bool", "trigger", for messages.
+const char* AnimatorParameterTypeName(AnimatorParameterType type);
 
 struct AnimatorParameter {
     std::string name;

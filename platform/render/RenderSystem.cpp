@@ -70,24 +70,28 @@ void RenderSystem::GatherLighting(const Camera& camera, const Frustum& frustum) 
     lighting_.fogEnd = RenderSettings::fogEndDistance();
     lighting_.lights.clear();
 
-    auto& candidates = lightCandidates_;  // (light, score): lower scores matter more
+    auto& candidates = lightCandidates_;
     candidates.clear();
     const Vec3 eye = camera.transform()->position();
     for (const Light* l : Light::allLights()) {
         if (l->intensity <= 0.0f) continue;
         const Vec3 p = l->transform()->position();
+        const auto index = static_cast<uint32_t>(candidates.size());
         if (l->type == LightType::Directional) {
-            candidates.emplace_back(l, -1e30f);
+            candidates.push_back({l, -1e30f, index});
             continue;
         }
         if (l->range <= 0.0f || !frustum.Intersects(Bounds(p, Vec3(l->range * 2.0f)))) continue;
-        candidates.emplace_back(l, Vec::Distance(eye, p) - l->range);
+        candidates.push_back({l, Vec::Distance(eye, p) - l->range, index});
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](auto& a, auto& b) { return a.second < b.second; });
-    for (const auto& [light, score] : candidates) {
+    // std::sort with the index as tie-break: as stable as std::stable_sort, without
+    // the buffer it allocates on every call.
+    std::sort(candidates.begin(), candidates.end(), [](const LightCandidate& a, const LightCandidate& b) {
+        return a.score != b.score ? a.score < b.score : a.index < b.index;
+    });
+    for (const LightCandidate& candidate : candidates) {
         if (static_cast<int>(lighting_.lights.size()) >= SceneLighting::kMaxLights) break;
-        const Light& l = *light;
+        const Light& l = *candidate.light;
         LightItem item;
         item.type = l.type;
         item.position = l.transform()->position();
@@ -105,12 +109,24 @@ void RenderSystem::GatherLighting(const Camera& camera, const Frustum& frustum) 
     }
 }
 
+// Sorts keys rather than items, with the index as tie-break: as stable as
+// std::stable_sort, without the buffer it allocates on every call.
+void RenderSystem::AppendByDepth(const std::vector<DrawItem>& from, bool farFirst) {
+    depthKeys_.clear();
+    for (uint32_t i = 0; i < from.size(); ++i)
+        depthKeys_.push_back({farFirst ? -from[i].viewDepth : from[i].viewDepth, i});
+    std::sort(depthKeys_.begin(), depthKeys_.end(), [](const DepthKey& a, const DepthKey& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.index < b.index;
+    });
+    for (const DepthKey& key : depthKeys_) items_.push_back(from[key.index]);
+}
+
 void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
     const Frustum frustum = camera.frustum();
     const int mask = camera.cullingMask;
     const Vec3 eye = camera.transform()->position();
     const Vec3 forward = camera.transform()->forward();
-    items_.clear();
+    opaque_.clear();
     transparent_.clear();
     for (const Ref<Renderer>& ref : renderers_) {
         Renderer* r = ref.get();
@@ -137,14 +153,12 @@ void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
         item.model = model;
         item.layer = layer;
         item.viewDepth = Vec::Dot(box.center - eye, forward);
-        (material->shader->blend() == BlendMode::Opaque ? items_ : transparent_).push_back(item);
+        (material->shader->blend() == BlendMode::Opaque ? opaque_ : transparent_).push_back(item);
     }
     if (!backend_) return;
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](auto& a, auto& b) { return a.viewDepth < b.viewDepth; });
-    std::stable_sort(transparent_.begin(), transparent_.end(),
-                     [](auto& a, auto& b) { return a.viewDepth > b.viewDepth; });
-    items_.insert(items_.end(), transparent_.begin(), transparent_.end());
+    items_.clear();
+    AppendByDepth(opaque_, false);
+    AppendByDepth(transparent_, true);
     GatherLighting(camera, frustum);
 
     ViewSetup view;

@@ -57,13 +57,27 @@ private:
 
     std::vector<std::unique_ptr<Texture>> effectTargets_;
     std::vector<std::vector<ImageEffect*>> effectLists_;  // the enabled effects of a camera, by nesting depth
-    std::vector<DrawItem> items_;
-    std::vector<DrawItem> transparent_;
+    // A draw item's place in a depth sort; ties keep the order the items came in.
+    struct DepthKey {
+        float depth;
+        uint32_t index;
+    };
+    void AppendByDepth(const std::vector<DrawItem>& from, bool farFirst);
+
+    std::vector<DrawItem>
+        items_;  // what the back end draws: opaque near to far, then transparent far to near
+    std::vector<DrawItem> opaque_, transparent_;
+    std::vector<DepthKey> depthKeys_;
     // This frame's cameras and renderers, held weakly: a handler may end a scene.
     std::vector<Ref<Camera>> cameras_;
     std::vector<Ref<Renderer>> renderers_;
     SceneLighting lighting_;
-    std::vector<std::pair<const Light*, float>> lightCandidates_;
+    struct LightCandidate {
+        const Light* light;
+        float score;  // lower matters more
+        uint32_t index;
+    };
+    std::vector<LightCandidate> lightCandidates_;
     UiDrawList ui_;
     Ref<Material> defaultMaterial_;  // for renderers without a usable material
     int nesting_ = 0;                // cameras drawn from inside an image effect

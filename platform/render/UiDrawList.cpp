@@ -17,8 +17,11 @@ bool UiDrawSource::available() {
 }
 
 void UiDrawSource::Collect(Vec2 screenSize, UiDrawList& out) {
-    out.batches.clear();
-    if (TheBuilder()) TheBuilder()(screenSize, out);
+    // The builder replaces the list itself, reusing last frame's batches.
+    if (TheBuilder())
+        TheBuilder()(screenSize, out);
+    else
+        out.batches.clear();
 }
 
 }  // namespace platform

@@ -30,7 +30,8 @@ struct UiDrawList {
     std::vector<UiBatch> batches;
 };
 
-// The UI module installs the builder; the renderer asks it once a frame.
+// The UI module installs the builder; the renderer asks it once a frame. The
+// builder replaces what the list holds, and may keep its batches' room for reuse.
 class UiDrawSource {
 public:
     using Builder = std::function<void(Vec2 screenSize, UiDrawList& out)>;

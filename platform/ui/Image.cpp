@@ -7,6 +7,7 @@
 #include "platform/ui/UiMesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -59,22 +60,35 @@ RadialSweep SweepFor(Image::FillMethod method, int origin, bool clockwise) {
     return {r.pivot, clockwise ? r.hi : r.lo, dir, r.hi - r.lo};
 }
 
-// The filled part of the unit square as a fan around the pivot.
-std::vector<Vec2> RadialPolygon(const RadialSweep& s, float amount) {
+// The filled part of the unit square as a fan around the pivot: the pivot, where
+// the sweep starts, the square's corners it passes, where it ends. Fixed room, as
+// images fill every frame.
+struct RadialPolygon {
+    std::array<Vec2, 7> points;
+    size_t count = 0;
+};
+
+RadialPolygon RadialFill(const RadialSweep& s, float amount) {
     const float sweep = s.extent * amount;
-    std::vector<Vec2> points{s.pivot, SquareExit(s.pivot, s.start)};
-    std::vector<std::pair<float, Vec2>> corners;
+    RadialPolygon polygon;
+    polygon.points[polygon.count++] = s.pivot;
+    polygon.points[polygon.count++] = SquareExit(s.pivot, s.start);
+    std::array<std::pair<float, Vec2>, 4> corners;
+    size_t passed = 0;
     for (Vec2 c : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         const Vec2 d = c - s.pivot;
         if (glm::dot(d, d) < 1e-8f) continue;
         const float angle = std::atan2(d.y, d.x) * Mathf::Rad2Deg;
         const float offset = Mathf::Repeat(s.direction * (angle - s.start), 360.0f);
-        if (offset > 1e-3f && offset < sweep - 1e-3f) corners.emplace_back(offset, c);
+        if (offset <= 1e-3f || offset >= sweep - 1e-3f) continue;
+        // In sweep order, by insertion: four at most.
+        size_t at = passed++;
+        for (; at > 0 && corners[at - 1].first > offset; --at) corners[at] = corners[at - 1];
+        corners[at] = {offset, c};
     }
-    std::sort(corners.begin(), corners.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& c : corners) points.push_back(c.second);
-    points.push_back(SquareExit(s.pivot, s.start + s.direction * sweep));
-    return points;
+    for (size_t i = 0; i < passed; ++i) polygon.points[polygon.count++] = corners[i].second;
+    polygon.points[polygon.count++] = SquareExit(s.pivot, s.start + s.direction * sweep);
+    return polygon;
 }
 
 Vec4 SpriteUv(const Sprite* sprite) {
@@ -232,10 +246,10 @@ void Image::AddFilled(UiMesh& mesh, const Vec4& r, const Vec4& uv) const {
         case FillMethod::Radial90:
         case FillMethod::Radial180:
         case FillMethod::Radial360: {
-            std::vector<UiVertex> fan;
-            for (Vec2 p : RadialPolygon(SweepFor(fillMethod, origin, fillClockwise), amount))
-                fan.push_back(at(p));
-            mesh.AddFan(fan);
+            const RadialPolygon polygon = RadialFill(SweepFor(fillMethod, origin, fillClockwise), amount);
+            std::array<UiVertex, 7> fan;
+            for (size_t i = 0; i < polygon.count; ++i) fan[i] = at(polygon.points[i]);
+            mesh.AddFan(std::span(fan.data(), polygon.count));
             return;
         }
     }

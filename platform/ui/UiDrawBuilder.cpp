@@ -10,34 +10,40 @@
 
 namespace platform {
 
-namespace {
-
-UiBatch& BatchFor(UiDrawList& out, Texture* texture, const Vec4& clip) {
+UiBatch& UiDrawBuilder::BatchFor(UiDrawList& out, Texture* texture, const Vec4& clip) {
     if (!out.batches.empty() && out.batches.back().texture == texture && out.batches.back().clip == clip)
         return out.batches.back();
-    out.batches.emplace_back();
-    out.batches.back().texture = texture;
-    out.batches.back().clip = clip;
-    return out.batches.back();
+    UiBatch& batch = out.batches.emplace_back();
+    batch.texture = texture;
+    batch.clip = clip;
+    if (!spareVertices_.empty()) {
+        batch.vertices = std::move(spareVertices_.back());
+        spareVertices_.pop_back();
+    }
+    return batch;
 }
 
-void AddRect(UiDrawList& out, Vec2 lo, Vec2 hi, const Color& color) {
-    UiMesh quad;
-    quad.AddQuad(lo, hi, {0, 0, 1, 1}, color);
+void UiDrawBuilder::AddRect(UiDrawList& out, Vec2 lo, Vec2 hi, const Color& color) {
+    mesh_.Clear();
+    mesh_.AddQuad(lo, hi, {0, 0, 1, 1}, color);
     auto& v = BatchFor(out, nullptr, Vec4(0.0f)).vertices;
-    v.insert(v.end(), quad.vertices.begin(), quad.vertices.end());
+    v.insert(v.end(), mesh_.vertices.begin(), mesh_.vertices.end());
 }
 
-void AddText(UiDrawList& out, const TextRaster& text, Vec2 lo, const Color& color, const Vec4& clip) {
-    UiMesh quad;
-    quad.AddQuad(lo, lo + text.size(), {0, 0, 1, 1}, color);
+void UiDrawBuilder::AddText(UiDrawList& out, const TextRaster& text, Vec2 lo, const Color& color,
+                            const Vec4& clip) {
+    mesh_.Clear();
+    mesh_.AddQuad(lo, lo + text.size(), {0, 0, 1, 1}, color);
     auto& v = BatchFor(out, text.texture(), clip).vertices;
-    v.insert(v.end(), quad.vertices.begin(), quad.vertices.end());
+    v.insert(v.end(), mesh_.vertices.begin(), mesh_.vertices.end());
 }
-
-}  // namespace
 
 void UiDrawBuilder::Build(Vec2 screenSize, UiDrawList& out) {
+    // Last first, so the first batch of this frame takes back the first one's room.
+    for (auto batch = out.batches.rbegin(); batch != out.batches.rend(); ++batch) {
+        batch->vertices.clear();
+        spareVertices_.push_back(std::move(batch->vertices));
+    }
     out.batches.clear();
     UiTraversal::Collect(screenSize, items_);
     for (const UiDrawItem& item : items_) {

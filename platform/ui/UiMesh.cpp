@@ -17,7 +17,7 @@ void UiMesh::AddQuad(Vec2 lo, Vec2 hi, Vec4 uv, const Color& color) {
     AddTriangle(tr, br, bl);
 }
 
-void UiMesh::AddFan(const std::vector<UiVertex>& polygon) {
+void UiMesh::AddFan(std::span<const UiVertex> polygon) {
     for (size_t i = 1; i + 1 < polygon.size(); ++i) AddTriangle(polygon[0], polygon[i], polygon[i + 1]);
 }
 

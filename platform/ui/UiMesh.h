@@ -4,6 +4,7 @@
 
 #include "platform/render/UiDrawList.h"
 
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -18,7 +19,7 @@ public:
     // v0 at the top edge, as textures keep row 0 at the top.
     void AddQuad(Vec2 lo, Vec2 hi, Vec4 uv, const Color& color);
     // A fan around the first point of a convex polygon.
-    void AddFan(const std::vector<UiVertex>& polygon);
+    void AddFan(std::span<const UiVertex> polygon);
 };
 
 // Where a point of the unit square (x right, y up) lands in a uv rectangle

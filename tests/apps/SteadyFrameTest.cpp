@@ -1,12 +1,16 @@
 // A steady frame of the test room, headless as the program runs it, allocates
-// nothing, with or without the madness glitch on the camera: this program replaces the global allocator with
-// one that counts, and keeps the call stacks of the first few allocations it sees so a failure says where
-// they come from.
+// nothing, with or without the madness glitch on the camera, and with the renderer's
+// side of a windowed frame (draw lists, lights, the UI's batches) handed to a back end
+// that draws nothing: this program replaces the global allocator with one that
+// counts, and keeps the call stacks of the first few allocations it sees so a failure
+// says where they come from.
 #include "platform/app/Runner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RunOptions.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
 #include "platform/core/SystemRegistry.h"
+#include "platform/render/RenderSystem.h"
 #include "player/Salud.h"
 #include "scares/GlitchEffect.h"
 #include "support/TestSupport.h"
@@ -99,10 +103,23 @@ namespace {
 
 using namespace platform;
 
-// The room as it starts, and with the madness glitch running on the camera.
+// Takes what a window's back end would draw and draws none of it.
+class SilentBackend : public RenderBackend {
+public:
+    void BeginFrame(int, int) override {}
+    void DrawView(const ViewSetup&, const std::vector<DrawItem>&, const SceneLighting&) override {}
+    void Blit(Texture*, Texture*, const Material*) override {}
+    void Clear(Texture*, const Color&) override {}
+    void DrawTexture(Texture*, const Vec4&, Texture*, const Material*, float) override {}
+    void DrawUi(const UiDrawList&, Vec2) override {}
+    bool ReadScreen(Texture&) override { return false; }
+};
+
+// The room as it starts, with the madness glitch running on the camera, and drawn.
 struct SteadyCase {
     const char* name;
     bool madness;
+    bool drawn;
 };
 
 class SteadyFrameTest : public velmoor_test::EngineTest, public ::testing::WithParamInterface<SteadyCase> {};
@@ -112,6 +129,10 @@ TEST_P(SteadyFrameTest, TheTestRoomAllocatesNothingOnceItHasSettled) {
     headless.headless = true;
     Runner::LoadProject();
     SystemRegistry::InstallAll(*engine, headless);
+    if (GetParam().drawn) {
+        Screen::Set(1280, 720, 96.0f);
+        engine->GetSystem<RenderSystem>()->SetBackend(std::make_unique<SilentBackend>());
+    }
     ASSERT_EQ(SceneManager::LoadSceneNow("TestRoom"), "");
     if (GetParam().madness) {
         Frames(1);
@@ -143,8 +164,9 @@ TEST_P(SteadyFrameTest, TheTestRoomAllocatesNothingOnceItHasSettled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SteadyFrameTest,
-                         ::testing::Values(SteadyCase{"AsItStarts", false},
-                                           SteadyCase{"WithTheGlitch", true}),
+                         ::testing::Values(SteadyCase{"AsItStarts", false, false},
+                                           SteadyCase{"WithTheGlitch", true, false},
+                                           SteadyCase{"Drawn", false, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

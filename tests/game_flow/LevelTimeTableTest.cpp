@@ -1,8 +1,6 @@
 // The first minutes of a level other than the main area, from the loader's request
 // to the death by madness of a player who never drinks again: each step at its
-// second, marked by the level's own log lines where it writes one. The steps of the
-// game controller's restart (the overlay at 2 s, play at 4.5 s) have a test of
-// their own.
+// second, marked by the level's own log lines where it writes one.
 #include "LevelWorld.h"
 #include "game_flow/GameGestor.h"
 #include "game_flow/MenuHUD.h"
@@ -87,13 +85,17 @@ TEST_F(LevelTimeTable, FromTheLoadToTheDeathByMadness) {
     LoadThroughTheLoader();
     const GameObject* start = Object("Start");
     const orvane::OrviPlayer* player = orvane::OrviPlayer::Instance();
-    const GlitchEffect* glitch = orvane::CamController::Instance()->GetComponent<GlitchEffect>();
+    const orvane::CamController* cam = orvane::CamController::Instance();
+    const GlitchEffect* glitch = cam->GetComponent<GlitchEffect>();
+    const CanvasGroup* black = MenuHUD::Instance()->FadeBackBlack->canvasGroup;
 
-    // t = 0: the exit door drawn, the player at the start point, "whatplace".
+    // t = 0: the exit door drawn, "whatplace", and the game controller's restart
+    // has put the player at the start point with the look back on.
     EXPECT_EQ(level.TimeOf("comienza casa"), 0.0f);
     EXPECT_EQ(ActiveExits(), 1);
     EXPECT_EQ(player->transform()->position(), start->transform()->position());
     EXPECT_EQ(Plays("whatplace"), 1);
+    EXPECT_TRUE(cam->canLook);
 
     // t = 1: madness armed, and the milk carried drunk at once.
     StepTo(0.95);
@@ -102,6 +104,21 @@ TEST_F(LevelTimeTable, FromTheLoadToTheDeathByMadness) {
     EXPECT_NEAR(level.TimeOf("Activa madnmess"), 1.0f, kOneFrame);
     EXPECT_EQ(StoredKeys::milQty.ReadInt(), 0);
     EXPECT_FLOAT_EQ(Sanity(), 1.0f);
+
+    // t = 2: the overlay, still dark, is faded out.
+    StepTo(1.95);
+    EXPECT_GT(black->alpha, 0.1f);
+    StepTo(2.05);
+    EXPECT_NEAR(level.TimeOf("quitando negro"), 2.0f, kOneFrame);
+
+    // t = 4.5: the enemies are armed and the controls come back.
+    StepTo(4.45);
+    EXPECT_EQ(director->armed, 0);
+    StepTo(4.55);
+    EXPECT_EQ(director->armed, 1);
+    EXPECT_EQ(player->gameObject()->layer(), 10);
+    EXPECT_TRUE(cam->enabled());
+    EXPECT_TRUE(cam->canLook);
 
     // t = 6: the madness meter starts falling and the glitch comes on.
     StepTo(5.95);
@@ -131,32 +148,6 @@ TEST_F(LevelTimeTable, FromTheLoadToTheDeathByMadness) {
     StepTo(101.1);
     EXPECT_NEAR(level.TimeOf("Muriendo"), 101.0f, 0.05f);
     EXPECT_TRUE(player->muriendo);
-}
-
-TEST_F(LevelTimeTable, TheOverlayClearsAtTwoSecondsAndPlayResumesAtFourAndAHalf) {
-    LoadThroughTheLoader();
-    if (!GameGestor::Instance() || !MenuHUD::Instance())
-        GTEST_SKIP() << "the game controller and the overlay do not register themselves yet";
-    const CanvasGroup* black = MenuHUD::Instance()->FadeBackBlack->canvasGroup;
-    const orvane::CamController* cam = orvane::CamController::Instance();
-
-    // t = 0: the restart has put the player at the start point, the look back on.
-    EXPECT_TRUE(cam->canLook);
-
-    // t = 2: the overlay, still dark, is faded out.
-    StepTo(1.95);
-    EXPECT_GT(black->alpha, 0.1f);
-    StepTo(2.05);
-    EXPECT_NEAR(level.TimeOf("quitando negro"), 2.0f, kOneFrame);
-
-    // t = 4.5: the enemies are armed and the controls come back.
-    StepTo(4.45);
-    EXPECT_EQ(director->armed, 0);
-    StepTo(4.55);
-    EXPECT_EQ(director->armed, 1);
-    EXPECT_EQ(orvane::OrviPlayer::Instance()->gameObject()->layer(), 10);
-    EXPECT_TRUE(cam->enabled());
-    EXPECT_TRUE(cam->canLook);
 }
 
 }  // namespace

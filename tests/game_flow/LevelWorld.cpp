@@ -13,21 +13,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 namespace velmoor_test {
 
 using namespace platform;
 
 namespace {
-
-// The level core and what it makes, as the game has them.
-constexpr const char* kGameContent[] = {
-    "templates/LevelCore.json",    "templates/LevelPlayer.json",  "templates/Player.json",
-    "templates/PlayerCamera.json", "templates/InputManager.json", "templates/InteractionCore.json",
-    "templates/EventSystem.json",  "templates/MenuPausa.json",    "timelines/Intro.json",
-};
 
 constexpr const char* kHud = R"({"name": "InGameHud",
   "components": [{"type": "DefaultHUD"},
@@ -42,13 +34,6 @@ constexpr const char* kOverlay = R"({"name": "MenuHud",
     {"name": "Skip", "id": "skip", "active": false, "components": [{"type": "Button"}]},
     {"name": "Fade", "id": "fade",
      "components": [{"type": "Image"}, {"type": "CanvasGroup"}, {"type": "UIEffects", "fields": {"mFade": "fade"}}]}]})";
-
-std::string ReadFile(const std::string& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string Exit(int i) {
     const std::string n = std::to_string(i);
@@ -91,7 +76,7 @@ std::string SceneText(const LevelScene& scene) {
      "playableAsset": "timelines/Intro",
      "bindings": [{"name": "IntroStart", "target": "introStart"}, {"name": "IntroEnd", "target": "introEnd"}]}}]},
   {"template": "LevelCore", "id": "levelCore", "overrides": {"": {"components": {
-     "OrvCore": {"InGameHud": "InGameHud", "MenuHud": "MenuHud", "puntoIni": "start",
+     "OrvCore": {"puntoIni": "start",
                  "mGestorLevel": ")" +
            scene.levelController + R"("},
      "GestorCasa": {"cineIntro": "intro", "goodEnding": "goodEnding", "nextLevel": "NivelFun",
@@ -128,7 +113,9 @@ LevelWorld::LevelWorld() {
     SystemRegistry::InstallAll(*engine, headless);  // with the game's sound groups
     record = Audio::Current()->recording();
     UseTempContent();
-    for (const char* file : kGameContent) content->Write(file, ReadFile(repository + "/" + file));
+    // The game's content as it is (the level core, what it makes and the pictures
+    // those use), with the small HUD and overlay in place of the game's.
+    std::filesystem::copy(repository, content->str(), std::filesystem::copy_options::recursive);
     content->Write("templates/InGameHud.json", kHud);
     content->Write("templates/MenuHud.json", kOverlay);
     loader = GameObject::Create("Loader")->AddComponent<LoadLevelScript>();

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/ServiceSystems.h"
 #include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
@@ -57,7 +58,8 @@ std::vector<TypeRow> Rows() {
           "porRuido",
           "myLetterBoxCanvas",
           "sigueCutScene",
-          "miroDireccion"},
+          "miroDireccion",
+          "storePage"},
          {"CogeReferences",    "CVControlMenu",  "NoMiraNoMueve", "MuertoQuitaControl",
           "SecuenDead",        "DaControl",      "AfterInicio",   "SigueVideo",
           "MenuBotonesRemove", "prevCinematica", "IniciCutScn",   "FinCutScene",
@@ -151,7 +153,11 @@ std::vector<TypeRow> Rows() {
     };
 }
 
-class RegistrationTest : public velmoor_test::EngineTest {};
+class RegistrationTest : public velmoor_test::EngineTest {
+protected:
+    // The rewards service starts the ads SDK on its first frame.
+    RegistrationTest() { InstallServiceSystems(*engine); }
+};
 
 TEST_F(RegistrationTest, ASceneNamesEachClassAndTheRegistryKnowsItsFieldsAndOperations) {
     UseTempContent();

@@ -2,15 +2,19 @@
 // with the room check, putting back, dropping, activating with an item in the
 // three modes, storing and taking out of the inventory.
 #include "InteractionWorld.h"
+#include "game_flow/GameGestor.h"
+#include "game_flow/MenuHUD.h"
 #include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractablePickupScript.h"
 #include "interaction/InteractableStaticScript.h"
 #include "interaction/OrvInteraccionActivar.h"
 #include "platform/core/Layers.h"
+#include "platform/core/SceneFile.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
-#include "support/StandIns.h"
+#include "platform/services/Localization.h"
+#include "platform/ui/Text.h"
 
 #include <gmock/gmock.h>
 
@@ -26,9 +30,13 @@ namespace {
 
 class ActionsTest : public velmoor_test::InteractionWorld {
 protected:
+    // The hints go to the game controller's hint line on the level's overlay.
     ActionsTest() {
-        hints = GameObject::Create("GameController")->AddComponent<standin::RecordingGameGestor>();
+        TemplateRef{"MenuHud"}.Instantiate();
+        game = GameObject::Create("GameController")->AddComponent<GameGestor>();
+        game->CogeReferences();
     }
+    std::string HintLine() const { return game->myMenu->pistas->text; }
 
     static bool Kinematic(const GameObject* go) { return go->GetComponent<Rigidbody>()->isKinematic; }
     static bool Trigger(const GameObject* go) { return go->GetComponent<BoxCollider>()->isTrigger; }
@@ -60,7 +68,7 @@ protected:
         EXPECT_NEAR(at.x, stood.x, 1e-3f);
     }
 
-    standin::RecordingGameGestor* hints = nullptr;
+    GameGestor* game = nullptr;
 };
 
 TEST_F(ActionsTest, InteractTakesAPickupIntoTheHand) {
@@ -167,7 +175,7 @@ TEST_P(RoomCheck, RefusesAThrowIntoAWallOnLayer0Or17) {
     Frame();
     manager->Depositar();  // the touch drop button
     EXPECT_EQ(manager->currentHeldObject == nullptr, row.thrown);
-    EXPECT_EQ(hints->hints, row.thrown ? std::vector<std::string>{} : std::vector<std::string>{"nolaunch"});
+    EXPECT_EQ(HintLine(), row.thrown ? "" : Localization::Translate("nolaunch"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RoomCheck,
@@ -570,11 +578,13 @@ TEST_F(ActionsTest, AnItemTakenOutWhenThereIsNoRoomToThrowGoesBackToTheInventory
     ASSERT_EQ(inventory->inventoryItems.size(), 1u);
     EXPECT_EQ(inventory->inventoryItems[0], key);
     ExpectStored(key);
+    EXPECT_EQ(HintLine(), Localization::Translate("nolaunch"));
 
+    game->LimpiaPistas();
     inventory->dropItemFromInventory(InventoryManagerScript::IdentityOf(key));
     EXPECT_EQ(inventory->inventoryQuantity(eInventoryItems::KeyRed), 1);
     ExpectStored(key);
-    EXPECT_THAT(hints->hints, ::testing::ElementsAre("nolaunch", "nolaunch"));
+    EXPECT_EQ(HintLine(), Localization::Translate("nolaunch"));
 }
 
 TEST_F(ActionsTest, DroppingAStoredItemThrowsItOut) {

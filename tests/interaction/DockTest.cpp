@@ -1,12 +1,15 @@
-// Docking into furniture: the move in and out with its events, the buttons that
-// wait for the move, the heartbeat and layer switch when hiding is allowed.
+// Docking into furniture: the move in and out with its events, the touch HUD's
+// buttons it hides and shows, the buttons that wait for the move, the heartbeat and
+// layer switch when hiding is allowed.
 #include "InteractionWorld.h"
 #include "audio_fx/SoundManager.h"
+#include "input/TouchActions.h"
 #include "interaction/InteractableDockScript.h"
 #include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractablePickupScript.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/Button.h"
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
 #include "support/StandIns.h"
@@ -25,7 +28,12 @@ protected:
         GameObject* hudObject = GameObject::Create("HUD");
         hudObject->SetActive(false);
         hudObject->AddComponent<DefaultHUD>();
-        touch = hudObject->AddComponent<standin::RecordingTouchActions>();
+        touch = hudObject->AddComponent<TouchActions>();
+        for (auto* button : {&touch->btnTirar, &touch->btnActiva, &touch->btnCrouch}) {
+            GameObject* b = GameObject::Create("Button");
+            b->transform()->SetParent(hudObject->transform());
+            *button = b->AddComponent<Button>();
+        }
         hudObject->SetActive(true);
         GameObject::Create("Sounds")->AddComponent<SoundManager>();
         sofa = Dock("Sofa", 1.5f, [](InteractableDockScript& d) {
@@ -49,8 +57,19 @@ protected:
         ASSERT_FALSE(manager->dockingInProgress);
     }
     bool SofaCollidersOn() const { return sofa->GetComponent<BoxCollider>()->enabled(); }
+    // Whether the throw, interact and crouch buttons are up.
+    std::vector<bool> SeatedButtons() const {
+        std::vector<bool> up;
+        for (const auto* button : {&touch->btnTirar, &touch->btnActiva, &touch->btnCrouch})
+            up.push_back((*button)->gameObject()->activeSelf());
+        return up;
+    }
+    void HideSeatedButtons() {
+        for (const auto* button : {&touch->btnTirar, &touch->btnActiva, &touch->btnCrouch})
+            (*button)->gameObject()->SetActive(false);
+    }
 
-    standin::RecordingTouchActions* touch = nullptr;
+    TouchActions* touch = nullptr;
     InteractableDockScript* sofa = nullptr;
     std::vector<std::string> events;
 };
@@ -58,6 +77,7 @@ protected:
 TEST_F(DockTest, MovesThePlayerInAndOutWithTheDockEvents) {
     ASSERT_EQ(manager->currentInteractableObject, sofa->gameObject());
     EXPECT_EQ(hud().lookedAtDockHint, "Sit");
+    touch->btnCrouch->gameObject()->SetActive(false);  // the level had it hidden
     Press("Interact");
     EXPECT_TRUE(manager->dockingInProgress);
     EXPECT_EQ(manager->currentDockActionType, ePlayerDockingState::DOCKING);
@@ -65,7 +85,7 @@ TEST_F(DockTest, MovesThePlayerInAndOutWithTheDockEvents) {
     EXPECT_TRUE(sofa->occupied);
     EXPECT_FALSE(SofaCollidersOn());
     EXPECT_TRUE(cam->docking);
-    EXPECT_THAT(touch->sentados, ::testing::ElementsAre(false));
+    EXPECT_THAT(SeatedButtons(), ::testing::Each(false));
     EXPECT_TRUE(hud().dockTransitionHappeningRightNow);
     FinishMove();
     EXPECT_NEAR(Vec::Distance(player->transform()->position(), sofa->DockTransform()->position()), 0.0f,
@@ -79,7 +99,7 @@ TEST_F(DockTest, MovesThePlayerInAndOutWithTheDockEvents) {
     EXPECT_FALSE(sofa->occupied);
     EXPECT_TRUE(SofaCollidersOn());
     EXPECT_FALSE(cam->docked);
-    EXPECT_THAT(touch->sentados, ::testing::ElementsAre(false, true));
+    EXPECT_THAT(SeatedButtons(), ::testing::Each(true)) << "the crouch button too";
     FinishMove();
     EXPECT_THAT(events,
                 ::testing::ElementsAre("DockStarted", "DockFinished", "UnDockStarted", "UnDockFinished"));
@@ -176,7 +196,7 @@ TEST_P(IncompleteDock, RefusesAndLeavesThePlayerAsHeWas) {
     EXPECT_FALSE(sofa->occupied);
     EXPECT_TRUE(SofaCollidersOn());
     EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(touch->sentados.empty());
+    EXPECT_THAT(SeatedButtons(), ::testing::Each(true));
     EXPECT_EQ(player->layer(), InteractionManagerScript::kPlayerVisibleLayer);
     EXPECT_EQ(Plays("Heartbeat"), 0);
     EXPECT_TRUE(control->movementEnabled);
@@ -203,9 +223,10 @@ TEST_F(DockTest, AReturnToTheMainMenuEndsADockMove) {
 }
 
 TEST_F(DockTest, UndockingWithNoDockOnlyReleasesThePlayer) {
+    HideSeatedButtons();
     manager->UnDockPlayer(false);
     EXPECT_FALSE(manager->dockingInProgress);
-    EXPECT_THAT(touch->sentados, ::testing::ElementsAre(true));
+    EXPECT_THAT(SeatedButtons(), ::testing::Each(true));
     EXPECT_TRUE(control->movementEnabled);
     EXPECT_TRUE(events.empty());
 }

@@ -226,7 +226,7 @@ TEST_P(Throws, StayInTheRoomClearOfTheThrower) {
     if (row.dropped)
         manager->DropHeldObject();
     else
-        GameObject::Find("HUD/ThrowButton")->GetComponent<Button>()->Press();
+        GameObject::Find("HUD/Drop")->GetComponent<Button>()->Press();
     ASSERT_EQ(manager->currentHeldObject, nullptr);
     Frames(180);
     const Vec3 at = At(row.object);

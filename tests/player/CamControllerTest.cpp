@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/RegisteredCalls.h"
+#include "services/InstanceADS.h"
 #include "support/StandIns.h"
 #include "ui/DefaultHUD.h"
 
@@ -239,11 +240,8 @@ class FlashlightTest : public CamControllerTest {
 protected:
     FlashlightTest() {
         loader = GameObject::Create("Loader")->AddComponent<LoadLevelScript>();
-        // The rewards service grants the recharge at once.
-        GameObject::Create("Rewards")->AddComponent<standin::GrantingInstanceADS>()->onRequest =
-            [](int kind) {
-                if (kind == 1 && CamController::Instance()) CamController::Instance()->TengoBateria();
-            };
+        // The rewards service, which grants the recharge at once (without the ads SDK).
+        GameObject::Create("Rewards")->AddComponent<InstanceADS>()->testGame = true;
         GameObject* flashButton = GameObject::Create("FlashButton");
         Button* flashLight = flashButton->AddComponent<Button>();
         gauge = flashButton->AddComponent<Image>();

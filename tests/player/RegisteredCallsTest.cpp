@@ -33,7 +33,6 @@ TEST(RegisteredSeamsTest, EverySeamWhoseTypeIsRegisteredHasItsMemberOfItsKind) {
 // The components the seams reach, on one object.
 struct Managers {
     standin::GestorIA* director;
-    standin::GrantingInstanceADS* rewards;
     TouchActions* touch;
 };
 
@@ -41,8 +40,7 @@ class RegisteredCallsTest : public velmoor_test::EngineTest {
 protected:
     RegisteredCallsTest() {
         GameObject* managers = GameObject::Create("Managers");
-        m = {managers->AddComponent<standin::GestorIA>(),
-             managers->AddComponent<standin::GrantingInstanceADS>(), managers->AddComponent<TouchActions>()};
+        m = {managers->AddComponent<standin::GestorIA>(), managers->AddComponent<TouchActions>()};
     }
     Managers m{};
 };
@@ -54,16 +52,18 @@ TEST_F(RegisteredCallsTest, FieldsAndOperationsAreReachedThroughTheirSeams) {
     m.director->mePuedoEsconde = false;
     EXPECT_FALSE(registered::GetBool(m.director, seams::GestorIA_mePuedoEsconde, true));
 
+    // No reference seam is left in the table; one made here checks the kind.
+    const seams::RefField flashBtn{"TouchActions", "flashBtn"};
     GameObject* button = GameObject::Create("FlashButton");
     m.touch->flashBtn = button->AddComponent<Button>();
-    EXPECT_EQ(registered::GetRef(m.touch, seams::TouchActions_flashBtn), m.touch->flashBtn.get());
-    EXPECT_EQ(registered::GetRefAs<Image>(m.touch, seams::TouchActions_flashBtn), nullptr);
+    EXPECT_EQ(registered::GetRef(m.touch, flashBtn), m.touch->flashBtn.get());
+    EXPECT_EQ(registered::GetRefAs<Image>(m.touch, flashBtn), nullptr);
     Destroy(button);
     Frames(1);
-    EXPECT_EQ(registered::GetRef(m.touch, seams::TouchActions_flashBtn), nullptr);
+    EXPECT_EQ(registered::GetRef(m.touch, flashBtn), nullptr);
 
-    EXPECT_TRUE(registered::Call(m.rewards, seams::InstanceADS_PideVideoRew, Value(1)));
-    EXPECT_EQ(m.rewards->tipoVideo, 1);
+    EXPECT_TRUE(registered::Call(m.director, seams::GestorIA_ActivaEstados));
+    EXPECT_EQ(m.director->armed, 1);
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
 }
 
@@ -98,12 +98,12 @@ TEST_F(RegisteredCallsTest, ASeamThatDoesNotFitItsTypeIsReportedOnceAndReadsAsAb
          "RegisteredCalls:: GestorIA has no reference field 'mePuedoEsconde'; it reads as absent."},
         {"an operation with another argument",
          [](const Managers& t) {
-             const seams::Operation seam{"InstanceADS", "PideVideoRew", ArgKind::Bool};
-             const bool absent = !registered::Call(t.rewards, seam, Value(true)) &&
-                                 !registered::Call(t.rewards, seam, Value(true));
-             return absent && t.rewards->tipoVideo == 0;
+             const seams::Operation seam{"GestorIA", "ActivaEstados", ArgKind::Bool};
+             const bool absent = !registered::Call(t.director, seam, Value(true)) &&
+                                 !registered::Call(t.director, seam, Value(true));
+             return absent && t.director->armed == 0;
          },
-         "RegisteredCalls:: InstanceADS has no operation 'PideVideoRew' taking a bool; it reads as absent."},
+         "RegisteredCalls:: GestorIA has no operation 'ActivaEstados' taking a bool; it reads as absent."},
         {"a type that is no component",
          [](const Managers&) {
              const seams::Type seam{"GameObject"};

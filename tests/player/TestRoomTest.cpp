@@ -182,12 +182,12 @@ TEST_F(TestRoomTest, TheCrateMovesWhenWalkedInto) {
 }
 
 TEST_F(TestRoomTest, TheHudsControlsRunSwitchTheFlashlightSetTheLookSpeedAndFade) {
-    Image* stamina = GameObject::Find("Stamina")->GetComponent<Image>();
-    Press("Stamina");
+    Image* stamina = GameObject::Find("Run")->GetComponent<Image>();
+    Press("Run");
     Frames(60);
     EXPECT_FLOAT_EQ(control->m_WalkSpeedStanding, 4.0f);
     EXPECT_LT(stamina->fillAmount, 1.0f) << "the run button shows the stamina it spends";
-    Press("Stamina");
+    Press("Run");
     Frames(1);
     EXPECT_FLOAT_EQ(control->m_WalkSpeedStanding, 2.0f);
 

@@ -4,23 +4,11 @@
 
 namespace standin {
 
-VELMOOR_COMPONENT(GrantingInstanceADS, InstanceADS) {
-    type.Operation("PideVideoRew", &GrantingInstanceADS::PideVideoRew);
-}
-
 VELMOOR_COMPONENT(GestorIA, platform::Behaviour) {
     type.Field("mePuedoEsconde", &GestorIA::mePuedoEsconde)
         .Field("escondidoVisto", &GestorIA::escondidoVisto)
         .Operation("ActivaEstados", &GestorIA::ActivaEstados)
         .Operation("RemoveSmiler", &GestorIA::RemoveSmiler);
-}
-
-VELMOOR_COMPONENT(RecordingTouchActions, TouchActions) {
-    type.Operation("Sentados", &RecordingTouchActions::Sentados);
-}
-
-VELMOOR_COMPONENT(RecordingGameGestor, GameGestor) {
-    type.Operation("SacaTexto", &RecordingGameGestor::SacaTexto);
 }
 
 VELMOOR_COMPONENT(CollectableSpawner, platform::Behaviour) {
@@ -30,6 +18,19 @@ VELMOOR_COMPONENT(CollectableSpawner, platform::Behaviour) {
 VELMOOR_COMPONENT(OrvMenu, platform::Behaviour) {
     type.Operation("activateMenu", &OrvMenu::activateMenu)
         .Operation("deactivateMenu", &OrvMenu::deactivateMenu);
+}
+
+VELMOOR_COMPONENT(GestorCutScn, platform::Behaviour) {
+    type.Field("cutsceneHasPlayed", &GestorCutScn::cutsceneHasPlayed);
+}
+
+VELMOOR_COMPONENT(BandasCine, platform::Behaviour) {
+    type.Operation("moveInLetterBox", &BandasCine::moveInLetterBox)
+        .Operation("moveOutLetterBox", &BandasCine::moveOutLetterBox);
+}
+
+VELMOOR_COMPONENT(DisableBeam, platform::Behaviour) {
+    type.Operation("EstadoCosas", &DisableBeam::EstadoCosas);
 }
 
 }  // namespace standin

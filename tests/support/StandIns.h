@@ -9,28 +9,12 @@
 // recording operations, which hide the class's own. Once the behaviour lands, the
 // tests move to the class and its stand-in goes.
 
-#include "game_flow/GameGestor.h"
-#include "input/TouchActions.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "services/InstanceADS.h"
 
-#include <functional>
-#include <string>
 #include <vector>
 
 namespace standin {
-
-// The rewards service. `onRequest` plays the part of the video (granting the reward
-// at once, say).
-class GrantingInstanceADS : public InstanceADS {
-public:
-    std::function<void(int kind)> onRequest;
-    void PideVideoRew(int32_t kind) {
-        tipoVideo = kind;
-        if (onRequest) onRequest(kind);
-    }
-};
 
 // The enemy director: by default no entity has the player in sight.
 class GestorIA : public platform::Behaviour {
@@ -41,20 +25,6 @@ public:
     int removed = 0;  // RemoveSmiler calls
     void ActivaEstados() { ++armed; }
     void RemoveSmiler() { ++removed; }
-};
-
-// The touch HUD, on the HUD object.
-class RecordingTouchActions : public TouchActions {
-public:
-    std::vector<bool> sentados;
-    void Sentados(bool estado) { sentados.push_back(estado); }
-};
-
-// The game controller's hint line.
-class RecordingGameGestor : public GameGestor {
-public:
-    std::vector<std::string> hints;
-    void SacaTexto(const std::string& cual) { hints.push_back(cual); }
 };
 
 // The guide-path spawner: the level object it was last asked to lead to.
@@ -70,6 +40,27 @@ public:
     bool menuActive = false;
     void activateMenu() { menuActive = true; }
     void deactivateMenu() { menuActive = false; }
+};
+
+// The level's cutscene controller.
+class GestorCutScn : public platform::Behaviour {
+public:
+    bool cutsceneHasPlayed = false;
+};
+
+// The cinema bars.
+class BandasCine : public platform::Behaviour {
+public:
+    bool barsIn = false;
+    void moveInLetterBox() { barsIn = true; }
+    void moveOutLetterBox() { barsIn = false; }
+};
+
+// The level's light-beam switch.
+class DisableBeam : public platform::Behaviour {
+public:
+    std::vector<bool> estados;
+    void EstadoCosas(bool estado) { estados.push_back(estado); }
 };
 
 }  // namespace standin

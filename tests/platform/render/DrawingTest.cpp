@@ -273,6 +273,7 @@ TEST_F(DrawingTest, RenderTexturesShowTheRightWayUpOnMaterialsAndInTheUi) {
 
     // The same picture as a UI image in the top-left corner (v = 0 is its top row).
     UiDrawSource::Set([picture](Vec2 screen, UiDrawList& out) {
+        out.batches.clear();  // a builder replaces last frame's list
         UiBatch& b = out.batches.emplace_back();
         b.texture = picture;
         const float x0 = 0, x1 = 64, y0 = screen.y - 64, y1 = screen.y;
@@ -356,6 +357,7 @@ TEST_F(DrawingTest, AFreshRenderTextureShowsBlackAndWhatIsDrawnAfterItStillReach
     Box("Red", Vec3(1.5f, 0, 6), Vec3(1), ColoredMaterial("Unlit", Color::red()));
     Texture* freshUi = Texture::CreateRenderTarget("test/fresh-ui", 64, 64);
     UiDrawSource::Set([freshUi](Vec2, UiDrawList& out) {
+        out.batches.clear();
         auto quad = [&](Vec4 r, Texture* texture, Color c) {
             UiBatch& b = out.batches.emplace_back();
             b.texture = texture;
@@ -381,6 +383,7 @@ TEST_F(DrawingTest, TheUiIsDrawnOverTheSceneWithItsClipRectangles) {
     cam->backgroundColor = Color(0.2f, 0.2f, 0.2f);
     Box("Behind", Vec3(0, 0, 4), Vec3(10, 10, 1), ColoredMaterial("Unlit", Color::white()));
     UiDrawSource::Set([](Vec2, UiDrawList& out) {
+        out.batches.clear();
         auto quad = [&](Vec4 r, Color c, Vec4 clip) {
             UiBatch& b = out.batches.emplace_back();
             b.clip = clip;

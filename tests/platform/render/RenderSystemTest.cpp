@@ -168,7 +168,7 @@ TEST_F(RenderSystemTest, TheUiIsCollectedOnceAFrameAtScreenSize) {
     Vec2 asked(0.0f);
     UiDrawSource::Set([&](Vec2 screen, UiDrawList& out) {
         asked = screen;
-        out.batches.emplace_back();
+        out.batches.assign(1, UiBatch{});  // a builder replaces last frame's list
         out.batches.back().vertices.resize(3);
     });
     Frames(2);
