@@ -138,6 +138,28 @@ TEST_F(GestorCasaTest, ScaresAndEndingsTakeTheCamera) {
     EXPECT_EQ(casa->goodEnding->state(), PlayState::Playing);
 }
 
+// The camera controller keeps the look on through a scare, so the cinematic's
+// camera moves must win over its following of the eyes.
+TEST_F(GestorCasaTest, ACinematicStartedInPlayHasTheCameraUntilItIsSkipped) {
+    Load("Nivel2");
+    StepSeconds(5.0);  // in play
+    const orvane::CamController* cam = orvane::CamController::Instance();
+    ASSERT_TRUE(cam->canLook);
+
+    casa->SustoUno();
+    casa->FinishSusto();  // the scare ends in the intro
+    StepSeconds(4.0);
+    EXPECT_TRUE(cam->canLook);
+    const Vec3 halfway = cam->transform()->position();
+    EXPECT_NEAR(halfway.x, 2.0f, 1e-3f);
+    EXPECT_NEAR(halfway.y, 3.0f, 1e-3f);
+    EXPECT_NEAR(halfway.z, 0.0f, 0.1f);
+
+    casa->skipBtn->Press();
+    Step(1);
+    EXPECT_EQ(cam->transform()->position(), cam->eyesPosition->position());
+}
+
 // Level 1 always leaves by its first door; the others draw one and open it.
 struct ExitRow {
     const char* scene;
