@@ -4,6 +4,11 @@
 // main area), the exit door drawn for this visit, the start of play through the game
 // controller's restart, the guide-path offer, and the ways out of the level (next
 // level, hub, main area, endings).
+//
+// The level's content calls the rest: the main menu's new game LanzaIntro, the intro
+// director's end OnFinishIntro, exit doors LoadNivel, BackToHub or BackToVelmoor. A
+// cinematic's "Camera" track left unbound in the scene moves the player camera,
+// which the level core makes at run time.
 
 #include "game_flow/GestorMapa.h"
 #include "platform/core/Object.h"
@@ -15,15 +20,22 @@
 namespace platform {
 class Button;
 class Canvas;
+class CutsceneCameraSwitch;
 class GameObject;
+class PlayableDirector;
 }  // namespace platform
+
+namespace orvane {
+class OrvCore;
+}
 
 class GestorCasa : public GestorMapa {
 public:
-    platform::Ref<platform::GameObject> cineIntro;   // the intro cinematic (a cutscene player)
-    platform::Ref<platform::GameObject> goodEnding;  // the good-ending cinematic (a cutscene player)
+    platform::Ref<platform::PlayableDirector> cineIntro;   // the intro cinematic
+    platform::Ref<platform::PlayableDirector> goodEnding;  // the good-ending cinematic
     // The cutscene camera switch: on while a cinematic drives the camera, off in play.
-    platform::Ref<platform::GameObject> mBrain;
+    // Left empty, it is the player camera's own, taken when the level opens.
+    platform::Ref<platform::CutsceneCameraSwitch> mBrain;
     platform::Ref<platform::GameObject> doorGoal;              // the exit door chosen for this visit
     int32_t jugadas = 0;                                       // held, read by nothing
     bool saltavideo = false;                                   // held, read by nothing
@@ -62,4 +74,14 @@ public:
     void BackToPark();
     void FinProvisional();
     void SalidaCasa();
+
+private:
+    void OpenMainArea();
+    // Back in the main area: the player put at its checkpoint, then play as after the intro.
+    void ResumePlayAt(void (orvane::OrvCore::*placePlayer)());
+    void SetCutsceneCamera(bool on);
+    // Plays a cinematic; an unbound camera track takes the camera of mBrain.
+    void PlayCinematic(const platform::Ref<platform::PlayableDirector>& cinematic);
+    // Leaves for `scene` through the level loader.
+    void Leave(const std::string& scene);
 };

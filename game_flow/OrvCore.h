@@ -5,10 +5,17 @@
 // the game controller take its references, readies the camera and hands over to the
 // level controller's InicioCasa(). It also puts the player (and the camera) at the
 // level's start point, at the checkpoint a visit starts from.
+//
+// It does all that as it wakes, reaching the game controller and the sound manager
+// through their singletons, so a level scene lists the "LevelCore" template (this
+// core with its GestorCasa) after them; last is simplest, since the opening touches
+// the scene's own objects too.
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneFile.h"
+
+#include <cstdint>
 
 class GestorMapa;
 
@@ -49,6 +56,11 @@ public:
     void OnDestroy() override;
 
 private:
+    // The start point moved to a checkpoint, and the player put there.
+    void PlacePlayerAt(int32_t checkpoint);
+    // Gives the player's (or the camera's) object the start point's pose.
+    void MoveToStart(platform::Component* part) const;
+
     static OrvCore* instance;
 };
 

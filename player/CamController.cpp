@@ -4,6 +4,7 @@
 #include "game_flow/StoredKeys.h"
 #include "input/InputManager.h"
 #include "input/TouchActions.h"
+#include "platform/cinema/CutsceneCameraSwitch.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -85,6 +86,7 @@ void CamController::OnDestroy() {
 }
 
 void CamController::Start() {
+    cutsceneSwitch = gameObject()->GetComponentInParent<platform::CutsceneCameraSwitch>();
     ::TouchActions* touch = TouchActions();
     if (touch) flashLight = touch->flashBtn;
     if (flashLight) {
@@ -127,6 +129,9 @@ void CamController::LateUpdate() {
         if (gauge->fillAmount < 0.01f) NoBateria();
     }
 
+    // The director poses the camera in its Update; following the eyes after it would
+    // take the shot away whenever a cinematic starts with the look still on.
+    if (cutsceneSwitch && cutsceneSwitch->enabled()) return;
     if (jumpscare && target) cam->LookAt(target->position());
     if (soloFollow) {
         if (player) cam->SetRotation(player->rotation());

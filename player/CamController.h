@@ -2,9 +2,11 @@
 // The first-person camera. It follows the player's eye point and turns the view
 // from look drags (the yaw turns the player body too); it hands the view over to
 // scripted shots (a dock's focus point, a jump scare's target, a knock-down that
-// drops the camera to the floor); and it runs the flashlight: a flash button whose
-// image fill is the battery gauge, draining while the light is on, spare batteries
-// kept in the stored key qtBatery, and a recharge offer once the battery is empty.
+// drops the camera to the floor) and leaves it alone while the camera's cutscene
+// switch is on, when a cinematic poses it; and it runs the flashlight: a flash
+// button whose image fill is the battery gauge, draining while the light is on,
+// spare batteries kept in the stored key qtBatery, and a recharge offer once the
+// battery is empty.
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -16,6 +18,7 @@ namespace platform {
 class BoxCollider;
 class Button;
 class Camera;
+class CutsceneCameraSwitch;
 class GameObject;
 class Image;
 class Rigidbody;
@@ -127,6 +130,7 @@ private:
     platform::Vec3 EyePoint() const;
 
     bool reportedBadLook = false;
+    platform::Ref<platform::CutsceneCameraSwitch> cutsceneSwitch;  // on the camera or above it
 
     static CamController* instance;
 };

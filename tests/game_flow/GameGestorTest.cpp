@@ -504,7 +504,7 @@ TEST_F(GameGestorTest, ARestartAfterANoiseBlacksTheScreenAndStartsAgain) {
     ExpectPlaying();
 }
 
-// Waits for the level core, which registers itself and does the reload.
+// The level core does the reload.
 TEST_F(GameGestorTest, ARestartAfterANoiseStartsFromCheckpoint1) {
     GameObject* coreObject = GameObject::Create("Core");
     coreObject->SetActive(false);
@@ -515,7 +515,6 @@ TEST_F(GameGestorTest, ARestartAfterANoiseStartsFromCheckpoint1) {
     start->checkP1 = checkpoint->transform();
     core->puntoIni = start;
     coreObject->SetActive(true);
-    if (!orvane::OrvCore::Instance()) GTEST_SKIP() << "the level core does not register itself yet";
     Call("RestarThus");
     Run(3.1);
     const Vec3 at = rig->player->transform()->position();

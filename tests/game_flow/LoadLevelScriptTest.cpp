@@ -222,7 +222,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LoadLevelScriptTest, ThePowerUpOfferShowsInTheLevelsButNotInTheMainArea) {
     ASSERT_EQ(SceneManager::LoadSceneNow("Nivel0"), "");
-    if (!GameGestor::Instance()) GTEST_SKIP() << "the game controller does not register itself yet";
     EXPECT_FALSE(GameObject::Find("Game")->transform()->Find("Offer")->gameObject()->activeSelf());
     for (const char* scene : {"Nivel1", "Nivel2", "NivelVentana", "NivelFun"}) {
         SCOPED_TRACE(scene);

@@ -80,10 +80,6 @@ protected:
     orvane::ControlPlayer* control = nullptr;
 };
 
-// The grants and handlers that go through the game controller need its singleton,
-// which it sets when it wakes; until it does, their tests skip.
-constexpr const char* kNoGameController = "the game controller does not set its singleton yet";
-
 struct KindRow {
     int kind;
     const char* line;  // "" when nothing is logged
@@ -126,7 +122,6 @@ TEST_F(InstanceADSTest, EachRewardKindIsGrantedWithinTheCall) {
 TEST_F(InstanceADSTest, WithTheGameControllerTheGrantsTickTheOffersAndResumeTime) {
     InstanceADS* service = Service(true);
     GameGestor* game = GameController();
-    if (!GameGestor::Instance()) GTEST_SKIP() << kNoGameController;
     auto* level = GameObject::Create("Level")->AddComponent<PathCountingLevel>();
     game->mGesCasa = level;
 
@@ -237,7 +232,6 @@ TEST_F(SdkHandlers, LoadAgainAfterAFailedInterstitialLoadAndAfterEveryAdThatWasO
 
 TEST_F(SdkHandlers, AnOpenAdPausesTheGameAndTheOthersResumeIt) {
     GameController();
-    if (!GameGestor::Instance()) GTEST_SKIP() << kNoGameController;
     for (const HandlerRow& row : kHandlerRows) {
         SCOPED_TRACE(row.name);
         Report(row);

@@ -11,6 +11,10 @@ VELMOOR_COMPONENT(GestorIA, platform::Behaviour) {
         .Operation("RemoveSmiler", &GestorIA::RemoveSmiler);
 }
 
+VELMOOR_COMPONENT(CollectableSpawner, platform::Behaviour) {
+    type.Operation("SpawnNewObject", &CollectableSpawner::SpawnNewObject);
+}
+
 VELMOOR_COMPONENT(OrvMenu, platform::Behaviour) {
     type.Operation("activateMenu", &OrvMenu::activateMenu)
         .Operation("deactivateMenu", &OrvMenu::deactivateMenu);

@@ -10,6 +10,7 @@
 // tests move to the class and its stand-in goes.
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 #include <vector>
 
@@ -24,6 +25,13 @@ public:
     int removed = 0;  // RemoveSmiler calls
     void ActivaEstados() { ++armed; }
     void RemoveSmiler() { ++removed; }
+};
+
+// The guide-path spawner: the level object it was last asked to lead to.
+class CollectableSpawner : public platform::Behaviour {
+public:
+    platform::Ref<platform::GameObject> destino;
+    void SpawnNewObject(platform::GameObject* target) { destino = target; }
 };
 
 // The in-game menu.

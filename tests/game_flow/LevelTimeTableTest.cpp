@@ -1,0 +1,153 @@
+// The first minutes of a level other than the main area, from the loader's request
+// to the death by madness of a player who never drinks again: each step at its
+// second, marked by the level's own log lines where it writes one.
+#include "LevelWorld.h"
+#include "game_flow/GameGestor.h"
+#include "game_flow/MenuHUD.h"
+#include "game_flow/StoredKeys.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "player/CamController.h"
+#include "player/OrviPlayer.h"
+#include "scares/GlitchEffect.h"
+#include "ui/UIEffects.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+using namespace platform;
+
+namespace {
+
+// The lines the level writes, with the seconds since it loaded.
+class LevelLog : public LogSink {
+public:
+    explicit LevelLog(std::string level) : level_(std::move(level)) { Debug::AddSink(this); }
+    ~LevelLog() override { Debug::RemoveSink(this); }
+    void Write(const LogEntry& entry) override {
+        const Scene* scene = SceneManager::GetActiveScene();
+        if (scene && scene->name() == level_) lines_.push_back({Time::timeSinceLevelLoad(), entry.message});
+    }
+    // When the level first wrote `message`; NaN if it never did.
+    float TimeOf(std::string_view message) const {
+        for (const auto& [t, m] : lines_)
+            if (m == message) return t;
+        return std::nanf("");
+    }
+
+private:
+    std::string level_;
+    std::vector<std::pair<float, std::string>> lines_;
+};
+
+class LevelTimeTable : public velmoor_test::LevelWorld {
+protected:
+    static constexpr float kOneFrame = static_cast<float>(kFrame);
+
+    // Asks the loader for the level, as an exit door does, and taps "next" once the
+    // loading screen has started; t = 0 is the frame the level comes in.
+    void LoadThroughTheLoader() {
+        Write(velmoor_test::LevelScene{"Nivel2"});
+        loader->LoadMainMenu("Nivel2");
+        StepSeconds(2.1);
+        loader->CargaActivado();
+        ASSERT_TRUE(StepUntilLoaded("Nivel2"));
+        casa = Object("LevelCore")->GetComponent<GestorCasa>();
+        director = Object("Director")->GetComponent<standin::GestorIA>();
+    }
+    // Frames until the loader has switched to `scene`; the file is read on a worker
+    // thread, so frames alone do not bound the wait.
+    bool StepUntilLoaded(const std::string& scene) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (SceneManager::GetActiveScene()->name() != scene) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    // Steps to `t` seconds after the level loaded.
+    void StepTo(double t) { StepSeconds(t - Time::timeSinceLevelLoad()); }
+    float Sanity() const {
+        return Object("InGameHud")->transform()->Find("Sanity")->GetComponent<Image>()->fillAmount;
+    }
+
+    LevelLog level{"Nivel2"};
+};
+
+TEST_F(LevelTimeTable, FromTheLoadToTheDeathByMadness) {
+    StoredKeys::milQty.Write(1);  // one milk carried into the level
+    LoadThroughTheLoader();
+    const GameObject* start = Object("Start");
+    const orvane::OrviPlayer* player = orvane::OrviPlayer::Instance();
+    const orvane::CamController* cam = orvane::CamController::Instance();
+    const GlitchEffect* glitch = cam->GetComponent<GlitchEffect>();
+    const CanvasGroup* black = MenuHUD::Instance()->FadeBackBlack->canvasGroup;
+
+    // t = 0: the exit door drawn, "whatplace", and the game controller's restart
+    // has put the player at the start point with the look back on.
+    EXPECT_EQ(level.TimeOf("comienza casa"), 0.0f);
+    EXPECT_EQ(ActiveExits(), 1);
+    EXPECT_EQ(player->transform()->position(), start->transform()->position());
+    EXPECT_EQ(Plays("whatplace"), 1);
+    EXPECT_TRUE(cam->canLook);
+
+    // t = 1: madness armed, and the milk carried drunk at once.
+    StepTo(0.95);
+    EXPECT_EQ(StoredKeys::milQty.ReadInt(), 1);
+    StepTo(1.05);
+    EXPECT_NEAR(level.TimeOf("Activa madnmess"), 1.0f, kOneFrame);
+    EXPECT_EQ(StoredKeys::milQty.ReadInt(), 0);
+    EXPECT_FLOAT_EQ(Sanity(), 1.0f);
+
+    // t = 2: the overlay, still dark, is faded out.
+    StepTo(1.95);
+    EXPECT_GT(black->alpha, 0.1f);
+    StepTo(2.05);
+    EXPECT_NEAR(level.TimeOf("quitando negro"), 2.0f, kOneFrame);
+
+    // t = 4.5: the enemies are armed and the controls come back.
+    StepTo(4.45);
+    EXPECT_EQ(director->armed, 0);
+    StepTo(4.55);
+    EXPECT_EQ(director->armed, 1);
+    EXPECT_EQ(player->gameObject()->layer(), 10);
+    EXPECT_TRUE(cam->enabled());
+    EXPECT_TRUE(cam->canLook);
+
+    // t = 6: the madness meter starts falling and the glitch comes on.
+    StepTo(5.95);
+    EXPECT_FALSE(glitch->enabled());
+    StepTo(6.05);
+    EXPECT_NEAR(level.TimeOf("Empieza locura madnmess"), 6.0f, kOneFrame);
+    EXPECT_TRUE(glitch->enabled());
+    EXPECT_LT(Sanity(), 1.0f);
+
+    // t = 50: the guide-path button.
+    StepTo(49.95);
+    EXPECT_FALSE(casa->btnRevealPath->gameObject()->activeSelf());
+    StepTo(50.05);
+    EXPECT_TRUE(casa->btnRevealPath->gameObject()->activeSelf());
+
+    // t = 56: the meter passes half and the glitch grows from there.
+    StepTo(55.9);
+    EXPECT_GT(Sanity(), 0.5f);
+    EXPECT_EQ(glitch->intensity, 0.0f);
+    StepTo(56.1);
+    EXPECT_LT(Sanity(), 0.5f);
+    EXPECT_GT(glitch->intensity, 0.0f);
+
+    // t = 101: the meter reaches 0.05 and the player dies of madness.
+    StepTo(100.9);
+    EXPECT_FALSE(player->muriendo);
+    StepTo(101.1);
+    EXPECT_NEAR(level.TimeOf("Muriendo"), 101.0f, 0.05f);
+    EXPECT_TRUE(player->muriendo);
+}
+
+}  // namespace
