@@ -313,7 +313,8 @@ class CutsceneStart : public GameGestorTest, public ::testing::WithParamInterfac
 TEST_P(CutsceneStart, WaitsForThePlayerToBeUnseen) {
     const CutsceneStartRow& row = GetParam();
     if (row.director >= 0)
-        GameObject::Create("Director")->AddComponent<standin::GestorIA>()->mePuedoEsconde = row.director == 1;
+        GameObject::Create("Director")->AddComponent<standin::RecordingGestorIA>()->mePuedoEsconde =
+            row.director == 1;
     auto* bars = GameObject::Create("LetterBox")->AddComponent<standin::BandasCine>();
     game->myLetterBoxCanvas = bars->gameObject();
     game->IniciCutScn();
@@ -342,7 +343,7 @@ class CutsceneEnd : public GameGestorTest, public ::testing::WithParamInterface<
 
 TEST_P(CutsceneEnd, HandsControlBackAsTheLevelAsks) {
     const CutsceneEndRow& row = GetParam();
-    GameObject::Create("Director")->AddComponent<standin::GestorIA>();
+    GameObject::Create("Director")->AddComponent<standin::RecordingGestorIA>();
     auto* bars = GameObject::Create("LetterBox")->AddComponent<standin::BandasCine>();
     auto* cutscenes = GameObject::Create("Cutscenes")->AddComponent<standin::GestorCutScn>();
     cutscenes->cutsceneHasPlayed = true;
@@ -434,7 +435,7 @@ TEST_F(GameGestorTest, ARefusedContinueErasesTheRunAndGoesBackToTheMainMenu) {
 // sets time running again within the same call: the restart's 4.5 s of black count
 // from then, not from the grant.
 TEST_F(GameGestorTest, AContinueRestartsThePlayTimeFadeSecondsAfterTheGameRuns) {
-    auto* director = GameObject::Create("Director")->AddComponent<standin::GestorIA>();
+    auto* director = GameObject::Create("Director")->AddComponent<standin::RecordingGestorIA>();
     auto* cutscenes = GameObject::Create("Cutscenes")->AddComponent<standin::GestorCutScn>();
     cutscenes->cutsceneHasPlayed = true;
     game->cutScMapa = cutscenes->gameObject();
@@ -600,7 +601,7 @@ protected:
 };
 
 TEST_F(WithRewards, TheContinueButtonWhilePausedRunsTheGameAgainAndRestartsIt) {
-    auto* director = GameObject::Create("Director")->AddComponent<standin::GestorIA>();
+    auto* director = GameObject::Create("Director")->AddComponent<standin::RecordingGestorIA>();
     game->MuertoQuitaControl();
     game->Muerto(GameGestor::TIPO_BAD_ENTITY);
     game->PauseGame();

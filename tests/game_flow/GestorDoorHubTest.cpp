@@ -58,7 +58,7 @@ protected:
         rig = std::make_unique<velmoor_test::PlayerRig>(options);
         rig->camera->transform()->SetPosition({0, 1.6f, 0});  // looking down +z at the door
         loader = GameObject::Create("Loader")->AddComponent<LoadLevelScript>();
-        director = GameObject::Create("Director")->AddComponent<standin::GestorIA>();
+        director = GameObject::Create("Director")->AddComponent<standin::RecordingGestorIA>();
 
         // The hinge 0.45 m to the left, so the door's middle is straight ahead.
         GameObject* door = TemplateRef{"HubDoor"}.Instantiate({-0.45f, 0, 1.5f}, Rotation::identity());
@@ -77,7 +77,7 @@ protected:
 
     std::unique_ptr<velmoor_test::PlayerRig> rig;
     LoadLevelScript* loader = nullptr;
-    standin::GestorIA* director = nullptr;
+    standin::RecordingGestorIA* director = nullptr;
     GestorDoorHub* hub = nullptr;
     orvane::OrvInteraccionActivar* activar = nullptr;
     MeshFilter* mesh = nullptr;

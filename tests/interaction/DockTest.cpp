@@ -149,7 +149,8 @@ class Hiding : public DockTest, public ::testing::WithParamInterface<HidingRow> 
 TEST_P(Hiding, SwitchesLayerAndHeartbeatOnlyWhenAllowed) {
     const HidingRow& row = GetParam();
     if (row.director >= 0)
-        GameObject::Create("Director")->AddComponent<standin::GestorIA>()->mePuedoEsconde = row.director == 1;
+        GameObject::Create("Director")->AddComponent<standin::RecordingGestorIA>()->mePuedoEsconde =
+            row.director == 1;
     if (!row.heartbeat)
         SoundManager::Instance()->SoundSonido("Heartbeat");  // whatever was playing stops on leaving
     record->Clear();
@@ -183,7 +184,7 @@ TEST_P(IncompleteDock, RefusesAndLeavesThePlayerAsHeWas) {
     const IncompleteDockRow& row = GetParam();
     if (!row.dockPoint) sofa->myDockTransform.reset();
     if (!row.focus) sofa->myFocusTransform.reset();
-    GameObject::Create("Director")->AddComponent<standin::GestorIA>()->mePuedoEsconde = true;
+    GameObject::Create("Director")->AddComponent<standin::RecordingGestorIA>()->mePuedoEsconde = true;
     const Vec3 stood = player->transform()->position();
     log.Clear();
     Press("Interact");

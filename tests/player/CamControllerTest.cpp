@@ -156,7 +156,7 @@ TEST_F(CamControllerTest, ADockShotLooksAtTheFocusAndEndsWithTheLookBack) {
 }
 
 TEST_F(CamControllerTest, LeavingAHidingPlaceWhereThePlayerWasSeenKeepsTheLookOff) {
-    GameObject::Create("Director")->AddComponent<standin::GestorIA>()->escondidoVisto = true;
+    GameObject::Create("Director")->AddComponent<standin::RecordingGestorIA>()->escondidoVisto = true;
     cam->CamDocking(Vec3(0, 1, 5));
     cam->CamDockFinish();
     EXPECT_FALSE(cam->docking);

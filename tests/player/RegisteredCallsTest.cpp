@@ -32,7 +32,7 @@ TEST(RegisteredSeamsTest, EverySeamWhoseTypeIsRegisteredHasItsMemberOfItsKind) {
 
 // The components the seams reach, on one object.
 struct Managers {
-    standin::GestorIA* director;
+    standin::RecordingGestorIA* director;
     TouchActions* touch;
 };
 
@@ -40,7 +40,7 @@ class RegisteredCallsTest : public velmoor_test::EngineTest {
 protected:
     RegisteredCallsTest() {
         GameObject* managers = GameObject::Create("Managers");
-        m = {managers->AddComponent<standin::GestorIA>(), managers->AddComponent<TouchActions>()};
+        m = {managers->AddComponent<standin::RecordingGestorIA>(), managers->AddComponent<TouchActions>()};
     }
     Managers m{};
 };

@@ -4,11 +4,9 @@
 
 namespace standin {
 
-VELMOOR_COMPONENT(GestorIA, platform::Behaviour) {
-    type.Field("mePuedoEsconde", &GestorIA::mePuedoEsconde)
-        .Field("escondidoVisto", &GestorIA::escondidoVisto)
-        .Operation("ActivaEstados", &GestorIA::ActivaEstados)
-        .Operation("RemoveSmiler", &GestorIA::RemoveSmiler);
+VELMOOR_COMPONENT(RecordingGestorIA, ::GestorIA) {
+    type.Operation("ActivaEstados", &RecordingGestorIA::ActivaEstados)
+        .Operation("RemoveSmiler", &RecordingGestorIA::RemoveSmiler);
 }
 
 VELMOOR_COMPONENT(CollectableSpawner, platform::Behaviour) {

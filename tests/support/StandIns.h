@@ -9,6 +9,7 @@
 // recording operations, which hide the class's own. Once the behaviour lands, the
 // tests move to the class and its stand-in goes.
 
+#include "ai/GestorIA.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -17,10 +18,9 @@
 namespace standin {
 
 // The enemy director: by default no entity has the player in sight.
-class GestorIA : public platform::Behaviour {
+class RecordingGestorIA : public ::GestorIA {
 public:
-    bool mePuedoEsconde = true;
-    bool escondidoVisto = false;
+    RecordingGestorIA() { mePuedoEsconde = true; }
     int armed = 0;    // ActivaEstados calls
     int removed = 0;  // RemoveSmiler calls
     void ActivaEstados() { ++armed; }

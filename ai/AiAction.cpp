@@ -1,0 +1,3 @@
+#include "ai/AiAction.h"
+
+VELMOOR_ASSET(AiAction, platform::Asset) {}

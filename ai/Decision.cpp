@@ -1,0 +1,3 @@
+#include "ai/Decision.h"
+
+VELMOOR_ASSET(Decision, platform::Asset) {}

@@ -1,0 +1,7 @@
+#include "ai/PoseAction.h"
+
+#include "ai/StateController.h"
+
+void PoseAction::Act(StateController&) {}
+
+VELMOOR_ASSET(PoseAction, AiAction) {}
