@@ -58,7 +58,7 @@ protected:
         loader->CargaActivado();
         ASSERT_TRUE(StepUntilLoaded("Nivel2"));
         casa = Object("LevelCore")->GetComponent<GestorCasa>();
-        director = Object("Director")->GetComponent<standin::GestorIA>();
+        director = Object("Director")->GetComponent<standin::RecordingGestorIA>();
     }
     // Frames until the loader has switched to `scene`; the file is read on a worker
     // thread, so frames alone do not bound the wait.

@@ -68,7 +68,7 @@ protected:
     LoadLevelScript* loader = nullptr;
     platform::RecordingAudioBackend* record = nullptr;
     GestorCasa* casa = nullptr;
-    standin::GestorIA* director = nullptr;
+    standin::RecordingGestorIA* director = nullptr;
     standin::CollectableSpawner* spawner = nullptr;
 };
 
