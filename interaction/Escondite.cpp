@@ -15,8 +15,8 @@ namespace orvane {
 
 namespace {
 
-// How long the caught player is held with the doors open, and how long after that
-// the director still remembers where he hid.
+// Half a second for the player to settle in; then, caught, the doors stand open for
+// 4.5 s and the director remembers where he hid for 4.5 s more.
 constexpr float kDockSettle = 0.5f, kDoorsOpen = 4.5f, kSeenAfterClose = 4.5f;
 
 void SetDoorsTrigger(const Escondite& hide, const char* trigger) {

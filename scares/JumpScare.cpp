@@ -14,6 +14,8 @@
 #include "player/CamController.h"
 #include "ui/UIEffects.h"
 
+#include <algorithm>
+
 using platform::Debug;
 using platform::Vec3;
 

@@ -2,7 +2,8 @@
 // with the game controller, its overlay and the player's camera rig: each kind's
 // timed steps (where the camera goes, the black overlay, the continue window, the
 // camera given back), the camera's slide onto the bone, and the rag doll's switch
-// between animation and physics putting the joints back on their anchors.
+// between animation and physics putting the joints back on their anchors, and the
+// references an entity's scare gathers.
 #include "ai/StateController.h"
 #include "game_flow/GameGestor.h"
 #include "interaction/InteractionManagerScript.h"
@@ -16,6 +17,7 @@
 #include "player/CamController.h"
 #include "player/OrviPlayer.h"
 #include "player/Salud.h"
+#include "scares/CtrlJumpscare.h"
 #include "scares/JumpScare.h"
 #include "scares/JumpScareVentana.h"
 #include "support/ScareWorld.h"
@@ -222,6 +224,17 @@ TEST_F(JumpScareTest, TheWindowScareIsThePlayersOwnDeathAndDropsTheCameraAtItsEn
     EXPECT_FALSE(cam->jumpscare);
     EXPECT_FALSE(cam->ragDoll->isKinematic);  // the camera falls to the floor
     EXPECT_EQ(record->Count(AudioEvent::Kind::Play, "dying"), 1);
+}
+
+TEST_F(JumpScareTest, TheScareReferencesAreGatheredOnTheFirstFrame) {
+    GameObject* entity = GameObject::Create("Entity");
+    auto* brainHere = entity->AddComponent<StateController>();
+    auto* refs = entity->AddComponent<CtrlJumpscare>();
+    Frames(1, kFrame);
+    EXPECT_EQ(refs->mCtroler.get(), brainHere);
+    EXPECT_EQ(refs->gameCamera.get(), rig->cam);
+    EXPECT_EQ(refs->player.get(), rig->player);
+    EXPECT_EQ(refs->mCtrl.get(), rig->control);
 }
 
 }  // namespace
