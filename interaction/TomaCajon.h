@@ -40,4 +40,5 @@ public:
 
 private:
     platform::Routine MueveCajon(platform::Vec3 target);
+    void SetCollider(bool on);
 };
