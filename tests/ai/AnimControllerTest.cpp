@@ -1,0 +1,148 @@
+// The entity's animation follows what its brain does: triggers by state, the run
+// kept to a walk at the lowest difficulties, nothing overriding the attack, a random
+// idle pose, and the head look easing in.
+#include "ai/AnimController.h"
+#include "ai/LookAt.h"
+#include "ai/StateController.h"
+#include "game_flow/GameGestor.h"
+#include "platform/anim/AnimFixture.h"
+#include "platform/core/Random.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+// Walk, run, pose, stunned and attack states taken from any state by their
+// triggers, and an idle machine whose RandomPose picks the pose.
+constexpr const char* kController = R"({"type": "AnimatorController",
+  "parameters": {"enpose": "trigger", "andando": "trigger", "correr": "trigger", "aturdida": "trigger",
+                 "atacar": "trigger", "idleAnimID": "int", "Crouched": "bool"},
+  "states": [{"name": "Walk", "length": 1, "loop": true}, {"name": "Run", "length": 1, "loop": true},
+             {"name": "Stunned", "length": 1, "loop": true}, {"name": "Attack", "length": 1}],
+  "machines": [{"name": "Poses",
+                "behaviours": [{"type": "RandomPose", "fields": {"m_stateIDArray": [0, 1, 2]}}],
+                "entry": [{"to": "Pose1", "when": "idleAnimID == 1"}, {"to": "Pose2", "when": "idleAnimID == 2"}],
+                "states": [{"name": "Pose0", "length": 1, "loop": true}, {"name": "Pose1", "length": 1, "loop": true},
+                           {"name": "Pose2", "length": 1, "loop": true}]}],
+  "anyState": [{"to": "Poses", "when": "enpose", "duration": 0}, {"to": "Walk", "when": "andando", "duration": 0},
+               {"to": "Run", "when": "correr", "duration": 0}, {"to": "Stunned", "when": "aturdida", "duration": 0},
+               {"to": "Attack", "when": "atacar", "duration": 0}]})";
+
+class AnimControllerTest : public velmoor_test::AnimTest {
+protected:
+    AnimControllerTest() {
+        File("Entity", kController);
+        game = GameObject::Create("Game")->AddComponent<GameGestor>();
+        animator = Animated("Entity");
+        brain = animator->gameObject()->AddComponent<StateController>();
+        anim = animator->gameObject()->AddComponent<AnimController>();
+        anim->acciones = {"enpose", "andando", "correr", "aturdida", "atacar"};
+        Step();
+    }
+    std::string State() const { return std::string(animator->GetCurrentStateInfo().name); }
+
+    GameGestor* game = nullptr;
+    Animator* animator = nullptr;
+    StateController* brain = nullptr;
+    AnimController* anim = nullptr;
+};
+
+TEST_F(AnimControllerTest, FindsItsAnimatorAndBrainOnItsEntity) {
+    EXPECT_EQ(anim->animator.get(), animator);
+    EXPECT_EQ(anim->miStCtrl.get(), brain);
+}
+
+struct MoveRow {
+    const char* name;
+    int facil;
+    void (AnimController::*move)();
+    const char* state;
+};
+
+class Moves : public AnimControllerTest, public ::testing::WithParamInterface<MoveRow> {};
+
+// The chase runs only above the two lowest difficulties.
+TEST_P(Moves, EachCallPlaysItsState) {
+    const MoveRow& row = GetParam();
+    game->facil = row.facil;
+    (anim->*row.move)();
+    Step();
+    EXPECT_EQ(State(), row.state);
+    for (const char* trigger : {"enpose", "andando", "correr", "aturdida", "atacar"})
+        EXPECT_EQ(animator->GetBool(trigger), false) << trigger << " is left set";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Moves,
+                         ::testing::Values(MoveRow{"Walk", 2, &AnimController::Andar, "Walk"},
+                                           MoveRow{"RunAtNormal", 2, &AnimController::Correr, "Run"},
+                                           MoveRow{"RunAtEasyWalks", 1, &AnimController::Correr, "Walk"},
+                                           MoveRow{"RunAtEasiestWalks", 0, &AnimController::Correr, "Walk"},
+                                           MoveRow{"Stunned", 2, &AnimController::Aturdida, "Stunned"},
+                                           MoveRow{"Attack", 2, &AnimController::JumpSCare, "Attack"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A walk or run asked for in the same frame as the kill must not win over it.
+TEST_F(AnimControllerTest, OnceTheKillIsAskedForNeitherWalkNorRunOverridesTheAttack) {
+    game->facil = 2;
+    anim->JumpSCare();
+    brain->atacando = true;
+    anim->Correr();
+    anim->Andar();
+    Step();
+    EXPECT_EQ(State(), "Attack");
+    anim->Correr();
+    Step();
+    EXPECT_EQ(State(), "Attack");
+}
+
+TEST_F(AnimControllerTest, APoseIsOneOfTheVariantsDrawnOnTheSeededSource) {
+    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        Random::InitState(seed);
+        const int expected = Random::Range(0, 3);
+        Random::InitState(seed);
+        anim->Andar();
+        Step();
+        anim->Parado();
+        Step();
+        EXPECT_EQ(animator->GetInteger("idleAnimID"), expected);
+        EXPECT_EQ(State(), "Pose" + std::to_string(expected)) << "seed " << seed;
+        EXPECT_EQ(animator->speed, 1.0f);
+    }
+}
+
+TEST_F(AnimControllerTest, TheHeadLookEasesInOverItsHeatTimeAndOutOverItsCoolTime) {
+    GameObject* head = GameObject::Create("Head", animator->transform());
+    head->transform()->SetLocalPosition({0, 1.7f, 0});
+    auto* look = animator->gameObject()->AddComponent<LookAt>();
+    look->head = head->transform();
+    look->lookAtHeatTime = 0.5f;
+    look->lookAtCoolTime = 0.25f;
+    animator->Rebind();
+    Step(2);  // from its first frame on, looking straight ahead: 0.25 s of 0.5
+    EXPECT_NEAR(look->lookAtWeight, 0.5f, 1e-4f);
+    EXPECT_NEAR(look->lookAtPosition.y, 1.7f, 1e-4f);
+
+    // The target sideways: the look turns at most a full turn a second toward it, at head height.
+    look->lookAtTargetPosition = {5, 0, 0};
+    Step();
+    const Vec3 dir = look->lookAtPosition - head->transform()->position();
+    EXPECT_NEAR(Vec::Angle(dir, Vec3(0, 0, 1)), 6.28f * 0.125f * 57.29578f, 0.1f);
+    EXPECT_NEAR(dir.y, 0.0f, 1e-4f);
+
+    look->looking = false;
+    Step();
+    EXPECT_NEAR(look->lookAtWeight, 0.75f - 0.5f, 1e-4f) << "0.125 s of 0.25 down from 0.75";
+}
+
+TEST_F(AnimControllerTest, AHeadLookWithoutAHeadSwitchesItselfOff) {
+    auto* look = animator->gameObject()->AddComponent<LookAt>();
+    Step();
+    EXPECT_FALSE(look->enabled());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "No head transform - LookAt disabled"));
+}
+
+}  // namespace
