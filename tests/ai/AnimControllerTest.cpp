@@ -6,6 +6,8 @@
 #include "ai/StateController.h"
 #include "game_flow/GameGestor.h"
 #include "platform/anim/AnimFixture.h"
+#include "platform/anim/Figure.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 
 #include <gmock/gmock.h>
@@ -144,5 +146,64 @@ TEST_F(AnimControllerTest, AHeadLookWithoutAHeadSwitchesItselfOff) {
     EXPECT_FALSE(look->enabled());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "No head transform - LookAt disabled"));
 }
+
+// The three figures' own controllers, from the game's content: each call of the
+// brain reaches its state, and the attack's events hand over to the jump scare.
+class EntityAnimation : public velmoor_test::EngineTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    EntityAnimation() {
+        engine->AddSystem(std::make_unique<AnimationSystem>());
+        game = GameObject::Create("Game")->AddComponent<GameGestor>();
+        game->facil = 2;
+        const std::string kind = GetParam();
+        GameObject* entity = GameObject::Create(kind);
+        entity->AddComponent<Figure>()->rig =
+            static_cast<Rig*>(AssetDatabase::Load("anim/entities/" + kind + "/" + kind));
+        entity->AddComponent<AudioSource>()->playOnAwake = false;  // its steps
+        animator = entity->AddComponent<Animator>();
+        animator->controller =
+            static_cast<AnimatorController*>(AssetDatabase::Load("anim/entities/" + kind + "/Controller"));
+        anim = entity->AddComponent<AnimController>();
+        anim->acciones = {"enpose", "andando", "correr", "aturdida", "atacar", "romper"};
+        Frames(1);
+    }
+    std::string After(void (AnimController::*call)(), double seconds = 0.5) {
+        (anim->*call)();
+        Frames(static_cast<int>(seconds * 60));
+        return std::string(animator->GetCurrentStateInfo().path);
+    }
+
+    GameGestor* game = nullptr;
+    Animator* animator = nullptr;
+    AnimController* anim = nullptr;
+};
+
+TEST_P(EntityAnimation, EachCallOfTheBrainReachesItsState) {
+    EXPECT_THAT(After(&AnimController::Parado), ::testing::StartsWith("Poses."));
+    EXPECT_EQ(After(&AnimController::Andar), "Walk");
+    EXPECT_EQ(After(&AnimController::AnimCrouch), "CrouchWalk");
+    EXPECT_EQ(After(&AnimController::Correr), "Run");
+    EXPECT_EQ(After(&AnimController::Aturdida), "Stunned");
+    EXPECT_EQ(After(&AnimController::PlayBurn), "Quemada");
+    EXPECT_THAT(After(&AnimController::ReduceBurn), ::testing::StartsWith("Poses."));
+    EXPECT_EQ(After(&AnimController::TurnBack), "TurnBack");
+    EXPECT_EQ(After(&AnimController::AnimEscala), "Escaleras");
+    EXPECT_EQ(After(&AnimController::BreakDoor, 0.2), "BreakDoor");
+
+    log.Clear();
+    EXPECT_EQ(After(&AnimController::JumpSCare, 0.1), "Attack");
+    EXPECT_FALSE(log.Contains("Desde animacion me llaman y quito rigid"));
+    Frames(36);  // 0.7 s of the 1.5 s lunge: the camera is let go
+    EXPECT_TRUE(log.Contains("Desde animacion me llaman y quito rigid"));
+    EXPECT_FALSE(log.Contains("Fin JSC"));
+    Frames(48);  // 1.5 s: landed
+    EXPECT_TRUE(log.Contains("Fin JSC"));
+    EXPECT_EQ(std::string(animator->GetCurrentStateInfo().name), "Attack") << "the attack holds its end";
+    EXPECT_TRUE(log.Messages(LogLevel::Warning).empty()) << log.Messages(LogLevel::Warning).front();
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty()) << log.Messages(LogLevel::Error).front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, EntityAnimation, ::testing::Values("Smiler", "Faceling", "PartyGoer"),
+                         [](const auto& row) { return std::string(row.param); });
 
 }  // namespace
