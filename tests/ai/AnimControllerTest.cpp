@@ -2,6 +2,7 @@
 // kept to a walk at the lowest difficulties, nothing overriding the attack, a random
 // idle pose, and the head look easing in.
 #include "ai/AnimController.h"
+#include "ai/ForceLookMe.h"
 #include "ai/LookAt.h"
 #include "ai/StateController.h"
 #include "game_flow/GameGestor.h"
@@ -9,9 +10,13 @@
 #include "platform/anim/Figure.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
+#include "player/CamController.h"
+#include "player/ControlPlayer.h"
+#include "support/PlayerRig.h"
 
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <string>
 
 using namespace platform;
@@ -145,6 +150,33 @@ TEST_F(AnimControllerTest, AHeadLookWithoutAHeadSwitchesItselfOff) {
     Step();
     EXPECT_FALSE(look->enabled());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "No head transform - LookAt disabled"));
+}
+
+// A scripted look: after its delay the camera turns onto the object and stays on it
+// for the gaze, then the look is handed back and the component switches off.
+class ForceLookMeTest : public velmoor_test::EngineTest {};
+
+TEST_F(ForceLookMeTest, TurnsTheCameraOntoItsObjectForTheGazeAfterTheDelay) {
+    velmoor_test::PlayerRig::Options options;
+    options.cameraFollows = false;
+    velmoor_test::PlayerRig rig(options);
+    rig.camera->transform()->SetPosition({0, 1.6f, 0});
+    rig.cam->canLook = false;  // a cutscene holds the look
+    auto* look = GameObject::Create("Doll")->AddComponent<ForceLookMe>();
+    look->transform()->SetPosition({3, 1.6f, 0});
+    Frames(1);
+    const Vec3 ahead = rig.camera->transform()->forward();
+
+    look->forceLookAt(1.0f, 5.0f, 0.5f);
+    EXPECT_EQ(look->currentFocusPosition, rig.control->GetCurrentPlayerFocalPoint());
+    Frames(27);  // 0.45 s: still waiting
+    EXPECT_NEAR(Vec::Angle(rig.camera->transform()->forward(), ahead), 0.0f, 0.01f);
+    Frames(36);  // 0.6 s into the gaze
+    EXPECT_TRUE(look->enabled());
+    EXPECT_LT(Vec::Angle(rig.camera->transform()->forward(), Vec3(1, 0, 0)), 10.0f);
+    Frames(30);
+    EXPECT_FALSE(look->enabled());
+    EXPECT_LT(Vec::Angle(rig.camera->transform()->forward(), Vec3(1, 0, 0)), 1.0f);
 }
 
 // The three figures' own controllers, from the game's content: each call of the
