@@ -55,5 +55,7 @@ public:
     void Start() override;
 
 private:
+    void PlayState(const char* state);
+
     platform::Ref<orvane::ControlPlayer> mPlayerCtrl;  // found on the first frame
 };

@@ -47,5 +47,12 @@ public:
     void OnDestroy() override;
 
 private:
+    // Stores a spawned entity as `object` with its controller, gives it the route
+    // and puts it in its default state.
+    void Spawn(platform::GameObject* spawned, platform::Ref<platform::GameObject>& object,
+               platform::Ref<StateController>& controller);
+    void Spawn(const platform::TemplateRef& entity, platform::Ref<platform::GameObject>& object,
+               platform::Ref<StateController>& controller);
+
     static GestorIA* instance;
 };

@@ -1,5 +1,6 @@
 #include "game_flow/GameGestor.h"
 
+#include "ai/GestorIA.h"
 #include "audio_fx/SoundManager.h"
 #include "game_flow/GestorMapa.h"
 #include "game_flow/LoadLevelScript.h"
@@ -216,8 +217,8 @@ void GameGestor::prevCinematica() {
 // Only while no entity has the player in sight; a level without an enemy director
 // counts as seen, as it does for hiding.
 void GameGestor::IniciCutScn() {
-    if (!registered::GetBool(registered::Find(seams::GestorIA), seams::GestorIA_mePuedoEsconde, false))
-        return;
+    const GestorIA* director = GestorIA::Instance();
+    if (!director || !director->mePuedoEsconde) return;
     Switch(CVControles.get(), false);
     registered::Call(myLetterBoxCanvas.get(), seams::BandasCine_moveInLetterBox);
     if (InteractionManagerScript* im = Interaction()) im->BeginCutscene(false);
@@ -354,7 +355,7 @@ platform::Routine GameGestor::StartParty() {
         sound->puedoCambiarAudio = true;
         sound->CambioAudio(false);
     }
-    registered::Call(registered::Find(seams::GestorIA), seams::GestorIA_ActivaEstados);
+    if (GestorIA* director = GestorIA::Instance()) director->ActivaEstados();
     QuitaFade();
     AfterInicio();
 }

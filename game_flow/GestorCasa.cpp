@@ -1,5 +1,6 @@
 #include "game_flow/GestorCasa.h"
 
+#include "ai/GestorIA.h"
 #include "audio_fx/SoundManager.h"
 #include "game_flow/GameGestor.h"
 #include "game_flow/LoadLevelScript.h"
@@ -108,8 +109,7 @@ platform::GameObject* ActivateOneOf(const std::vector<Ref<platform::GameObject>>
 }
 
 void RemoveSmiler() {
-    orvane::registered::Call(orvane::registered::Find(orvane::seams::GestorIA),
-                             orvane::seams::GestorIA_RemoveSmiler);
+    if (GestorIA* director = GestorIA::Instance()) director->RemoveSmiler();
 }
 
 platform::Routine HintAfter(float seconds, const char* term) {

@@ -1,5 +1,6 @@
 #include "game_flow/GestorDoorHub.h"
 
+#include "ai/GestorIA.h"
 #include "game_flow/LoadLevelScript.h"
 #include "game_flow/StoredKeys.h"
 #include "interaction/OrvInteraccionActivar.h"
@@ -10,7 +11,6 @@
 #include "platform/services/Localization.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/TextMesh.h"
-#include "player/RegisteredCalls.h"
 
 #include <string>
 
@@ -52,8 +52,7 @@ void GestorDoorHub::DoorHub() {
         }
         loader->haveGoodEnding = false;
         loader->LoadMainMenu(std::string(level.scene));
-        orvane::registered::Call(orvane::registered::Find(orvane::seams::GestorIA),
-                                 orvane::seams::GestorIA_RemoveSmiler);
+        if (GestorIA* director = GestorIA::Instance()) director->RemoveSmiler();
         return;
     }
 }

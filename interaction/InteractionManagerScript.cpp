@@ -1,5 +1,6 @@
 #include "interaction/InteractionManagerScript.h"
 
+#include "ai/GestorIA.h"
 #include "audio_fx/SoundManager.h"
 #include "game_flow/GameGestor.h"
 #include "game_flow/StoredKeys.h"
@@ -951,7 +952,7 @@ void InteractionManagerScript::DockPlayer(InteractableDockScript* dock) {
     currentDockActionType = ePlayerDockingState::DOCKING;
     if (CamController* cam = CamController::Instance()) cam->CamDocking(focus);
     // Hidden from the entities only when none of them has the player in sight.
-    if (registered::GetBool(registered::Find(seams::GestorIA), seams::GestorIA_mePuedoEsconde, false)) {
+    if (const GestorIA* director = GestorIA::Instance(); director && director->mePuedoEsconde) {
         if (thePlayer) thePlayer->SetLayer(kPlayerHiddenLayer);
         PlaySound("Heartbeat");
     }

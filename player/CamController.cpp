@@ -1,5 +1,6 @@
 #include "player/CamController.h"
 
+#include "ai/GestorIA.h"
 #include "game_flow/LoadLevelScript.h"
 #include "game_flow/StoredKeys.h"
 #include "input/InputManager.h"
@@ -208,7 +209,7 @@ void CamController::CamDockFinish() {
     UpdateCameraToCurrentRotation();
     docking = false;
     // Seen going into the hiding place: the look stays off for the entity's sequence.
-    if (registered::GetBool(registered::Find(seams::GestorIA), seams::GestorIA_escondidoVisto, false)) return;
+    if (const GestorIA* director = GestorIA::Instance(); director && director->escondidoVisto) return;
     canLook = true;
     if (camPickup) camPickup->SetEnabled(true);
 }

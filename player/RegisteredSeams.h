@@ -17,29 +17,23 @@ namespace orvane::seams {
 
 // One line per seam: TYPE(Type) for a component looked up by type, BOOL_FIELD and
 // REF_FIELD (Type, member) for fields, OPERATION(Type, member, argument kind).
-#define ORVANE_SEAMS(TYPE, BOOL_FIELD, REF_FIELD, OPERATION)                       \
-    /* The enemy director: its flags, arming the entities, removing the Smiler. */ \
-    TYPE(GestorIA)                                                                 \
-    BOOL_FIELD(GestorIA, mePuedoEsconde)                                           \
-    BOOL_FIELD(GestorIA, escondidoVisto)                                           \
-    OPERATION(GestorIA, ActivaEstados, None)                                       \
-    OPERATION(GestorIA, RemoveSmiler, None)                                        \
-    /* The level's cutscene controller, cinema bars and light beams. */            \
-    TYPE(GestorCutScn)                                                             \
-    BOOL_FIELD(GestorCutScn, cutsceneHasPlayed)                                    \
-    OPERATION(BandasCine, moveInLetterBox, None)                                   \
-    OPERATION(BandasCine, moveOutLetterBox, None)                                  \
-    OPERATION(DisableBeam, EstadoCosas, Bool)                                      \
-    /* The guide path, drawn to a level object. */                                 \
-    OPERATION(CollectableSpawner, SpawnNewObject, Object)                          \
-    /* The camera shake, on the camera object. */                                  \
-    TYPE(CameraShake)                                                              \
-    /* The in-game menu. */                                                        \
-    TYPE(OrvMenu)                                                                  \
-    OPERATION(OrvMenu, activateMenu, None)                                         \
-    OPERATION(OrvMenu, deactivateMenu, None)                                       \
-    /* The pressure panel, on the object a "Security" surface names. */            \
-    OPERATION(GestorPanel, Pisando, None)                                          \
+#define ORVANE_SEAMS(TYPE, BOOL_FIELD, REF_FIELD, OPERATION)            \
+    /* The level's cutscene controller, cinema bars and light beams. */ \
+    TYPE(GestorCutScn)                                                  \
+    BOOL_FIELD(GestorCutScn, cutsceneHasPlayed)                         \
+    OPERATION(BandasCine, moveInLetterBox, None)                        \
+    OPERATION(BandasCine, moveOutLetterBox, None)                       \
+    OPERATION(DisableBeam, EstadoCosas, Bool)                           \
+    /* The guide path, drawn to a level object. */                      \
+    OPERATION(CollectableSpawner, SpawnNewObject, Object)               \
+    /* The camera shake, on the camera object. */                       \
+    TYPE(CameraShake)                                                   \
+    /* The in-game menu. */                                             \
+    TYPE(OrvMenu)                                                       \
+    OPERATION(OrvMenu, activateMenu, None)                              \
+    OPERATION(OrvMenu, deactivateMenu, None)                            \
+    /* The pressure panel, on the object a "Security" surface names. */ \
+    OPERATION(GestorPanel, Pisando, None)                               \
     /* Every row above ends in a backslash, so any one of them can go alone. */
 
 enum class Kind { Type, BoolField, RefField, Operation };
@@ -72,7 +66,7 @@ struct Operation : Seam {
         : Seam{Kind::Operation, typeName, operation, argument} {}
 };
 
-// Each seam by name: seams::GestorIA, seams::GestorIA_mePuedoEsconde.
+// Each seam by name: seams::GestorCutScn, seams::GestorCutScn_cutsceneHasPlayed.
 #define ORVANE_SEAM_TYPE(T) inline const Type T{#T};
 #define ORVANE_SEAM_BOOL_FIELD(T, m) inline const BoolField T##_##m{#T, #m};
 #define ORVANE_SEAM_REF_FIELD(T, m) inline const RefField T##_##m{#T, #m};

@@ -253,10 +253,12 @@ TEST_F(AiRegistrationTest, ASceneNamesEachComponentAndTheRegistryKnowsItsFieldsA
         ASSERT_NE(component->type(), nullptr);
         ExpectMembers(*component->type(), row);
     }
-    // Only the cabinet handle, an activatable, misses the level's interaction manager.
-    EXPECT_THAT(
-        log.Messages(LogLevel::Error),
-        ::testing::ElementsAre(::testing::StartsWith("QelBaseInteraccion:: Object 'InteraccionMueble'")));
+    // Only the cabinet handle, an activatable, misses the level's interaction manager,
+    // and the head look its head.
+    EXPECT_THAT(log.Messages(LogLevel::Error),
+                ::testing::UnorderedElementsAre(
+                    ::testing::StartsWith("QelBaseInteraccion:: Object 'InteraccionMueble'"),
+                    "No head transform - LookAt disabled"));
 }
 
 TEST_F(AiRegistrationTest, TheDataTypesAreRegisteredWithTheirFields) {

@@ -3,6 +3,7 @@
 // sound manager. Control taken away and given back, cinematics, the hint timer,
 // flashes, death, the continue and its restart, the endings, pause and the
 // power-up offer.
+#include "ai/GestorIA.h"
 #include "audio_fx/SoundManager.h"
 #include "game_flow/GameGestor.h"
 #include "game_flow/LoadLevelScript.h"
@@ -91,6 +92,8 @@ protected:
     orvane::InteractionManagerScript& manager() const { return *rig->manager; }
     float overlayAlpha() const { return menu->FadeBackBlack->canvasGroup->alpha; }
     bool shown(const GameObject* go) const { return go->activeSelf(); }
+    // Times the enemy director armed the entities: each arming names the level (0 here, no loader).
+    int Armed() const { return log.Count("Nivel0"); }
     bool skipShown() const { return menu->botonSkip->gameObject()->activeSelf(); }
     const std::string& hintLine() const { return menu->pistas->text; }
     bool hintShown() const { return menu->pistasFondo->gameObject()->activeSelf(); }
@@ -313,8 +316,7 @@ class CutsceneStart : public GameGestorTest, public ::testing::WithParamInterfac
 TEST_P(CutsceneStart, WaitsForThePlayerToBeUnseen) {
     const CutsceneStartRow& row = GetParam();
     if (row.director >= 0)
-        GameObject::Create("Director")->AddComponent<standin::RecordingGestorIA>()->mePuedoEsconde =
-            row.director == 1;
+        GameObject::Create("Director")->AddComponent<GestorIA>()->mePuedoEsconde = row.director == 1;
     auto* bars = GameObject::Create("LetterBox")->AddComponent<standin::BandasCine>();
     game->myLetterBoxCanvas = bars->gameObject();
     game->IniciCutScn();
@@ -343,7 +345,7 @@ class CutsceneEnd : public GameGestorTest, public ::testing::WithParamInterface<
 
 TEST_P(CutsceneEnd, HandsControlBackAsTheLevelAsks) {
     const CutsceneEndRow& row = GetParam();
-    GameObject::Create("Director")->AddComponent<standin::RecordingGestorIA>();
+    GameObject::Create("Director")->AddComponent<GestorIA>()->mePuedoEsconde = true;
     auto* bars = GameObject::Create("LetterBox")->AddComponent<standin::BandasCine>();
     auto* cutscenes = GameObject::Create("Cutscenes")->AddComponent<standin::GestorCutScn>();
     cutscenes->cutsceneHasPlayed = true;
@@ -435,7 +437,7 @@ TEST_F(GameGestorTest, ARefusedContinueErasesTheRunAndGoesBackToTheMainMenu) {
 // sets time running again within the same call: the restart's 4.5 s of black count
 // from then, not from the grant.
 TEST_F(GameGestorTest, AContinueRestartsThePlayTimeFadeSecondsAfterTheGameRuns) {
-    auto* director = GameObject::Create("Director")->AddComponent<standin::RecordingGestorIA>();
+    GameObject::Create("Director")->AddComponent<GestorIA>();
     auto* cutscenes = GameObject::Create("Cutscenes")->AddComponent<standin::GestorCutScn>();
     cutscenes->cutsceneHasPlayed = true;
     game->cutScMapa = cutscenes->gameObject();
@@ -457,15 +459,15 @@ TEST_F(GameGestorTest, AContinueRestartsThePlayTimeFadeSecondsAfterTheGameRuns) 
     EXPECT_FLOAT_EQ(meters->imgSanity->fillAmount, 1.0f);
     EXPECT_TRUE(rig->camera->GetComponent<Rigidbody>()->isKinematic) << "the camera is up again";
     Run(10.0);
-    EXPECT_EQ(director->armed, 0) << "nothing counts while paused";
+    EXPECT_EQ(Armed(), 0) << "nothing counts while paused";
     game->ResumeGame();
 
     Run(4.4);
-    EXPECT_EQ(director->armed, 0);
+    EXPECT_EQ(Armed(), 0);
     EXPECT_FLOAT_EQ(overlayAlpha(), 1.0f);
     ExpectSuspended();
     Run(0.2);
-    EXPECT_EQ(director->armed, 1);
+    EXPECT_EQ(Armed(), 1);
     EXPECT_TRUE(SoundManager::Instance()->puedoCambiarAudio);
     EXPECT_FALSE(cutscenes->cutsceneHasPlayed);
     ExpectPlaying();
@@ -601,7 +603,7 @@ protected:
 };
 
 TEST_F(WithRewards, TheContinueButtonWhilePausedRunsTheGameAgainAndRestartsIt) {
-    auto* director = GameObject::Create("Director")->AddComponent<standin::RecordingGestorIA>();
+    GameObject::Create("Director")->AddComponent<GestorIA>();
     game->MuertoQuitaControl();
     game->Muerto(GameGestor::TIPO_BAD_ENTITY);
     game->PauseGame();
@@ -610,10 +612,10 @@ TEST_F(WithRewards, TheContinueButtonWhilePausedRunsTheGameAgainAndRestartsIt) {
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(shown(menu->wdContinue.get()));
     Run(game->timeFade - 0.1);
-    EXPECT_EQ(director->armed, 0);
+    EXPECT_EQ(Armed(), 0);
     ExpectSuspended();
     Run(0.2);
-    EXPECT_EQ(director->armed, 1);
+    EXPECT_EQ(Armed(), 1);
     ExpectPlaying();
 }
 

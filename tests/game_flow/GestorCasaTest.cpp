@@ -259,12 +259,14 @@ TEST_P(Leaving, GoesThroughTheLoaderWithTheRunsFlags) {
     Load("Nivel2");
     loader->toTheHub = true;
     loader->haveGoodEnding = true;
+    director->dropped = true;
+    director->clone = GameObject::Create("Smiler");
     row.leave(*casa);
     EXPECT_EQ(loader->levelToLoad, row.scene);
     EXPECT_EQ(loader->toTheHub, row.toTheHub);
     EXPECT_EQ(loader->haveGoodEnding, row.haveGoodEnding);
     EXPECT_EQ(loader->HubOpen, row.hubOpen);
-    EXPECT_EQ(director->removed, 1);
+    EXPECT_FALSE(director->clone->activeSelf()) << "the entity is taken away";
     for (const StoredKey* key :
          {&StoredKeys::Level1, &StoredKeys::Level37, &StoredKeys::Level188, &StoredKeys::Level277})
         EXPECT_EQ(key->Exists(), row.doneKey && key->name == row.doneKey) << key->name;

@@ -2,6 +2,7 @@
 // player: its number and prompt, opening a second after its first frame by a
 // finished level's stored key or by hand, and what the player's "Interact" does
 // with it, closed or open.
+#include "ai/GestorIA.h"
 #include "game_flow/GestorDoorHub.h"
 #include "game_flow/LoadLevelScript.h"
 #include "interaction/OrvInteraccionActivar.h"
@@ -58,7 +59,9 @@ protected:
         rig = std::make_unique<velmoor_test::PlayerRig>(options);
         rig->camera->transform()->SetPosition({0, 1.6f, 0});  // looking down +z at the door
         loader = GameObject::Create("Loader")->AddComponent<LoadLevelScript>();
-        director = GameObject::Create("Director")->AddComponent<standin::RecordingGestorIA>();
+        director = GameObject::Create("Director")->AddComponent<GestorIA>();
+        director->dropped = true;
+        director->clone = GameObject::Create("Smiler");
 
         // The hinge 0.45 m to the left, so the door's middle is straight ahead.
         GameObject* door = TemplateRef{"HubDoor"}.Instantiate({-0.45f, 0, 1.5f}, Rotation::identity());
@@ -77,7 +80,7 @@ protected:
 
     std::unique_ptr<velmoor_test::PlayerRig> rig;
     LoadLevelScript* loader = nullptr;
-    standin::RecordingGestorIA* director = nullptr;
+    GestorIA* director = nullptr;
     GestorDoorHub* hub = nullptr;
     orvane::OrvInteraccionActivar* activar = nullptr;
     MeshFilter* mesh = nullptr;
@@ -109,7 +112,7 @@ TEST_P(HubDoors, OpenASecondInByStoredKeyOrByHandAndLeadToTheirLevel) {
         EXPECT_EQ(activar->interactionString, "Locked. Finish its level to open it.");
     }
     EXPECT_EQ(loader->IsInvoking("StringDemoraLoad"), row.leadsTo != nullptr);
-    EXPECT_EQ(director->removed, row.leadsTo ? 1 : 0);
+    EXPECT_EQ(director->clone->activeSelf(), !row.leadsTo) << "the entity is taken away";
     if (row.leadsTo) {
         EXPECT_EQ(loader->levelToLoad, row.leadsTo);
         EXPECT_FALSE(loader->haveGoodEnding);

@@ -58,7 +58,7 @@ protected:
         loader->CargaActivado();
         ASSERT_TRUE(StepUntilLoaded("Nivel2"));
         casa = Object("LevelCore")->GetComponent<GestorCasa>();
-        director = Object("Director")->GetComponent<standin::RecordingGestorIA>();
+        director = Object("Director")->GetComponent<GestorIA>();
     }
     // Frames until the loader has switched to `scene`; the file is read on a worker
     // thread, so frames alone do not bound the wait.
@@ -113,9 +113,9 @@ TEST_F(LevelTimeTable, FromTheLoadToTheDeathByMadness) {
 
     // t = 4.5: the enemies are armed and the controls come back.
     StepTo(4.45);
-    EXPECT_EQ(director->armed, 0);
+    EXPECT_EQ(log.Count("Nivel37"), 0) << "the director arms the entities";
     StepTo(4.55);
-    EXPECT_EQ(director->armed, 1);
+    EXPECT_EQ(log.Count("Nivel37"), 1);
     EXPECT_EQ(player->gameObject()->layer(), 10);
     EXPECT_TRUE(cam->enabled());
     EXPECT_TRUE(cam->canLook);

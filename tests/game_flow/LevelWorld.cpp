@@ -49,7 +49,7 @@ std::string SceneText(const LevelScene& scene) {
     return R"({"name": ")" + scene.name + R"(", "objects": [
   {"name": "SoundManager", "components": [{"type": "SoundManager"}]},
   {"name": "Game", "components": [{"type": "GameGestor"}]},
-  {"name": "Director", "components": [{"type": "RecordingGestorIA"}]},
+  {"name": "Director", "components": [{"type": "GestorIA"}]},
   {"name": "Spawner", "id": "spawner", "components": [{"type": "CollectableSpawner"}]},
   {"name": "Probe", "id": "probe", "components": [{"type": "LevelProbe"}]},
   {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "fields": {"size": [40, 1, 40]}}]},
@@ -133,7 +133,7 @@ void LevelWorld::Load(const LevelScene& scene) {
         if (level.scene == scene.name) loader->nivel = level.nivel;
     ASSERT_EQ(SceneManager::LoadSceneNow(scene.name), "");
     casa = Object("LevelCore")->GetComponent<GestorCasa>();
-    director = Object("Director")->GetComponent<standin::RecordingGestorIA>();
+    director = Object("Director")->GetComponent<GestorIA>();
     spawner = Object("Spawner")->GetComponent<standin::CollectableSpawner>();
 }
 

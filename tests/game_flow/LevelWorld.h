@@ -10,6 +10,7 @@
 // map viewer, the enemy director and the guide-path spawner. The scene sets the
 // controller's skip button too, which the overlay's replaces once the overlay is up.
 
+#include "ai/GestorIA.h"
 #include "game_flow/GestorCasa.h"
 #include "game_flow/LoadLevelScript.h"
 #include "platform/audio/RecordingAudioBackend.h"
@@ -68,7 +69,7 @@ protected:
     LoadLevelScript* loader = nullptr;
     platform::RecordingAudioBackend* record = nullptr;
     GestorCasa* casa = nullptr;
-    standin::RecordingGestorIA* director = nullptr;
+    GestorIA* director = nullptr;
     standin::CollectableSpawner* spawner = nullptr;
 };
 

@@ -2,6 +2,7 @@
 // buttons it hides and shows, the buttons that wait for the move, the heartbeat and
 // layer switch when hiding is allowed.
 #include "InteractionWorld.h"
+#include "ai/GestorIA.h"
 #include "audio_fx/SoundManager.h"
 #include "input/TouchActions.h"
 #include "interaction/InteractableDockScript.h"
@@ -148,9 +149,11 @@ class Hiding : public DockTest, public ::testing::WithParamInterface<HidingRow> 
 
 TEST_P(Hiding, SwitchesLayerAndHeartbeatOnlyWhenAllowed) {
     const HidingRow& row = GetParam();
-    if (row.director >= 0)
-        GameObject::Create("Director")->AddComponent<standin::RecordingGestorIA>()->mePuedoEsconde =
-            row.director == 1;
+    if (row.director >= 0) {
+        auto* director = GameObject::Create("Director")->AddComponent<GestorIA>();
+        Frames(1);  // its first frame allows hiding
+        director->mePuedoEsconde = row.director == 1;
+    }
     if (!row.heartbeat)
         SoundManager::Instance()->SoundSonido("Heartbeat");  // whatever was playing stops on leaving
     record->Clear();
@@ -184,7 +187,7 @@ TEST_P(IncompleteDock, RefusesAndLeavesThePlayerAsHeWas) {
     const IncompleteDockRow& row = GetParam();
     if (!row.dockPoint) sofa->myDockTransform.reset();
     if (!row.focus) sofa->myFocusTransform.reset();
-    GameObject::Create("Director")->AddComponent<standin::RecordingGestorIA>()->mePuedoEsconde = true;
+    GameObject::Create("Director")->AddComponent<GestorIA>()->mePuedoEsconde = true;
     const Vec3 stood = player->transform()->position();
     log.Clear();
     Press("Interact");

@@ -2,6 +2,7 @@
 // the after-frame follow, dock and jump-scare shots, the knock-down, and the
 // flashlight with its gauge, drain, recharge offer and spare batteries.
 #include "PlayerWorld.h"
+#include "ai/GestorIA.h"
 #include "game_flow/LoadLevelScript.h"
 #include "game_flow/StoredKeys.h"
 #include "input/TouchActions.h"
@@ -156,7 +157,7 @@ TEST_F(CamControllerTest, ADockShotLooksAtTheFocusAndEndsWithTheLookBack) {
 }
 
 TEST_F(CamControllerTest, LeavingAHidingPlaceWhereThePlayerWasSeenKeepsTheLookOff) {
-    GameObject::Create("Director")->AddComponent<standin::RecordingGestorIA>()->escondidoVisto = true;
+    GameObject::Create("Director")->AddComponent<GestorIA>()->escondidoVisto = true;
     cam->CamDocking(Vec3(0, 1, 5));
     cam->CamDockFinish();
     EXPECT_FALSE(cam->docking);

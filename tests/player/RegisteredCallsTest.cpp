@@ -32,7 +32,8 @@ TEST(RegisteredSeamsTest, EverySeamWhoseTypeIsRegisteredHasItsMemberOfItsKind) {
 
 // The components the seams reach, on one object.
 struct Managers {
-    standin::RecordingGestorIA* director;
+    standin::GestorCutScn* cutscenes;
+    standin::OrvMenu* menu;
     TouchActions* touch;
 };
 
@@ -40,17 +41,18 @@ class RegisteredCallsTest : public velmoor_test::EngineTest {
 protected:
     RegisteredCallsTest() {
         GameObject* managers = GameObject::Create("Managers");
-        m = {managers->AddComponent<standin::RecordingGestorIA>(), managers->AddComponent<TouchActions>()};
+        m = {managers->AddComponent<standin::GestorCutScn>(), managers->AddComponent<standin::OrvMenu>(),
+             managers->AddComponent<TouchActions>()};
     }
     Managers m{};
 };
 
 TEST_F(RegisteredCallsTest, FieldsAndOperationsAreReachedThroughTheirSeams) {
-    EXPECT_EQ(registered::Find(seams::GestorIA), m.director);
-    EXPECT_TRUE(registered::SetBool(m.director, seams::GestorIA_escondidoVisto, true));
-    EXPECT_TRUE(m.director->escondidoVisto);
-    m.director->mePuedoEsconde = false;
-    EXPECT_FALSE(registered::GetBool(m.director, seams::GestorIA_mePuedoEsconde, true));
+    EXPECT_EQ(registered::Find(seams::GestorCutScn), m.cutscenes);
+    EXPECT_TRUE(registered::SetBool(m.cutscenes, seams::GestorCutScn_cutsceneHasPlayed, true));
+    EXPECT_TRUE(m.cutscenes->cutsceneHasPlayed);
+    m.cutscenes->cutsceneHasPlayed = false;
+    EXPECT_FALSE(registered::GetBool(m.cutscenes, seams::GestorCutScn_cutsceneHasPlayed, true));
 
     // No reference seam is left in the table; one made here checks the kind.
     const seams::RefField flashBtn{"TouchActions", "flashBtn"};
@@ -62,8 +64,8 @@ TEST_F(RegisteredCallsTest, FieldsAndOperationsAreReachedThroughTheirSeams) {
     Frames(1);
     EXPECT_EQ(registered::GetRef(m.touch, flashBtn), nullptr);
 
-    EXPECT_TRUE(registered::Call(m.director, seams::GestorIA_ActivaEstados));
-    EXPECT_EQ(m.director->armed, 1);
+    EXPECT_TRUE(registered::Call(m.menu, seams::OrvMenu_activateMenu));
+    EXPECT_TRUE(m.menu->menuActive);
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
 }
 
@@ -78,11 +80,11 @@ TEST_F(RegisteredCallsTest, ASeamThatDoesNotFitItsTypeIsReportedOnceAndReadsAsAb
     const MisfitRow rows[] = {
         {"no such field",
          [](const Managers& t) {
-             const seams::BoolField seam{"GestorIA", "meVen"};
-             return registered::GetBool(t.director, seam, true) &&
-                    registered::GetBool(t.director, seam, true);
+             const seams::BoolField seam{"GestorCutScn", "hasPlayed"};
+             return registered::GetBool(t.cutscenes, seam, true) &&
+                    registered::GetBool(t.cutscenes, seam, true);
          },
-         "RegisteredCalls:: GestorIA has no bool field 'meVen'; it reads as absent."},
+         "RegisteredCalls:: GestorCutScn has no bool field 'hasPlayed'; it reads as absent."},
         {"a reference read as a bool",
          [](const Managers& t) {
              t.touch->flashBtn = GameObject::Create("FlashButton")->AddComponent<Button>();
@@ -92,18 +94,18 @@ TEST_F(RegisteredCallsTest, ASeamThatDoesNotFitItsTypeIsReportedOnceAndReadsAsAb
          "RegisteredCalls:: TouchActions has no bool field 'flashBtn'; it reads as absent."},
         {"a bool read as a reference",
          [](const Managers& t) {
-             const seams::RefField seam{"GestorIA", "mePuedoEsconde"};
-             return !registered::GetRef(t.director, seam) && !registered::GetRef(t.director, seam);
+             const seams::RefField seam{"GestorCutScn", "cutsceneHasPlayed"};
+             return !registered::GetRef(t.cutscenes, seam) && !registered::GetRef(t.cutscenes, seam);
          },
-         "RegisteredCalls:: GestorIA has no reference field 'mePuedoEsconde'; it reads as absent."},
+         "RegisteredCalls:: GestorCutScn has no reference field 'cutsceneHasPlayed'; it reads as absent."},
         {"an operation with another argument",
          [](const Managers& t) {
-             const seams::Operation seam{"GestorIA", "ActivaEstados", ArgKind::Bool};
-             const bool absent = !registered::Call(t.director, seam, Value(true)) &&
-                                 !registered::Call(t.director, seam, Value(true));
-             return absent && t.director->armed == 0;
+             const seams::Operation seam{"OrvMenu", "activateMenu", ArgKind::Bool};
+             const bool absent =
+                 !registered::Call(t.menu, seam, Value(true)) && !registered::Call(t.menu, seam, Value(true));
+             return absent && !t.menu->menuActive;
          },
-         "RegisteredCalls:: GestorIA has no operation 'ActivaEstados' taking a bool; it reads as absent."},
+         "RegisteredCalls:: OrvMenu has no operation 'activateMenu' taking a bool; it reads as absent."},
         {"a type that is no component",
          [](const Managers&) {
              const seams::Type seam{"GameObject"};
@@ -114,8 +116,8 @@ TEST_F(RegisteredCallsTest, ASeamThatDoesNotFitItsTypeIsReportedOnceAndReadsAsAb
          [](const Managers& t) {
              const seams::Type type{"GestorPuerta"};
              const seams::Operation open{"GestorPuerta", "Abre", ArgKind::None};
-             return !registered::Find(type) && !registered::On(t.director->gameObject(), type) &&
-                    !registered::Call(t.director->gameObject(), open);
+             return !registered::Find(type) && !registered::On(t.menu->gameObject(), type) &&
+                    !registered::Call(t.menu->gameObject(), open);
          },
          ""},
     };

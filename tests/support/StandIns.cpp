@@ -4,11 +4,6 @@
 
 namespace standin {
 
-VELMOOR_COMPONENT(RecordingGestorIA, ::GestorIA) {
-    type.Operation("ActivaEstados", &RecordingGestorIA::ActivaEstados)
-        .Operation("RemoveSmiler", &RecordingGestorIA::RemoveSmiler);
-}
-
 VELMOOR_COMPONENT(CollectableSpawner, platform::Behaviour) {
     type.Operation("SpawnNewObject", &CollectableSpawner::SpawnNewObject);
 }

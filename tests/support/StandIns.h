@@ -3,29 +3,15 @@
 // suite gets them. They only record what they are asked.
 //
 // A class not written yet has a stand-in registered under its own name with the
-// seams' members (player/RegisteredSeams.h). A class whose interface has landed
-// before its behaviour has a stand-in derived from it instead, registered under a
-// name of its own: the seams find it as that class (a derived type) and reach its
-// recording operations, which hide the class's own. Once the behaviour lands, the
-// tests move to the class and its stand-in goes.
+// seams' members (player/RegisteredSeams.h). Once the class lands, the tests move
+// to it and its stand-in goes.
 
-#include "ai/GestorIA.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
 #include <vector>
 
 namespace standin {
-
-// The enemy director: by default no entity has the player in sight.
-class RecordingGestorIA : public ::GestorIA {
-public:
-    RecordingGestorIA() { mePuedoEsconde = true; }
-    int armed = 0;    // ActivaEstados calls
-    int removed = 0;  // RemoveSmiler calls
-    void ActivaEstados() { ++armed; }
-    void RemoveSmiler() { ++removed; }
-};
 
 // The guide-path spawner: the level object it was last asked to lead to.
 class CollectableSpawner : public platform::Behaviour {

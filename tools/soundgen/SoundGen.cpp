@@ -202,6 +202,115 @@ Buffer Roar() {
     return b;
 }
 
+// --- The entities' voices ---
+
+float Saw(float phase);
+
+// A voiced sound: a buzz whose pitch glides from f0 to f1, through two formants
+// (the shape of the mouth), with a little breath in it.
+Buffer Voice(uint32_t seed, float f0, float f1, float length, float formant, float attack, float decay) {
+    Noise noise(seed);
+    Buffer b = Silence(length);
+    Biquad low(Biquad::Type::BandPass, formant, 2.5f), high(Biquad::Type::BandPass, formant * 2.6f, 4.0f);
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = TimeOf(i);
+        phase += (f0 + (f1 - f0) * t / length) / kRate;
+        const float x = Saw(phase) + 0.3f * noise.Bipolar();
+        b[i] = (low(x) + 0.5f * high(x)) * AttackDecay(t, attack, decay);
+    }
+    return b;
+}
+
+// A giggle: short voiced pulses, each a little lower than the last.
+Buffer Giggle(uint32_t seed, float hz, int pulses, float spacing, float formant) {
+    Buffer b;
+    for (int k = 0; k < pulses; ++k) {
+        const float f = hz * (1.0f - 0.04f * static_cast<float>(k));
+        Mix(b,
+            Voice(seed + static_cast<uint32_t>(k), f * 1.1f, f, spacing * 0.8f, formant, 0.01f,
+                  spacing * 0.3f),
+            static_cast<float>(k) * spacing, 1.0f - 0.07f * static_cast<float>(k));
+    }
+    Normalize(b, 0.8f);
+    return b;
+}
+
+// A shriek: a voice forced high, with a scream's roughness.
+Buffer Shriek(uint32_t seed, float from, float to, float length, float formant) {
+    Buffer b = Voice(seed, from, to, length, formant, 0.02f, length * 0.6f);
+    for (float& x : b) x = Drive(x * 3.0f, 2.0f);
+    Normalize(b, 0.9f);
+    return b;
+}
+
+// The tall one: slow, deep breaths, a low chuckle, a roar forced through a grin.
+Buffer SmilerTaunt() {
+    return Giggle(91, 95, 6, 0.17f, 520);
+}
+Buffer SmilerKill() {
+    Buffer b = Shriek(92, 160, 70, 1.6f, 700);
+    Mix(b, Thump(60, 35, 0.08f, 0.3f, 0.8f, 0.005f), 0, 0.8f);
+    Normalize(b, 0.95f);
+    return b;
+}
+// The faceless one has no mouth: a muffled hum, and a high keening at the kill.
+Buffer FacelingTaunt() {
+    Buffer b = Voice(93, 180, 240, 1.4f, 350, 0.2f, 0.6f);
+    for (int k = 0; k < 3; ++k)
+        Mix(b, Voice(94 + static_cast<uint32_t>(k), 240, 170, 0.35f, 350, 0.05f, 0.12f),
+            1.0f + 0.3f * static_cast<float>(k), 0.6f);
+    Normalize(b, 0.7f);
+    return b;
+}
+Buffer FacelingKill() {
+    return Shriek(97, 700, 1100, 1.4f, 1800);
+}
+// The party one: a blown party horn, a high giggle, and a horn blast over a scream.
+Buffer PartyHorn(float length) {
+    Buffer b = Silence(length);
+    Biquad reed(Biquad::Type::BandPass, 1200, 1.5f);
+    float phase = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = TimeOf(i);
+        phase += (440 + 30 * std::sin(kTwoPi * 7 * t)) / kRate;
+        b[i] = reed((phase - std::floor(phase)) < 0.3f ? 1.0f : -0.4f) * Hump(t, 0, length);
+    }
+    return b;
+}
+Buffer PartyTaunt() {
+    Buffer b = PartyHorn(0.6f);
+    Normalize(b, 0.6f);
+    Mix(b, Giggle(98, 330, 7, 0.12f, 1400), 0.65f, 0.8f);
+    Normalize(b, 0.8f);
+    return b;
+}
+Buffer PartyKill() {
+    Buffer b = PartyHorn(1.2f);
+    Normalize(b, 0.7f);
+    Mix(b, Shriek(99, 500, 300, 1.3f, 1300), 0.1f, 0.8f);
+    Normalize(b, 0.95f);
+    return b;
+}
+// Their feet: bare heavy soles, bare light padding, and squeaking rubber shoes.
+Buffer EntityStep(uint32_t seed, float hz, float bright, float squeak) {
+    Noise noise(seed);
+    Buffer b = Thump(hz, hz * 0.6f, 0.02f, 0.06f, 0.3f, 0.002f);
+    Mix(b, Burst(noise, Biquad::Type::LowPass, bright, 0.7f, 0.003f, 0.04f, 0.2f), 0, 0.7f);
+    if (squeak > 0) {
+        Buffer chirp = Silence(0.12f);
+        float phase = 0;
+        for (size_t i = 0; i < chirp.size(); ++i) {
+            const float t = TimeOf(i);
+            phase += kTwoPi * squeak * (1 + 2 * t) / kRate;
+            chirp[i] = std::sin(phase) * Hump(t, 0, 0.12f);
+        }
+        Mix(b, chirp, 0.02f, 0.35f);
+    }
+    Normalize(b, 0.75f);
+    return b;
+}
+
 // --- Doors and furniture ---
 
 Buffer DoorOpen() {
@@ -548,6 +657,26 @@ std::vector<Recipe> Recipes() {
                  2.5f, 1.2f);
          }});
     r.push_back({"sfx/dying.wav", Dying});
+    r.push_back({"sfx/smiler_breath.wav", [] {
+                     return Breathing(23, {{0.2f, 1.8f}, {2.2f, 2.2f}}, 4.6f, 0.7f);
+                 }});
+    r.push_back({"sfx/smiler_taunt.wav", SmilerTaunt});
+    r.push_back({"sfx/smiler_kill.wav", SmilerKill});
+    r.push_back({"sfx/smiler_step.wav", [] { return EntityStep(24, 70, 400, 0); }});
+    r.push_back(
+        {"sfx/faceling_breath.wav", [] {
+             return Breathing(25, {{0.0f, 0.5f}, {0.55f, 0.7f}, {1.4f, 0.5f}, {1.95f, 0.8f}}, 3.0f, 1.5f);
+         }});
+    r.push_back({"sfx/faceling_taunt.wav", FacelingTaunt});
+    r.push_back({"sfx/faceling_kill.wav", FacelingKill});
+    r.push_back({"sfx/faceling_step.wav", [] { return EntityStep(26, 110, 900, 0); }});
+    r.push_back(
+        {"sfx/party_breath.wav", [] {
+             return Breathing(27, {{0.0f, 0.3f}, {0.32f, 0.3f}, {0.64f, 0.3f}, {0.96f, 0.35f}}, 1.6f, 1.3f);
+         }});
+    r.push_back({"sfx/party_taunt.wav", PartyTaunt});
+    r.push_back({"sfx/party_kill.wav", PartyKill});
+    r.push_back({"sfx/party_step.wav", [] { return EntityStep(28, 150, 1200, 1800); }});
     r.push_back({"sfx/rugido.wav", Roar});
     r.push_back({"sfx/door_open.wav", DoorOpen});
     r.push_back({"sfx/door_close.wav", DoorClose});
