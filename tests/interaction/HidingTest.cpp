@@ -59,7 +59,7 @@ class EachHidingPlace : public HidingTest, public ::testing::WithParamInterface<
 protected:
     void SetUp() override {
         // The director's own instance is what the hiding places ask.
-        if (!GestorIA::Instance()) GTEST_SKIP() << "the director does not register itself yet";
+        ASSERT_TRUE(GestorIA::Instance());
         Place(GetParam());
     }
 };
