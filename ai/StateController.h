@@ -103,6 +103,8 @@ public:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    void OnBecameVisible() override;
+    void OnBecameInvisible() override;
 
     // Reached by name only: the attack animation's event, and the delayed and
     // repeating calls this class schedules for itself.
@@ -117,6 +119,8 @@ private:
     void ResetComun();
     void EstaKo();
     void ActRagDoll();
+    // The end of a stun or a fall: back on the mesh where the waist lies, posing.
+    void StandUpWhereTheBodyLies();
     platform::Routine ReStunned();
     platform::Routine Revivir();
     platform::Routine ReactivaAbrir();
