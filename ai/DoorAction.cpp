@@ -24,4 +24,6 @@ void DoorAction::CheckPuerta(StateController& controller) {
         (void)hit.collider->CompareTag("Puerta");
 }
 
-VELMOOR_ASSET(DoorAction, AiAction) {}
+VELMOOR_ASSET(DoorAction, AiAction) {
+    type.Field("myLayerMask", &DoorAction::myLayerMask);
+}

@@ -363,6 +363,7 @@ void StateController::DaleKill() {
         Vec::Distance(self->position(), mPlayer->transform()->position()) < kKillPushBackDistance) {
         forwardpos = self->position() - self->forward() * kKillPushBack;
         self->SetPosition(forwardpos);
+        if (agent && agent->enabled()) agent->Warp(forwardpos);  // else the agent pulls it back
     }
     if (animCtrl) animCtrl->JumpSCare();
     if (mJump) mJump->Jumpscare1();
