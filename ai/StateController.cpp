@@ -24,6 +24,7 @@
 #include "player/OrviPlayer.h"
 #include "scares/JumpScare.h"
 
+#include <cstdio>
 #include <string>
 
 using namespace platform;
@@ -195,10 +196,10 @@ void StateController::Investiga(Transform* punto) {
     pointInvest = lstPointSee = punto->position();
     agent->SetDestination(pointInvest);
     TransitionToState(StInvest.get());
-    const Vec3 p = pointInvest;
+    char where[96];
+    std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", pointInvest.x, pointInvest.y, pointInvest.z);
     Debug::Log("·y nos queda" + std::to_string(agent->remainingDistance()) + "cual es " +
-               punto->objectName() + "destino (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
-               std::to_string(p.z) + ")");
+               punto->objectName() + "destino " + where);
 }
 
 void StateController::PasaDelPlayer() {
