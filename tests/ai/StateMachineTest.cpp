@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace {
@@ -96,5 +98,54 @@ TEST_P(KillTest, TheKillStopsTheEntityAndStepsItBackOnlyWhenVeryClose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, KillTest, ::testing::Values(KillCase{1.5f, true}, KillCase{2.2f, false}));
+
+}  // namespace
+
+namespace {
+
+class KindContentTest : public velmoor_test::AiWorld, public ::testing::WithParamInterface<const char*> {
+protected:
+    static State* Slot(const std::string& kind, const char* slot) {
+        return AssetDatabase::Load<State>("ai/states/" + kind + slot);
+    }
+};
+
+TEST_P(KindContentTest, AKindsAssetsPatrolItsRouteThenChaseAndKillAPlayerWhoShowsHimself) {
+    const std::string kind = GetParam();
+    Bake();
+    PlayerAt({12, 0, 12});
+    Entity({0, 0, 0}, 0.0f, {{0, 0, 0}, {0, 0, -6}, {-6, 0, -6}});
+    entity->enemyStats = AssetDatabase::Load<EnemyStats>("ai/stats/" + kind);
+    entity->StPatrol = entity->initialState = Slot(kind, "Patrol");
+    entity->StChase = Slot(kind, "Chase");
+    entity->StInvest = Slot(kind, "Invest");
+    entity->StPose = Slot(kind, "Pose");
+    entity->StCinema = Slot(kind, "Cinema");
+    entity->remainState = Slot(kind, "Remain");
+    for (State* state :
+         {entity->StPatrol.get(), entity->StChase.get(), entity->StPose.get(), entity->StInvest.get()})
+        for (const Transition& t : state->transitions) {
+            EXPECT_NE(t.decision.get(), nullptr);
+            EXPECT_NE(t.trueState.get(), nullptr);
+            EXPECT_NE(t.falseState.get(), nullptr);
+        }
+    Frames(1);
+    entity->StateDefault();
+    float furthest = 0.0f;
+    for (int i = 0; i < 60 * 8; ++i) {
+        Frames(1);
+        furthest = std::max(furthest, Vec::Distance(entity->transform()->position(), {0, 0, 0}));
+    }
+    EXPECT_GT(furthest, 5.0f) << "walked its route";
+    EXPECT_FALSE(entity->playerDetected);
+
+    // The player steps out in front of it.
+    const Vec3 self = entity->transform()->position();
+    PlayerAt(self + entity->transform()->forward() * 5.0f);
+    for (int i = 0; i < 60 * 8 && !entity->golpeando; ++i) Frames(1);
+    EXPECT_TRUE(entity->golpeando) << "caught him";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KindContentTest, ::testing::Values("Smiler", "Faceling", "PartyGoer"));
 
 }  // namespace
