@@ -5,8 +5,16 @@
 #include "platform/core/Reflection.h"
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
+#include "player/OrviPlayer.h"
 
-void CtrlJumpscare::Start() {}
+void CtrlJumpscare::Start() {
+    mCtroler = GetComponent<StateController>();
+    gameCamera = orvane::CamController::Instance();
+    if (orvane::OrviPlayer* orvi = orvane::OrviPlayer::Instance()) {
+        player = orvi->gameObject();
+        mCtrl = orvi->GetComponent<orvane::ControlPlayer>();
+    }
+}
 
 VELMOOR_COMPONENT(CtrlJumpscare, platform::Behaviour) {
     type.Field("mCtroler", &CtrlJumpscare::mCtroler)

@@ -53,5 +53,9 @@ public:
     void OnEnable() override;
 
 private:
+    void StareAtEyes(const char* line);
+    // Parents the camera to the bone and slides it into place there.
+    void CarryCameraOnBone();
+    void GiveCameraBack();
     platform::Routine TeleportAnim();
 };

@@ -46,9 +46,11 @@ public:
         ctx_.Fail(message);
     }
     void OnlyKeys(std::initializer_list<const char*> allowed, const std::string& owner) {
-        for (const auto& [key, value] : j_.items())
+        for (const auto& item : j_.items()) {
+            const std::string& key = item.key();
             if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
                 Fail(owner + " has no field '" + key + "'");
+        }
     }
     float Time(const char* key) {
         Require(key, "seconds from the start");

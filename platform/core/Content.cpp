@@ -29,11 +29,17 @@ void Content::SetGeneratedRoot(const std::string& dir) {
 }
 
 bool Content::IsContentPath(std::string_view relative) {
+    // A longer name is refused by the file system itself, as an error rather than a
+    // file that is not there.
+    constexpr size_t kMaxSegment = 255;  // the longest file name Linux, Windows and macOS take
+    constexpr size_t kMaxPath = 1024;    // well inside Linux's 4096, room left for the content folder
+    if (relative.size() > kMaxPath) return false;
     size_t start = 0;
     for (;;) {
         const size_t slash = relative.find('/', start);
         const std::string_view segment = relative.substr(start, slash - start);
-        if (segment.empty() || segment == "." || segment == "..") return false;
+        if (segment.empty() || segment == "." || segment == ".." || segment.size() > kMaxSegment)
+            return false;
         for (const char c : segment)
             if (c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
         if (slash == std::string_view::npos) return true;

@@ -7,7 +7,8 @@
 // Content is named by relative paths ("scenes/TestRoom.json", "audio/sfx/door.wav"):
 // segments joined by '/', none of them empty, "." or "..", and no '\\', ':' or
 // control characters, so that a name from a data file or the command line can
-// only reach files inside the two folders.
+// only reach files inside the two folders; and no longer than a file system takes
+// (255 bytes a segment, 1024 in all).
 
 #include <string>
 #include <string_view>

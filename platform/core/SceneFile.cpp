@@ -169,7 +169,7 @@ private:
     GameObject* BuildInstance(const Json& spec, Transform* parent) {
         CheckKeys(spec, kInstanceKeys);
         field = "template";
-        if (!spec["template"].is_string() || !Content::IsContentPath(spec["template"].get<std::string>()))
+        if (!spec["template"].is_string() || !SceneFile::IsTemplateName(spec["template"].get<std::string>()))
             Fail("the name of a template in the content folder", spec["template"]);
         field.clear();
         const std::string name = spec["template"].get<std::string>();
@@ -513,6 +513,10 @@ GameObject* BuildLive(Scene& scene, const std::string& file, const Json& spec, T
     return root;
 }
 
+std::string TemplateFile(std::string_view name) {
+    return "templates/" + std::string(name) + ".json";
+}
+
 }  // namespace
 
 std::string SceneFile::ScenePath(std::string_view name) {
@@ -520,7 +524,11 @@ std::string SceneFile::ScenePath(std::string_view name) {
 }
 
 std::string SceneFile::TemplatePath(std::string_view name) {
-    return Content::Path("templates/" + std::string(name) + ".json");
+    return Content::Path(TemplateFile(name));
+}
+
+bool SceneFile::IsTemplateName(std::string_view name) {
+    return Content::IsContentPath(name) && Content::IsContentPath(TemplateFile(name));
 }
 
 bool SceneFile::TemplateExists(std::string_view name) {
@@ -567,7 +575,7 @@ void FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& v, LoadContext& c
         v.name.clear();
         return;
     }
-    if (!j.is_string() || !Content::IsContentPath(j.get<std::string>()))
+    if (!j.is_string() || !SceneFile::IsTemplateName(j.get<std::string>()))
         ctx.Fail("the name of a template in the content folder", j);
     const std::string name = j.get<std::string>();
     if (!SceneFile::TemplateExists(name))

@@ -52,6 +52,8 @@ public:
     static std::string ScenePath(std::string_view name);
     static std::string TemplatePath(std::string_view name);
     static bool TemplateExists(std::string_view name);
+    // Whether the name can name a template file inside the content folder.
+    static bool IsTemplateName(std::string_view name);
 
     // Builds a whole scene (not yet live) from its document, taken over rather than
     // copied. Throws DataError.

@@ -1,5 +1,6 @@
 #include "platform/level/Level.h"
 
+#include "platform/core/Content.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneFile.h"
 #include "platform/level/LevelBuilder.h"
@@ -32,6 +33,8 @@ Json ReadLevelEntry(const Json& entry, Scene& scene, LoadContext& where) {
     where.field = "level";
     if (!entry["level"].is_string()) where.Fail("a level name", entry["level"]);
     const std::string name = entry["level"].get<std::string>();
+    if (!Content::IsContentPath("levels/" + name + ".level"))
+        where.Fail("'" + name + "' is not the name of a level in the content folder");
     const std::string file = LevelPlan::Path(name);
     if (!std::filesystem::exists(file))
         where.Fail("no level named '" + name + "' (" + file + " does not exist)");

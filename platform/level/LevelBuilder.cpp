@@ -24,6 +24,8 @@ using level_detail::LevelSurface;
 
 Material* LoadMaterial(const LevelPlan& plan, const LevelName& name) {
     const std::string path = "materials/" + name.name;
+    if (!Content::IsContentPath(path + ".json"))
+        plan.Fail(name.spot, "'" + name.name + "' is not the name of a material in the content folder");
     try {
         if (auto* m = AssetDatabase::Load<Material>(path)) return m;
     } catch (const DataError& e) {
@@ -35,7 +37,10 @@ Material* LoadMaterial(const LevelPlan& plan, const LevelName& name) {
 }
 
 void CheckTemplate(const LevelPlan& plan, const LevelName& name) {
-    if (!name.empty() && !SceneFile::TemplateExists(name.name))
+    if (name.empty()) return;
+    if (!SceneFile::IsTemplateName(name.name))
+        plan.Fail(name.spot, "'" + name.name + "' is not the name of a template in the content folder");
+    if (!SceneFile::TemplateExists(name.name))
         plan.Fail(name.spot, "no template named '" + name.name + "' (" + SceneFile::TemplatePath(name.name) +
                                  " does not exist)");
 }

@@ -383,6 +383,25 @@ TEST_F(SceneFileTest, ScenesAndTemplatesResolveOnlyInsideTheContentFolder) {
     EXPECT_NE(SceneFile::InstantiateTemplate("Nested/Crate", nullptr, nullptr, nullptr), nullptr);
 }
 
+// A name longer than the file system takes (a file name of 256 bytes, or with
+// ".json" added; a path of over 1024) is a bad name in the file, not a failure of
+// the file system.
+TEST_F(SceneFileTest, NamesTooLongForAFileAreRefusedWhereTheyStand) {
+    std::string deep;
+    while (deep.size() < 1100) deep += "a/";
+    deep += "a";
+    for (const std::string& name : {std::string(256, 'a'), std::string(252, 'a'), deep}) {
+        SCOPED_TRACE(name.size());
+        const std::string error = Load(R"([{"name": "Good"}, {"template": ")" + name + R"("}])");
+        EXPECT_THAT(error, HasSubstr("S.json"));
+        EXPECT_THAT(error,
+                    HasSubstr("field 'template': expected the name of a template in the content folder"));
+        EXPECT_FALSE(SceneManager::Exists(name));
+        EXPECT_THAT(SceneManager::LoadSceneNow(name), HasSubstr("is not a content path"));
+    }
+    EXPECT_EQ(GameObject::Find("Good"), nullptr);
+}
+
 TEST_F(SceneFileTest, ATemplateThatIncludesItselfIsRefused) {
     content->Write("templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Loop"}]})");
     EXPECT_THAT(Load(R"([{"template": "Loop"}])"), HasSubstr("template 'Loop' includes itself"));
