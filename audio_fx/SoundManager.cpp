@@ -42,13 +42,14 @@ void SoundManager::StopSonido(const std::string& esteClip) {
     Audio::StopSound(esteClip);
 }
 
-void SoundManager::SoundSonido3D(const std::string& esteClip, platform::GameObject* mPos) {
+void SoundManager::SoundSonido3D(const std::string& esteClip, platform::GameObject* mPos,
+                                 float volumeFactor) {
     if (!mPos) {
         Debug::LogWarning("SoundManager:: '" + esteClip +
                           "' asked for at no position; give the call an object.");
         return;
     }
-    Audio::PlaySoundAt(esteClip, mPos->transform()->position(), 1.0f);
+    Audio::PlaySoundAt(esteClip, mPos->transform()->position(), volumeFactor);
 }
 
 void SoundManager::SoundTaunt(const std::string& esteClip, platform::GameObject* mPos) {

@@ -24,7 +24,8 @@ public:
 
     void SoundSonido(const std::string& esteClip);
     void StopSonido(const std::string& esteClip);
-    void SoundSonido3D(const std::string& esteClip, platform::GameObject* mPos);
+    // `volumeFactor` scales the group's level (above 1 louder, up to full scale).
+    void SoundSonido3D(const std::string& esteClip, platform::GameObject* mPos, float volumeFactor = 1.0f);
     void SoundTaunt(const std::string& esteClip, platform::GameObject* mPos);
     // Tracks 0..3 switch the music; any other number is only remembered.
     void PistaFondo(int pista);

@@ -1,18 +1,56 @@
 #include "interaction/MuebleActivar.h"
 
+#include "interaction/BaseInteraccion.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 
-void MuebleActivar::Awake() {}
+namespace {
 
-void MuebleActivar::openCabinet() {}
+platform::GameObject* Child(platform::Transform* root, std::string_view path) {
+    platform::Transform* found = root->Find(path);
+    return found ? found->gameObject() : nullptr;
+}
 
-void MuebleActivar::closeCabinet() {}
+void Label(platform::GameObject* handle, const std::string& term) {
+    if (!handle) return;
+    if (auto* interactable = handle->GetComponent<orvane::BaseInteraccion>())
+        interactable->setInteractionString(term);
+}
 
-void MuebleActivar::setCabinetOpen() {}
+}  // namespace
 
-void MuebleActivar::setCabinetClosed() {}
+void MuebleActivar::Awake() {
+    puertaIzquirda = Child(transform(), "LeftDoor/manivelaIzda");
+    puertaDerecha = Child(transform(), "RightDoor/manivelaDcha");
+}
+
+void MuebleActivar::Animate(const char* trigger, const char* cancelled) {
+    if (!miAnim) return;
+    miAnim->SetTrigger(trigger);
+    miAnim->ResetTrigger(cancelled);
+    miAnim->SetBool("ForceOpenCabinet", false);
+}
+
+void MuebleActivar::openCabinet() {
+    Label(puertaIzquirda.get(), cerrar);
+    Label(puertaDerecha.get(), cerrar);
+    Animate("OpenCabinet", "CloseCabinet");
+}
+
+void MuebleActivar::closeCabinet() {
+    Label(puertaIzquirda.get(), abrir);
+    Label(puertaDerecha.get(), abrir);
+    Animate("CloseCabinet", "OpenCabinet");
+}
+
+void MuebleActivar::setCabinetOpen() {
+    cabinetOpen = true;
+}
+
+void MuebleActivar::setCabinetClosed() {
+    cabinetOpen = false;
+}
 
 VELMOOR_COMPONENT(MuebleActivar, platform::Behaviour) {
     type.Field("cabinetOpen", &MuebleActivar::cabinetOpen)

@@ -27,4 +27,7 @@ public:
     bool isCabinetOpen() { return cabinetOpen; }
 
     void Awake() override;
+
+private:
+    void Animate(const char* trigger, const char* cancelled);
 };

@@ -53,5 +53,7 @@ public:
 private:
     platform::Routine DoorRotation(bool behind);
     platform::Routine DoorClose();
-    platform::Routine DoorCinematic(bool player);
+    platform::Routine DoorCinematic();
+    bool PlayerCrouching() const;
+    void PlayAtDoor(const std::string& group) const;
 };

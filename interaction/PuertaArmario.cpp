@@ -1,23 +1,46 @@
 #include "interaction/PuertaArmario.h"
 
+#include "interaction/DoorSwing.h"
 #include "interaction/OrvInteraccionActivar.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/nav/NavMeshObstacle.h"
 #include "platform/physics/BoxCollider.h"
 
-void PuertaArmario::Awake() {}
+void PuertaArmario::Awake() {
+    obs = GetComponent<platform::NavMeshObstacle>();
+    msgDoor = GetComponent<orvane::OrvInteraccionActivar>();
+    MiBox = GetComponent<platform::BoxCollider>();
+}
 
-void PuertaArmario::Start() {}
+void PuertaArmario::Start() {
+    // The door turns about its own origin, the hinge, through an unrotated pivot, so
+    // SumaAngulo is the swing whatever way the wardrobe faces.
+    platform::GameObject* pivot = platform::GameObject::Create(gameObject()->name() + " pivot");
+    pivot->transform()->SetPosition(transform()->position());
+    transform()->SetParent(pivot->transform());
+    doorPivot = pivot->transform();
+}
 
-void PuertaArmario::Interact() {}
+void PuertaArmario::Interact() {
+    if (isClosed)
+        StartCoroutine(DoorRotation(), "DoorRotation");
+    else
+        StartCoroutine(DoorClose(), "DoorClose");
+}
 
 platform::Routine PuertaArmario::DoorRotation() {
-    co_return;
+    if (isActive) co_return;
+    door_swing::Begin(*this, doorPivot->localEulerAngles(), platform::Vec3(0.0f, SumaAngulo, 0.0f));
+    co_await door_swing::Open(*this, doorPivot.get());
+    if (closeAgain) {
+        co_await platform::WaitForSeconds{waitInterval};
+        StartCoroutine(DoorClose(), "DoorClose");
+    }
 }
 
 platform::Routine PuertaArmario::DoorClose() {
-    co_return;
+    co_await door_swing::Close(*this, doorPivot.get());
 }
 
 VELMOOR_COMPONENT(PuertaArmario, platform::Behaviour) {

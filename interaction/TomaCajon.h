@@ -19,7 +19,9 @@ class BaseInteraccion;
 
 class TomaCajon : public platform::Behaviour {
 public:
-    std::string abreCajon, cierraCajon;                       // sound groups
+    // Sound groups, crosswise to their names: abreCajon as it starts to close, cierraCajon as it
+    // starts to open (the scenes name them so).
+    std::string abreCajon, cierraCajon;
     std::string abrir, cerrar;                                // label terms shown while closed and while open
     float destinoX = 0.3f, destinoY = 0.3f, destinoZ = 0.3f;  // slide offset, local
     platform::Vec3 Gotoposition{0.0f};  // open position: local position at creation + offset
@@ -40,4 +42,5 @@ public:
 
 private:
     platform::Routine MueveCajon(platform::Vec3 target);
+    void SetCollider(bool on);
 };
