@@ -1,13 +1,15 @@
-// Chasing across a wall with two doorways: a door swinging open across the near
-// one sends the chaser round by the far one; with both shut it gives up. And
-// walking to a point of interest.
+// Chasing across a wall with two doorways: a room door swinging open across the
+// near one sends the chaser round by the far one; with both ways shut it gives up.
+// And walking to a point of interest.
 #include "AiWorld.h"
 #include "ai/ChaseAction.h"
 #include "ai/InvesAction.h"
+#include "interaction/Puerta.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshObstacle.h"
+#include "platform/physics/BoxCollider.h"
 
 #include <gmock/gmock.h>
 
@@ -21,17 +23,17 @@ namespace {
 
 class ChaseTest : public velmoor_test::AiWorld {
 protected:
-    // The wall along z = 0 has doorways at x = 0..2 (near) and x = 8..10 (far).
+    // The wall along z = 0 has doorways at x = 1..2 (near) and x = 8..10 (far).
     void SetUp() override {
-        Wall("WallWest", {-7.5f, 1.5f, 0}, {15, 3, 0.4f});
+        Wall("WallWest", {-7, 1.5f, 0}, {16, 3, 0.4f});
         Wall("WallMiddle", {5, 1.5f, 0}, {6, 3, 0.4f});
         Wall("WallEast", {12.5f, 1.5f, 0}, {5, 3, 0.4f});
         Bake();
-        PlayerAt({1, 0, 6});
+        PlayerAt({1.5f, 0, 6});
         stats->walkSpeed = 3.0f;
         chase->actions = {Asset<ChaseAction>("test/actions/Chase")};
         invest->actions = {Asset<InvesAction>("test/actions/Investigate")};
-        Entity({1, 0, -6}, 0.0f, {{1, 0, -6}, {-4, 0, -8}});
+        Entity({1.5f, 0, -6}, 0.0f, {{1.5f, 0, -6}, {-4, 0, -8}});
         entity->initialState = pose;
         Frames(1);
         entity->StateDefault();
@@ -44,7 +46,25 @@ protected:
         entity->CalculatePath(rig->feet->position());
         entity->TransitionToState(chase);
     }
-    // A door leaf standing open across a doorway, carving the mesh as a door does.
+    // A room door on the far side of the near doorway, hinged at its east jamb and
+    // standing shut against the wall's end, out of the way; open, its leaf lies
+    // across the doorway's mouth and carves the mesh.
+    Puerta* RoomDoor() {
+        GameObject* leaf = GameObject::Create("Door");
+        leaf->SetTag("Puerta");
+        leaf->transform()->SetPositionAndRotation({2, 0, 0.3f}, Rotation::Euler(0, -90, 0));
+        auto* box = leaf->AddComponent<BoxCollider>();
+        box->center = {0.45f, 1.025f, 0};
+        box->size = {0.9f, 2.05f, 0.06f};
+        auto* obstacle = leaf->AddComponent<NavMeshObstacle>();
+        obstacle->center = box->center;
+        obstacle->size = {0.9f, 2.05f, 0.1f};
+        obstacle->SetEnabled(false);
+        auto* door = leaf->AddComponent<Puerta>();
+        door->duration = 0.5f;
+        return door;
+    }
+    // A leaf standing open across the middle of a doorway, carving the mesh.
     void DoorAcross(float x) {
         GameObject* door = GameObject::Create("Door");
         door->transform()->SetPosition({x, 1, 0});
@@ -55,11 +75,17 @@ protected:
 };
 
 TEST_F(ChaseTest, ADoorOpeningAcrossTheWayIsWalkedRoundByTheOtherDoorway) {
+    Puerta* door = RoomDoor();
     Spot();
-    Frames(30);
+    Frames(20);
     ASSERT_LT(entity->transform()->position().z, -2.0f) << "still on its side";
-    ASSERT_LT(agent->steeringTarget().x, 3.0f) << "heading for the near doorway";
-    DoorAcross(1);
+    ASSERT_LT(agent->steeringTarget().x, 2.5f) << "heading for the near doorway";
+    GameObject* opener = GameObject::Create("Opener");
+    opener->transform()->SetPosition({3, 0, 1.5f});
+    door->DoorEnemy(opener->transform());  // someone beyond opens it, swinging it away
+    Frames(40);
+    ASSERT_FALSE(door->isClosed);
+    ASSERT_LT(door->transform()->forward().z, -0.9f) << "its leaf lies along the wall, across the mouth";
     bool crossedAtTheDoor = false, crossedFar = false;
     Vec3 last = entity->transform()->position();
     for (int i = 0; i < 60 * 15 && !entity->golpeando; ++i) {
@@ -76,7 +102,7 @@ TEST_F(ChaseTest, ADoorOpeningAcrossTheWayIsWalkedRoundByTheOtherDoorway) {
 }
 
 TEST_F(ChaseTest, WithEveryWayShutTheChaseIsGivenUpAndTouchesAreIgnoredForFiveSeconds) {
-    DoorAcross(1);
+    DoorAcross(1.5f);
     DoorAcross(9);
     Frames(2);
     Spot();
@@ -115,7 +141,7 @@ TEST_F(ChaseTest, AReachablePointOfInterestEndsInAFourSecondPoseAndAnUnreachable
     EXPECT_EQ(entity->waitInPose, 4.0f);
     EXPECT_LT(Vec::Distance(entity->transform()->position(), {-3, 0, -3}), 0.7f);
 
-    DoorAcross(1);
+    DoorAcross(1.5f);
     DoorAcross(9);
     Frames(2);
     noise->transform()->SetPosition({1, 0, 6});
