@@ -150,7 +150,15 @@ float StateController::GetDistancePlayer(Vec3 a, Vec3 b) {
     return Vec::Distance(Vec2(a.x, a.z), Vec2(b.x, b.z));
 }
 
+bool StateController::HasRoute() const {
+    if (WayPointBase.size() >= 2 && WayPointBase[0] && WayPointBase[1]) return true;
+    Debug::LogError("StateController:: " + objectName() +
+                    " needs a route of two points at least; it stays still.");
+    return false;
+}
+
 void StateController::StateDefault() {
+    if (!HasRoute()) return;
     ResetSee();
     golpeando = atacando = playerDetected = hasFiredOne = false;
     aiActive = true;
@@ -167,6 +175,7 @@ void StateController::StateDefault() {
 }
 
 void StateController::SetupAI() {
+    if (!HasRoute()) return;
     ResetSee();
     InvokeRepeating("CanSeeTarget", 5.0f, 0.2f);
     agent->Warp(WayPointBase[1]->position());
@@ -219,6 +228,7 @@ void StateController::SigoMirando() {
 }
 
 void StateController::FinPoseMuevete() {
+    if (!HasRoute()) return;
     aiActive = true;
     if (agent && agent->enabled()) {
         if (enemyStats) agent->speed = enemyStats->walkSpeed;
@@ -343,6 +353,7 @@ void StateController::SoloCinematico() {
 }
 
 void StateController::FinCinematica() {
+    if (!HasRoute()) return;
     aiActive = true;
     if (animCtrl) animCtrl->Parado();
     if (agent->enabled()) {

@@ -121,6 +121,9 @@ private:
     void ActRagDoll();
     // The end of a stun or a fall: back on the mesh where the waist lies, posing.
     void StandUpWhereTheBodyLies();
+    // Every way of setting the machine going needs the spawn and home points; a
+    // route without them is refused with an error rather than read past its end.
+    bool HasRoute() const;
     platform::Routine ReStunned();
     platform::Routine Revivir();
     platform::Routine ReactivaAbrir();

@@ -149,3 +149,22 @@ TEST_P(KindContentTest, AKindsAssetsPatrolItsRouteThenChaseAndKillAPlayerWhoShow
 INSTANTIATE_TEST_SUITE_P(Kinds, KindContentTest, ::testing::Values("Smiler", "Faceling", "PartyGoer"));
 
 }  // namespace
+
+namespace {
+
+class RouteTest : public velmoor_test::AiWorld {};
+
+TEST_F(RouteTest, AnEntityWithoutTwoRoutePointsIsNotArmedAndSaysWhy) {
+    Bake();
+    PlayerAt({0, 0, 8});
+    Entity({0, 0, 0}, 0.0f, {{0, 0, 0}});
+    Frames(1);
+    entity->StateDefault();
+    entity->SetupAI();
+    entity->FinCinematica();
+    Frames(2);
+    EXPECT_FALSE(entity->aiActive);
+    EXPECT_EQ(log.Count("StateController:: Entity needs a route of two points at least; it stays still."), 3);
+}
+
+}  // namespace
