@@ -3,7 +3,7 @@
 #include "ai/StateController.h"
 
 bool ActiveStateDecision::Decide(StateController&) {
-    return false;
+    return true;
 }
 
 VELMOOR_ASSET(ActiveStateDecision, Decision) {}

@@ -20,6 +20,8 @@ public:
 protected:
     // The player is detected: where to chase, the alert sound, the flags.
     virtual void PasaPosicion(StateController& controller);
+    // The flags of a detection: the controller's, the director's, the last seen point.
+    static void MarkDetected(StateController& controller);
 
 private:
     bool CanSeeTarget(StateController& controller);

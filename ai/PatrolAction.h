@@ -14,5 +14,4 @@ public:
 
 private:
     void Patrol(StateController& controller);
-    int32_t GetRandomPos(const StateController& controller) const;
 };

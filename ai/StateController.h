@@ -103,6 +103,8 @@ public:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    void OnBecameVisible() override;
+    void OnBecameInvisible() override;
 
     // Reached by name only: the attack animation's event, and the delayed and
     // repeating calls this class schedules for itself.
@@ -117,6 +119,11 @@ private:
     void ResetComun();
     void EstaKo();
     void ActRagDoll();
+    // The end of a stun or a fall: back on the mesh where the waist lies, posing.
+    void StandUpWhereTheBodyLies();
+    // Every way of setting the machine going needs the spawn and home points; a
+    // route without them is refused with an error rather than read past its end.
+    bool HasRoute() const;
     platform::Routine ReStunned();
     platform::Routine Revivir();
     platform::Routine ReactivaAbrir();
