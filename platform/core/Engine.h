@@ -156,6 +156,11 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
+    // A run on a fixed frame clock replays exactly: its background scene loads then
+    // take a set number of frames, not as many as the machine's speed gives.
+    void SetReplayable(bool replayable) { replayable_ = replayable; }
+    bool replayable() const { return replayable_; }
+
 private:
     void RunStarts();
     void RunFixedSteps();
@@ -200,6 +205,7 @@ private:
     int installDepth_ = 0;  // scene installs running right now
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    bool replayable_ = false;
 };
 
 }  // namespace platform

@@ -65,10 +65,10 @@ TEST_F(GameScenes, TheStartUpSceneShowsItsSplashAndOpensTheMainAreaOnItsMenu) {
 
 struct LevelRow {
     const char* scene;
-    int checkpoints;     // set on the start point, from checkpoint 0 on
-    size_t exits;        // candidate exit doors of the level controller
-    bool exitsInactive;  // until the level controller opens one
-    int openHubDoor;     // the number of the hub door open from the start; 0: no hub
+    int checkpoints;  // set on the start point, from checkpoint 0 on
+    size_t exits;     // candidate exit doors of the level controller
+    int openExits;    // open once the level has loaded: the drawn one, or level 1's own
+    int openHubDoor;  // the number of the hub door open from the start; 0: no hub
 };
 
 class LevelScenes : public GameScenes, public ::testing::WithParamInterface<LevelRow> {
@@ -85,6 +85,10 @@ protected:
 
 TEST_P(LevelScenes, EveryExitCheckpointAndOpenHubDoorCanBeWalkedToFromTheStart) {
     const LevelRow& row = GetParam();
+    // The level number is the loader's, set as its request for the scene sets it.
+    LoadLevelScript* loader = GameObject::Create("Loader")->AddComponent<LoadLevelScript>();
+    for (const LoadLevelScript::Level& each : LoadLevelScript::kLevels)
+        if (each.scene == row.scene) loader->nivel = each.nivel;
     ASSERT_EQ(SceneManager::LoadSceneNow(row.scene), "");
     Frames(1);
 
@@ -115,11 +119,15 @@ TEST_P(LevelScenes, EveryExitCheckpointAndOpenHubDoorCanBeWalkedToFromTheStart) 
     }
 
     ASSERT_EQ(level->salidas.size(), row.exits);
+    int open = 0;
     for (const Ref<GameObject>& exit : level->salidas) {
         ASSERT_NE(exit.get(), nullptr);
-        EXPECT_EQ(exit->activeSelf(), !row.exitsInactive) << exit->name();
+        open += exit->activeSelf();
         ExpectWalkable(from, *exit->transform(), "exit " + exit->name());
     }
+    EXPECT_EQ(open, row.openExits);
+    ASSERT_NE(level->doorGoal.get(), nullptr);
+    EXPECT_TRUE(level->doorGoal->activeSelf()) << "the guide path leads to an open exit";
 
     std::vector<int32_t> numbers;
     for (const std::unique_ptr<GameObject>& object : engine->activeScene().objects()) {
@@ -138,8 +146,7 @@ TEST_P(LevelScenes, EveryExitCheckpointAndOpenHubDoorCanBeWalkedToFromTheStart) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelScenes,
-                         ::testing::Values(LevelRow{"Nivel0", 3, 2, true, 1},
-                                           LevelRow{"Nivel1", 1, 1, false, 0}),
+                         ::testing::Values(LevelRow{"Nivel0", 3, 2, 1, 1}, LevelRow{"Nivel1", 1, 1, 1, 0}),
                          [](const auto& row) { return std::string(row.param.scene); });
 
 }  // namespace

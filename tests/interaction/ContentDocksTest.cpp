@@ -1,5 +1,7 @@
-// Every dock of every scene, as the scene wires it: the player docks, gets up (after
-// the move, or in the middle of it) and can then turn the view and walk, standing.
+// Every dock of every scene, as the scene wires it: once the player is in play, he
+// docks, gets up (after the move, or in the middle of it) and can then turn the view
+// and walk, standing.
+#include "game_flow/GestorCasa.h"
 #include "interaction/InteractableDockScript.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/app/Runner.h"
@@ -45,6 +47,12 @@ protected:
         SystemRegistry::InstallAll(*engine, headless);
         EXPECT_EQ(SceneManager::LoadSceneNow(GetParam()), "");
         Frames(30);
+        // A level opens on its main menu (or its intro) with the player held by the game
+        // flow; the intro's end puts him in play, 4.5 s of black later.
+        if (GameObject* core = GameObject::Find("LevelCore")) {
+            core->GetComponent<GestorCasa>()->OnFinishIntro();
+            Frames(330);
+        }
     }
     std::vector<InteractableDockScript*> Docks() const {
         std::vector<InteractableDockScript*> docks;

@@ -139,6 +139,25 @@ TEST_F(SceneTest, EveryLoadIsLoggedByNameBeforeTheHandlersHearOfIt) {
                 ::testing::ElementsAre("SceneManager:: loaded 'One'", "SceneManager:: loaded 'Two'"));
 }
 
+// On a fixed frame clock a run replays exactly, its background loads included: the
+// file is waited for and a set number of objects is built each frame, however fast
+// the machine is.
+TEST_F(SceneTest, AReplayableRunsBackgroundLoadTakesTheSameFramesEveryTime) {
+    engine->SetReplayable(true);
+    std::vector<int> frames;
+    for (const char* scene : {"Two", "One", "Two"}) {
+        auto op = SceneManager::LoadSceneAsync(scene);
+        int n = 0;
+        while (!op->isDone() && n < 100) {
+            Frames(1);
+            ++n;
+        }
+        frames.push_back(n);
+    }
+    // The file in the first frame, then 200 objects at 64 a frame.
+    EXPECT_THAT(frames, ::testing::ElementsAre(5, 2, 5));
+}
+
 TEST_F(SceneTest, AnAdditiveBackgroundLoadKeepsTheOldSceneAndReportsItsEndOnce) {
     ASSERT_EQ(SceneManager::LoadSceneNow("One"), "");
     auto op = SceneManager::LoadSceneAsync("Two", LoadSceneMode::Additive);
