@@ -13,6 +13,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SystemRegistry.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/ui/Canvas.h"
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
 #include "player/OrviPlayer.h"
@@ -47,10 +48,11 @@ protected:
         SystemRegistry::InstallAll(*engine, headless);
         EXPECT_EQ(SceneManager::LoadSceneNow(GetParam()), "");
         Frames(30);
-        // A level opens on its main menu (or its intro) with the player held by the game
-        // flow; the intro's end puts him in play, 4.5 s of black later.
+        // The main area opens on its main menu with the player held by the game flow;
+        // the intro's end puts him in play, as a level's opening does, 4.5 s of black later.
         if (GameObject* core = GameObject::Find("LevelCore")) {
-            core->GetComponent<GestorCasa>()->OnFinishIntro();
+            GestorCasa* level = core->GetComponent<GestorCasa>();
+            if (level->mMainMenu && level->mMainMenu->enabled()) level->OnFinishIntro();
             Frames(330);
         }
     }
