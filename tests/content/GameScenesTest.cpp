@@ -2,12 +2,15 @@
 // splash and opens the main area on its main menu, with the loader kept across the
 // load; and in the main area and the first level every exit the level controller
 // may open, every checkpoint and the hub door of level 1 can be walked to from the
-// level start over the navigation mesh.
+// level start over the navigation mesh; the flashlight on the start room's table
+// is the player's once taken.
 #include "game_flow/GestorCasa.h"
 #include "game_flow/GestorDoorHub.h"
 #include "game_flow/LoadLevelScript.h"
 #include "game_flow/OrvCore.h"
 #include "game_flow/PlayerStart.h"
+#include "input/TouchActions.h"
+#include "interaction/OrvInteraccionActivar.h"
 #include "platform/app/Runner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RunOptions.h"
@@ -16,7 +19,9 @@
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "support/TestSupport.h"
+#include "ui/OrvHud.h"
 
 #include <gmock/gmock.h>
 
@@ -148,5 +153,19 @@ TEST_P(LevelScenes, EveryExitCheckpointAndOpenHubDoorCanBeWalkedToFromTheStart) 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelScenes,
                          ::testing::Values(LevelRow{"Nivel0", 3, 2, 1, 1}, LevelRow{"Nivel1", 1, 1, 1, 0}),
                          [](const auto& row) { return std::string(row.param.scene); });
+
+TEST_F(GameScenes, TheFlashlightOnTheStartRoomsTableIsThePlayersOnceTaken) {
+    LoadLevelScript* loader = GameObject::Create("Loader")->AddComponent<LoadLevelScript>();
+    ASSERT_EQ(SceneManager::LoadSceneNow("Nivel0"), "");
+    Frames(1);
+    GameObject* flashlight = GameObject::Find("Flashlight");
+    ASSERT_NE(flashlight, nullptr);
+    flashlight->GetComponent<orvane::OrvInteraccionActivar>()->activate();
+    EXPECT_TRUE(loader->haveFlashLight);
+    EXPECT_FALSE(flashlight->activeSelf()) << "taken off the table";
+    const TouchActions* touch = orvane::OrvHud::Instance()->GetComponent<TouchActions>();
+    EXPECT_TRUE(touch->flashBack->gameObject()->activeSelf()) << "the flash button shows";
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty()) << log.Messages(LogLevel::Error).front();
+}
 
 }  // namespace
