@@ -1,5 +1,6 @@
 // Loading scenes: replacement, persistent objects, the background load with held
 // activation, and the scene-loaded notification.
+#include "platform/core/Events.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneManager.h"
@@ -213,6 +214,22 @@ TEST_F(SceneTest, ASceneAskedForWhileAnotherWakesLoadsAfterTheNextFrame) {
         if (s.name() == "One") SceneManager::LoadScene("Two");
     });
     ASSERT_EQ(SceneManager::LoadSceneNow("One"), "");
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "One");
+    Frames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Two");
+}
+
+// A button pressed outside a frame (as a test does) whose click changes the scene:
+// the button and its event are still running, so the load waits for the next frame.
+TEST_F(SceneTest, ASceneAskedForByAnEventLoadsOnceTheEventIsDone) {
+    ASSERT_EQ(SceneManager::LoadSceneNow("One"), "");
+    GameObject* button = GameObject::Create("Button");
+    EventList onClick;
+    onClick.AddListener([] { SceneManager::LoadScene("Two"); });
+    bool ranAfter = false;
+    onClick.AddListener([&] { ranAfter = GameObject::Find("Button") == button; });
+    onClick.Invoke();
+    EXPECT_TRUE(ranAfter) << "the rest of the event ran in the old scene";
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "One");
     Frames(1);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Two");
