@@ -9,12 +9,9 @@
 #include "ai/State.h"
 #include "ai/StateController.h"
 #include "ai/WayPoint.h"
-#include "platform/core/AppPaths.h"
 #include "platform/core/Asset.h"
-#include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMesh.h"
@@ -27,8 +24,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,25 +33,7 @@ using namespace platform;
 namespace {
 
 void UseBenchContent() {
-    static const bool ready = [] {
-        Debug::SetConsoleEnabled(false);
-        const auto dir = std::filesystem::temp_directory_path() / "velmoor-bench-ai";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "levels");
-        std::filesystem::create_directories(dir / "scenes");
-        for (const char* folder : {"materials", "templates", "ai"})
-            std::filesystem::copy(std::filesystem::path(VELMOOR_SOURCE_DIR) / "content" / folder,
-                                  dir / folder, std::filesystem::copy_options::recursive);
-        std::ofstream(dir / "levels" / "Bench.level") << BenchLevelText();
-        std::ofstream(dir / "scenes" / "Bench.json") << R"({"name": "Bench", "settings": {"navigation": {
-            "cellSize": 0.15, "cellHeight": 0.1, "tileSize": 96,
-            "agents": [{"id": 0, "radius": 0.3, "height": 1.8, "stepHeight": 0.4, "maxSlope": 45}]}},
-          "objects": [{"level": "Bench"}]})";
-        Content::SetRoot(dir.string());
-        AppPaths::SetHome((dir / "home").string());
-        return true;
-    }();
-    (void)ready;
+    static const std::string root = MakeBenchContent("velmoor-bench-ai", {"materials", "templates", "ai"});
 }
 
 // The middle of a ground-floor room (6 x 12 m rooms, ten across, five down).

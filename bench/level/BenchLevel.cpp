@@ -1,5 +1,11 @@
 #include "BenchLevel.h"
 
+#include "platform/core/AppPaths.h"
+#include "platform/core/Content.h"
+#include "platform/core/Log.h"
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -63,4 +69,24 @@ mark X template=Crate y=0.4
     storey("storey Ground", Plan(12, 24));
     storey("storey Upper elevation=3", Plan(24, 12));
     return text;
+}
+
+std::string MakeBenchContent(const std::string& name, std::initializer_list<const char*> copied) {
+    using namespace platform;
+    Debug::SetConsoleEnabled(false);
+    const auto dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "levels");
+    std::filesystem::create_directories(dir / "scenes");
+    for (const char* folder : copied)
+        std::filesystem::copy(std::filesystem::path(VELMOOR_SOURCE_DIR) / "content" / folder, dir / folder,
+                              std::filesystem::copy_options::recursive);
+    std::ofstream(dir / "levels" / "Bench.level") << BenchLevelText();
+    std::ofstream(dir / "scenes" / "Bench.json") << R"({"name": "Bench", "settings": {"navigation": {
+        "cellSize": 0.15, "cellHeight": 0.1, "tileSize": 96,
+        "agents": [{"id": 0, "radius": 0.3, "height": 1.8, "stepHeight": 0.4, "maxSlope": 45}]}},
+      "objects": [{"level": "Bench"}]})";
+    Content::SetRoot(dir.string());
+    AppPaths::SetHome((dir / "home").string());
+    return dir.string();
 }

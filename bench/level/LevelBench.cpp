@@ -5,11 +5,8 @@
 // loading its scene to the first frame with the navigation mesh from its cache (and,
 // for comparison, baked).
 #include "BenchLevel.h"
-#include "platform/core/AppPaths.h"
-#include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/level/Level.h"
 #include "platform/level/LevelBuilder.h"
@@ -19,8 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,24 +27,7 @@ namespace {
 // Content for the run: the level and its scene in a folder of their own, with the
 // game's materials and templates beside them.
 const std::string& BenchContent() {
-    static const std::string root = [] {
-        Debug::SetConsoleEnabled(false);
-        const auto dir = std::filesystem::temp_directory_path() / "velmoor-bench-level";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "levels");
-        std::filesystem::create_directories(dir / "scenes");
-        for (const char* folder : {"materials", "templates"})
-            std::filesystem::copy(std::filesystem::path(VELMOOR_SOURCE_DIR) / "content" / folder,
-                                  dir / folder, std::filesystem::copy_options::recursive);
-        std::ofstream(dir / "levels" / "Bench.level") << BenchLevelText();
-        std::ofstream(dir / "scenes" / "Bench.json") << R"({"name": "Bench", "settings": {"navigation": {
-            "cellSize": 0.15, "cellHeight": 0.1, "tileSize": 96,
-            "agents": [{"id": 0, "radius": 0.3, "height": 1.8, "stepHeight": 0.4, "maxSlope": 45}]}},
-          "objects": [{"level": "Bench"}]})";
-        Content::SetRoot(dir.string());
-        AppPaths::SetHome((dir / "home").string());
-        return dir.string();
-    }();
+    static const std::string root = MakeBenchContent("velmoor-bench-level", {"materials", "templates"});
     return root;
 }
 
