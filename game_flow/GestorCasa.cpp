@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflection.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/services/Analytics.h"
@@ -55,9 +56,14 @@ LoadLevelScript* Loader() {
     return LoadLevelScript::Instance();
 }
 
+// The loader's level number; a level scene started on its own, without the loader
+// of the start-up scene, is the level of its own name.
 int32_t CurrentLevel() {
-    const LoadLevelScript* loader = Loader();
-    return loader ? loader->nivel : kMainArea;
+    if (const LoadLevelScript* loader = Loader()) return loader->nivel;
+    const std::string& scene = platform::SceneManager::GetActiveScene()->name();
+    for (const LoadLevelScript::Level& each : LoadLevelScript::kLevels)
+        if (each.scene == scene) return each.nivel;
+    return kMainArea;
 }
 
 GameGestor* Game() {

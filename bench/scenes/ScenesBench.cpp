@@ -60,6 +60,7 @@ void BM_StartUpToMainMenu(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         Engine engine;
+        engine.SetReplayable(true);  // as the headless program runs: loads take set frames
         SystemRegistry::InstallAll(engine, Headless());
         if (const std::string error = SceneManager::LoadSceneNow(Runner::LoadProject()); !error.empty())
             return state.SkipWithError(error.c_str());

@@ -145,6 +145,7 @@ int Runner::Run(const RunOptions& options) {
     int code = 0;
     {
         Engine engine;
+        engine.SetReplayable(options.headless || options.frameTime.has_value());
         SystemRegistry::InstallAll(engine, options);
         // Scripts are checked against the bindings the devices read and the screen of the run.
         if (!options.inputFile.empty()) {

@@ -78,11 +78,29 @@ public:
     // Runs frames of `frameTime` until `seconds` of real (frame clock) time passed.
     void RunSeconds(double seconds, double frameTime = 1.0 / 60.0);
     bool inFrame() const { return inFrame_; }
-    // False inside a frame, a lifecycle hook, a routine or a scene install: replacing
-    // the scenes then would free objects that callers up the stack still use.
+    // False inside a frame, a lifecycle hook, a routine, an event's calls or a scene
+    // install: replacing the scenes then would free objects that callers up the stack
+    // still use.
     bool CanReplaceScenes() const {
-        return !inFrame_ && hookDepth_ == 0 && !routines_.resuming() && installDepth_ == 0;
+        return !inFrame_ && hookDepth_ == 0 && eventDepth_ == 0 && !routines_.resuming() &&
+               installDepth_ == 0;
     }
+    // An event list runs its calls inside one of these: the objects whose event it is
+    // are still on the call stack, so a scene asked for meanwhile waits for the frame's end.
+    class EventScope {
+    public:
+        EventScope() : engine_(Current()) {
+            if (engine_) ++engine_->eventDepth_;
+        }
+        ~EventScope() {
+            if (engine_) --engine_->eventDepth_;
+        }
+        EventScope(const EventScope&) = delete;
+        EventScope& operator=(const EventScope&) = delete;
+
+    private:
+        Engine* engine_;
+    };
 
     TimeState& time() { return time_; }
     RoutineScheduler& routines() { return routines_; }
@@ -156,6 +174,11 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
+    // A run on a fixed frame clock replays exactly: its background scene loads then
+    // take a set number of frames, not as many as the machine's speed gives.
+    void SetReplayable(bool replayable) { replayable_ = replayable; }
+    bool replayable() const { return replayable_; }
+
 private:
     void RunStarts();
     void RunFixedSteps();
@@ -198,8 +221,10 @@ private:
 
     int hookDepth_ = 0;     // lifecycle hooks running right now
     int installDepth_ = 0;  // scene installs running right now
+    int eventDepth_ = 0;    // event lists running their calls right now
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    bool replayable_ = false;
 };
 
 }  // namespace platform

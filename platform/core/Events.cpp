@@ -1,5 +1,6 @@
 #include "platform/core/Events.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -46,6 +47,7 @@ void EventCall::Invoke() const {
 }
 
 void EventList::Invoke() const {
+    const Engine::EventScope scope;
     // Copies: a call may change the list it came from.
     const std::vector<EventCall> calls_ = calls;
     for (const EventCall& c : calls_) c.Invoke();

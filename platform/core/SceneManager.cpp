@@ -35,6 +35,9 @@ std::string Failed(std::string_view name, const std::string& why) {
     return message;
 }
 
+// Objects built per frame by a background load in a replayable run.
+constexpr int kReplayableObjectsPerFrame = 64;
+
 // Reads and parses the file on a worker thread, then builds the scene a slice at a
 // time on the main thread, holding at 0.9 until activation is allowed.
 class AsyncSceneLoad : public AsyncLoad {
@@ -62,18 +65,25 @@ public:
             return true;
         }
         try {
+            const bool replayable = Engine::Get().replayable();
             if (!build_) {
-                if (parse_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+                if (!replayable && parse_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                    return false;
                 build_ = std::make_unique<IncrementalSceneBuild>(name_, parse_.get(), file_);
                 SetProgress(0.1f);
                 return false;
             }
             if (!scene_) {
-                // A slice of the objects per frame keeps the loading screen moving.
-                const auto start = std::chrono::steady_clock::now();
+                // A slice of the objects per frame keeps the loading screen moving: as
+                // many as fit in a few milliseconds, or a set count in a replayable run.
                 bool more = true;
-                while (more && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(4))
-                    more = build_->Step(8);
+                if (replayable) {
+                    more = build_->Step(kReplayableObjectsPerFrame);
+                } else {
+                    const auto start = std::chrono::steady_clock::now();
+                    while (more && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(4))
+                        more = build_->Step(8);
+                }
                 SetProgress(0.1f + 0.8f * build_->fraction());
                 if (more) return false;
                 scene_ = build_->Finish();

@@ -16,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -76,7 +77,7 @@ class Moves : public AnimControllerTest, public ::testing::WithParamInterface<Mo
 TEST_P(Moves, EachCallPlaysItsState) {
     const MoveRow& row = GetParam();
     game->facil = row.facil;
-    (anim->*row.move)();
+    std::invoke(row.move, *anim);
     Step();
     EXPECT_EQ(State(), row.state);
     for (const char* trigger : {"enpose", "andando", "correr", "aturdida", "atacar"})

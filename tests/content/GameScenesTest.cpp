@@ -2,12 +2,15 @@
 // splash and opens the main area on its main menu, with the loader kept across the
 // load; and in the main area and the first level every exit the level controller
 // may open, every checkpoint and the hub door of level 1 can be walked to from the
-// level start over the navigation mesh.
+// level start over the navigation mesh; the flashlight on the start room's table
+// is the player's once taken.
 #include "game_flow/GestorCasa.h"
 #include "game_flow/GestorDoorHub.h"
 #include "game_flow/LoadLevelScript.h"
 #include "game_flow/OrvCore.h"
 #include "game_flow/PlayerStart.h"
+#include "input/TouchActions.h"
+#include "interaction/OrvInteraccionActivar.h"
 #include "platform/app/Runner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RunOptions.h"
@@ -16,7 +19,9 @@
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "support/TestSupport.h"
+#include "ui/OrvHud.h"
 
 #include <gmock/gmock.h>
 
@@ -65,10 +70,10 @@ TEST_F(GameScenes, TheStartUpSceneShowsItsSplashAndOpensTheMainAreaOnItsMenu) {
 
 struct LevelRow {
     const char* scene;
-    int checkpoints;     // set on the start point, from checkpoint 0 on
-    size_t exits;        // candidate exit doors of the level controller
-    bool exitsInactive;  // until the level controller opens one
-    int openHubDoor;     // the number of the hub door open from the start; 0: no hub
+    int checkpoints;  // set on the start point, from checkpoint 0 on
+    size_t exits;     // candidate exit doors of the level controller
+    int openExits;    // open once the level has loaded: the drawn one, or level 1's own
+    int openHubDoor;  // the number of the hub door open from the start; 0: no hub
 };
 
 class LevelScenes : public GameScenes, public ::testing::WithParamInterface<LevelRow> {
@@ -85,6 +90,10 @@ protected:
 
 TEST_P(LevelScenes, EveryExitCheckpointAndOpenHubDoorCanBeWalkedToFromTheStart) {
     const LevelRow& row = GetParam();
+    // The level number is the loader's, set as its request for the scene sets it.
+    LoadLevelScript* loader = GameObject::Create("Loader")->AddComponent<LoadLevelScript>();
+    for (const LoadLevelScript::Level& each : LoadLevelScript::kLevels)
+        if (each.scene == row.scene) loader->nivel = each.nivel;
     ASSERT_EQ(SceneManager::LoadSceneNow(row.scene), "");
     Frames(1);
 
@@ -115,11 +124,15 @@ TEST_P(LevelScenes, EveryExitCheckpointAndOpenHubDoorCanBeWalkedToFromTheStart) 
     }
 
     ASSERT_EQ(level->salidas.size(), row.exits);
+    int open = 0;
     for (const Ref<GameObject>& exit : level->salidas) {
         ASSERT_NE(exit.get(), nullptr);
-        EXPECT_EQ(exit->activeSelf(), !row.exitsInactive) << exit->name();
+        open += exit->activeSelf();
         ExpectWalkable(from, *exit->transform(), "exit " + exit->name());
     }
+    EXPECT_EQ(open, row.openExits);
+    ASSERT_NE(level->doorGoal.get(), nullptr);
+    EXPECT_TRUE(level->doorGoal->activeSelf()) << "the guide path leads to an open exit";
 
     std::vector<int32_t> numbers;
     for (const std::unique_ptr<GameObject>& object : engine->activeScene().objects()) {
@@ -138,8 +151,21 @@ TEST_P(LevelScenes, EveryExitCheckpointAndOpenHubDoorCanBeWalkedToFromTheStart) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelScenes,
-                         ::testing::Values(LevelRow{"Nivel0", 3, 2, true, 1},
-                                           LevelRow{"Nivel1", 1, 1, false, 0}),
+                         ::testing::Values(LevelRow{"Nivel0", 3, 2, 1, 1}, LevelRow{"Nivel1", 1, 1, 1, 0}),
                          [](const auto& row) { return std::string(row.param.scene); });
+
+TEST_F(GameScenes, TheFlashlightOnTheStartRoomsTableIsThePlayersOnceTaken) {
+    LoadLevelScript* loader = GameObject::Create("Loader")->AddComponent<LoadLevelScript>();
+    ASSERT_EQ(SceneManager::LoadSceneNow("Nivel0"), "");
+    Frames(1);
+    GameObject* flashlight = GameObject::Find("Flashlight");
+    ASSERT_NE(flashlight, nullptr);
+    flashlight->GetComponent<orvane::OrvInteraccionActivar>()->activate();
+    EXPECT_TRUE(loader->haveFlashLight);
+    EXPECT_FALSE(flashlight->activeSelf()) << "taken off the table";
+    const TouchActions* touch = orvane::OrvHud::Instance()->GetComponent<TouchActions>();
+    EXPECT_TRUE(touch->flashBack->gameObject()->activeSelf()) << "the flash button shows";
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty()) << log.Messages(LogLevel::Error).front();
+}
 
 }  // namespace

@@ -1,6 +1,6 @@
 // What a player sees on starting the game: the program's own start path (the splash
 // of the start-up scene, then the main area) in a window, photographed once the
-// main menu is up: the title and the new-game button over the dimly lit lobby.
+// main menu is up: the title and the new-game button over the dim start room.
 #include "platform/render/Texture.h"
 #include "support/TestSupport.h"
 
@@ -46,7 +46,7 @@ Color Mean(const Texture& shot, Region r) {
     return Color(sum.r / n, sum.g / n, sum.b / n, 1);
 }
 
-TEST(MainMenuPicture, TheStartPathEndsOnTheMainMenuOverTheLobby) {
+TEST(MainMenuPicture, TheStartPathEndsOnTheMainMenuOverTheStartRoom) {
     velmoor_test::TempDir dir;
     const std::string shotFile = dir.str() + "/menu.png", logFile = dir.str() + "/run.log";
     // The splash takes 192 frames; the main area's background load a few dozen more.
@@ -72,7 +72,7 @@ TEST(MainMenuPicture, TheStartPathEndsOnTheMainMenuOverTheLobby) {
     const Color button = Mean(shot, {26, 36, 130, 142});  // left of its label
     EXPECT_GT(button.r, 0.3f) << "the new-game button";
     EXPECT_GT(button.r - button.g, 0.2f) << "its red";
-    // The lobby behind: lit walls and dark corners, not one flat colour.
+    // The room behind: lit walls and dark corners, not one flat colour.
     const Region room{170, 310, 20, 120};
     float darkest = 1, brightest = 0;
     for (int y = room.y0; y < room.y1; y += 4)

@@ -1,19 +1,25 @@
 // The first minutes of a level other than the main area, from the loader's request
 // to the death by madness of a player who never drinks again: each step at its
-// second, marked by the level's own log lines where it writes one.
+// second, marked by the level's own log lines where it writes one. In a small level
+// with an enemy director, and in the game's first level as it is.
 #include "LevelWorld.h"
 #include "game_flow/GameGestor.h"
 #include "game_flow/MenuHUD.h"
+#include "game_flow/OrvCore.h"
+#include "game_flow/PlayerStart.h"
 #include "game_flow/StoredKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "player/CamController.h"
 #include "player/OrviPlayer.h"
+#include "player/Salud.h"
 #include "scares/GlitchEffect.h"
+#include "ui/OrvHud.h"
 #include "ui/UIEffects.h"
 
 #include <chrono>
@@ -45,20 +51,29 @@ private:
     std::vector<std::pair<float, std::string>> lines_;
 };
 
-class LevelTimeTable : public velmoor_test::LevelWorld {
+struct TimeTableRow {
+    const char* scene;
+    bool gameScene;  // the game's own scene, HUD and overlay; else the small level
+};
+
+class LevelTimeTable : public velmoor_test::LevelWorld, public ::testing::WithParamInterface<TimeTableRow> {
 protected:
     static constexpr float kOneFrame = static_cast<float>(kFrame);
+
+    LevelTimeTable() : LevelWorld(!GetParam().gameScene) {}
 
     // Asks the loader for the level, as an exit door does, and taps "next" once the
     // loading screen has started; t = 0 is the frame the level comes in.
     void LoadThroughTheLoader() {
-        Write(velmoor_test::LevelScene{"Nivel2"});
-        loader->LoadMainMenu("Nivel2");
+        const std::string scene = GetParam().scene;
+        if (!GetParam().gameScene) Write(velmoor_test::LevelScene{scene});
+        loader->LoadMainMenu(scene);
         StepSeconds(2.1);
         loader->CargaActivado();
-        ASSERT_TRUE(StepUntilLoaded("Nivel2"));
+        ASSERT_TRUE(StepUntilLoaded(scene));
         casa = Object("LevelCore")->GetComponent<GestorCasa>();
-        director = Object("Director")->GetComponent<GestorIA>();
+        // The small level has an enemy director; the first level has none yet.
+        if (GameObject* found = GameObject::Find("Director")) director = found->GetComponent<GestorIA>();
     }
     // Frames until the loader has switched to `scene`; the file is read on a worker
     // thread, so frames alone do not bound the wait.
@@ -74,16 +89,16 @@ protected:
     // Steps to `t` seconds after the level loaded.
     void StepTo(double t) { StepSeconds(t - Time::timeSinceLevelLoad()); }
     float Sanity() const {
-        return Object("InGameHud")->transform()->Find("Sanity")->GetComponent<Image>()->fillAmount;
+        return orvane::OrviPlayer::Instance()->GetComponent<orvane::Salud>()->imgSanity->fillAmount;
     }
 
-    LevelLog level{"Nivel2"};
+    LevelLog level{GetParam().scene};
 };
 
-TEST_F(LevelTimeTable, FromTheLoadToTheDeathByMadness) {
+TEST_P(LevelTimeTable, FromTheLoadToTheDeathByMadness) {
     StoredKeys::milQty.Write(1);  // one milk carried into the level
     LoadThroughTheLoader();
-    const GameObject* start = Object("Start");
+    const orvane::PlayerStart* start = orvane::OrvCore::Instance()->puntoIni.get();
     const orvane::OrviPlayer* player = orvane::OrviPlayer::Instance();
     const orvane::CamController* cam = orvane::CamController::Instance();
     const GlitchEffect* glitch = cam->GetComponent<GlitchEffect>();
@@ -92,7 +107,8 @@ TEST_F(LevelTimeTable, FromTheLoadToTheDeathByMadness) {
     // t = 0: the exit door drawn, "whatplace", and the game controller's restart
     // has put the player at the start point with the look back on.
     EXPECT_EQ(level.TimeOf("comienza casa"), 0.0f);
-    EXPECT_EQ(ActiveExits(), 1);
+    ASSERT_NE(casa->doorGoal.get(), nullptr);
+    EXPECT_TRUE(casa->doorGoal->activeSelf());
     EXPECT_EQ(player->transform()->position(), start->transform()->position());
     EXPECT_EQ(Plays("whatplace"), 1);
     EXPECT_TRUE(cam->canLook);
@@ -113,10 +129,19 @@ TEST_F(LevelTimeTable, FromTheLoadToTheDeathByMadness) {
 
     // t = 4.5: the enemies are armed and the controls come back.
     StepTo(4.45);
-    EXPECT_EQ(log.Count("Nivel37"), 0) << "the director arms the entities";
+    // Where the level has an enemy director, it arms its entities now: "Nivel<level>".
+    const std::string armed = "Nivel" + std::to_string(loader->nivel);
+    if (director) {
+        EXPECT_EQ(log.Count(armed), 0) << "the director arms the entities";
+    }
+    const Canvas* controls = orvane::OrvHud::Instance()->GetComponent<Canvas>();
+    EXPECT_FALSE(controls->enabled());
     StepTo(4.55);
-    EXPECT_EQ(log.Count("Nivel37"), 1);
+    if (director) {
+        EXPECT_EQ(log.Count(armed), 1);
+    }
     EXPECT_EQ(player->gameObject()->layer(), 10);
+    EXPECT_TRUE(controls->enabled());
     EXPECT_TRUE(cam->enabled());
     EXPECT_TRUE(cam->canLook);
 
@@ -149,5 +174,9 @@ TEST_F(LevelTimeTable, FromTheLoadToTheDeathByMadness) {
     EXPECT_NEAR(level.TimeOf("Muriendo"), 101.0f, 0.05f);
     EXPECT_TRUE(player->muriendo);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelTimeTable,
+                         ::testing::Values(TimeTableRow{"Nivel2", false}, TimeTableRow{"Nivel1", true}),
+                         [](const auto& row) { return std::string(row.param.scene); });
 
 }  // namespace

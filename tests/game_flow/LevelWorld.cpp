@@ -22,7 +22,7 @@ using namespace platform;
 namespace {
 
 constexpr const char* kHud = R"({"name": "InGameHud",
-  "components": [{"type": "DefaultHUD"},
+  "components": [{"type": "Canvas"}, {"type": "DefaultHUD"},
                  {"type": "TouchActions", "fields": {"btnRevealPath": "reveal", "sanityBtn": "sanity"}}],
   "children": [
     {"name": "RevealPath", "id": "reveal", "components": [{"type": "Button"}]},
@@ -105,7 +105,7 @@ void LevelProbe::InicioCasa() {
 
 VELMOOR_COMPONENT(LevelProbe, GestorMapa) {}
 
-LevelWorld::LevelWorld() {
+LevelWorld::LevelWorld(bool smallHudAndOverlay) {
     const std::string repository = Content::Root();
     Runner::LoadProject();  // the layer names
     RunOptions headless;
@@ -116,8 +116,10 @@ LevelWorld::LevelWorld() {
     // The game's content as it is (the level core, what it makes and the pictures
     // those use), with the small HUD and overlay in place of the game's.
     std::filesystem::copy(repository, content->str(), std::filesystem::copy_options::recursive);
-    content->Write("templates/InGameHud.json", kHud);
-    content->Write("templates/MenuHud.json", kOverlay);
+    if (smallHudAndOverlay) {
+        content->Write("templates/InGameHud.json", kHud);
+        content->Write("templates/MenuHud.json", kOverlay);
+    }
     loader = GameObject::Create("Loader")->AddComponent<LoadLevelScript>();
 }
 

@@ -49,7 +49,9 @@ protected:
     // Frames of 1/64 s, so delays land on known frames.
     static constexpr double kFrame = 1.0 / 64.0;
 
-    LevelWorld();
+    // `smallHudAndOverlay` false keeps the game's own HUD and overlay, for the game's
+    // own level scenes.
+    explicit LevelWorld(bool smallHudAndOverlay = true);
     ~LevelWorld() override;
 
     // Writes the scene and loads it at once, with the loader's level number set as

@@ -1,5 +1,7 @@
-// Every dock of every scene, as the scene wires it: the player docks, gets up (after
-// the move, or in the middle of it) and can then turn the view and walk, standing.
+// Every dock of every scene, as the scene wires it: once the player is in play, he
+// docks, gets up (after the move, or in the middle of it) and can then turn the view
+// and walk, standing.
+#include "game_flow/GestorCasa.h"
 #include "interaction/InteractableDockScript.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/app/Runner.h"
@@ -11,6 +13,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SystemRegistry.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/ui/Canvas.h"
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
 #include "player/OrviPlayer.h"
@@ -45,6 +48,13 @@ protected:
         SystemRegistry::InstallAll(*engine, headless);
         EXPECT_EQ(SceneManager::LoadSceneNow(GetParam()), "");
         Frames(30);
+        // The main area opens on its main menu with the player held by the game flow;
+        // the intro's end puts him in play, as a level's opening does, 4.5 s of black later.
+        if (GameObject* core = GameObject::Find("LevelCore")) {
+            GestorCasa* level = core->GetComponent<GestorCasa>();
+            if (level->mMainMenu && level->mMainMenu->enabled()) level->OnFinishIntro();
+            Frames(330);
+        }
     }
     std::vector<InteractableDockScript*> Docks() const {
         std::vector<InteractableDockScript*> docks;

@@ -1,5 +1,6 @@
 // Loading scenes: replacement, persistent objects, the background load with held
 // activation, and the scene-loaded notification.
+#include "platform/core/Events.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneManager.h"
@@ -139,6 +140,25 @@ TEST_F(SceneTest, EveryLoadIsLoggedByNameBeforeTheHandlersHearOfIt) {
                 ::testing::ElementsAre("SceneManager:: loaded 'One'", "SceneManager:: loaded 'Two'"));
 }
 
+// On a fixed frame clock a run replays exactly, its background loads included: the
+// file is waited for and a set number of objects is built each frame, however fast
+// the machine is.
+TEST_F(SceneTest, AReplayableRunsBackgroundLoadTakesTheSameFramesEveryTime) {
+    engine->SetReplayable(true);
+    std::vector<int> frames;
+    for (const char* scene : {"Two", "One", "Two"}) {
+        auto op = SceneManager::LoadSceneAsync(scene);
+        int n = 0;
+        while (!op->isDone() && n < 100) {
+            Frames(1);
+            ++n;
+        }
+        frames.push_back(n);
+    }
+    // The file in the first frame, then 200 objects at 64 a frame.
+    EXPECT_THAT(frames, ::testing::ElementsAre(5, 2, 5));
+}
+
 TEST_F(SceneTest, AnAdditiveBackgroundLoadKeepsTheOldSceneAndReportsItsEndOnce) {
     ASSERT_EQ(SceneManager::LoadSceneNow("One"), "");
     auto op = SceneManager::LoadSceneAsync("Two", LoadSceneMode::Additive);
@@ -194,6 +214,22 @@ TEST_F(SceneTest, ASceneAskedForWhileAnotherWakesLoadsAfterTheNextFrame) {
         if (s.name() == "One") SceneManager::LoadScene("Two");
     });
     ASSERT_EQ(SceneManager::LoadSceneNow("One"), "");
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "One");
+    Frames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Two");
+}
+
+// A button pressed outside a frame (as a test does) whose click changes the scene:
+// the button and its event are still running, so the load waits for the next frame.
+TEST_F(SceneTest, ASceneAskedForByAnEventLoadsOnceTheEventIsDone) {
+    ASSERT_EQ(SceneManager::LoadSceneNow("One"), "");
+    GameObject* button = GameObject::Create("Button");
+    EventList onClick;
+    onClick.AddListener([] { SceneManager::LoadScene("Two"); });
+    bool ranAfter = false;
+    onClick.AddListener([&] { ranAfter = GameObject::Find("Button") == button; });
+    onClick.Invoke();
+    EXPECT_TRUE(ranAfter) << "the rest of the event ran in the old scene";
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "One");
     Frames(1);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Two");

@@ -1,0 +1,77 @@
+// The game as a player first meets it, run by the program itself with a scripted
+// input (FirstRun.input): the start-up scene, the main menu's new game, the intro
+// skipped, play in the main area, the hub door of level 1, its loading screen,
+// the first level, its exit back to the hub, and level 1 stored as done.
+#include "platform/core/AppPaths.h"
+#include "platform/services/PlayerPrefs.h"
+#include "support/TestSupport.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The lines of `wanted` in the log in that order, with others between them.
+testing::AssertionResult InOrder(const std::vector<std::string>& log,
+                                 const std::vector<std::string>& wanted) {
+    size_t next = 0;
+    for (const std::string& line : log)
+        if (next < wanted.size() && line == wanted[next]) ++next;
+    if (next == wanted.size()) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "no \"" << wanted[next] << "\" after \"" << (next ? wanted[next - 1] : "the start") << "\"";
+}
+
+TEST(FirstRun, FromTheStartUpSceneThroughTheFirstLevelBackToTheHubWithTheLevelDone) {
+    velmoor_test::TempDir home;
+    const std::string logFile = home.str() + "/run.log";
+    const velmoor_test::ProgramRun run = velmoor_test::RunProgram(
+        VELMOOR_EXE, "--headless --seed 7 --seconds 62 --input " + std::string(VELMOOR_SOURCE_DIR) +
+                         "/tests/content/FirstRun.input --log " + logFile + " --home " + home.str());
+    ASSERT_EQ(run.code, 0) << run.output;
+    const std::vector<std::string> log = Lines(logFile);
+
+    EXPECT_TRUE(InOrder(log, {
+                                 // the splash, then the main area on its main menu
+                                 "SceneManager:: loaded 'Loading'",
+                                 "Cargamos aditive",
+                                 "SceneManager:: loaded 'Nivel0'",
+                                 // new game, the intro skipped: play starts
+                                 "fin vd, llama a  party",
+                                 "quitando negro",
+                                 // the hub door of level 1, its loading screen and "next"
+                                 "Paso level 0 iniciado",
+                                 "Paso level 0 estamos",
+                                 "comienza casa",
+                                 "SceneManager:: loaded 'Nivel1'",
+                                 "Activa madnmess",
+                                 // its exit, back to the hub through the loading screen
+                                 "casa LoadingNivel0",
+                                 "Paso level 0 iniciado",
+                                 "Paso level 0 estamos",
+                                 "fin vd, llama a  party",
+                                 "exploredMap back",
+                                 "SceneManager:: loaded 'Nivel0'",
+                             }));
+    EXPECT_THAT(log, testing::Not(testing::Contains(testing::HasSubstr("[error]"))));
+
+    AppPaths::SetHome(home.str());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("Level1"), 1) << "the hub door of level 1 shows as open from now on";
+    AppPaths::SetHome("");
+    PlayerPrefs::Reload();
+}
+
+}  // namespace
