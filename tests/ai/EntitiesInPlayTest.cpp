@@ -1,8 +1,8 @@
-// The entities' test ground as it is played: the scene from its file, the Smiler
-// from its template armed by the director on its route, the real player. It
-// patrols, sees the player, chases him through a room door and kills him: the jump
-// scare, the death, the continue offer, once. A player hidden in the locker while
-// nothing tracks him stays unseen however close the entity comes.
+// The entities as they are played, from the scene files: on the test ground the
+// Smiler, armed by the director on its route, patrols, sees the player, chases him
+// through a room door and kills him (the jump scare, the death, the continue
+// offer, once), and a player hidden in the locker while nothing tracks him stays
+// unseen however close it comes. The first level's Faceling walks its round.
 #include "ai/State.h"
 #include "ai/StateController.h"
 #include "game_flow/MenuHUD.h"
@@ -29,19 +29,45 @@ using namespace platform;
 
 namespace {
 
-class AiTestScene : public velmoor_test::EngineTest {
+class EntitiesInPlay : public velmoor_test::EngineTest {
 protected:
-    void SetUp() override {
+    // The scene loaded and its entity armed: the level start arms the director's
+    // entity after the game controller's fade.
+    StateController* Load(const char* scene, const char* entity) {
         RunOptions headless;
         headless.headless = true;
         Runner::LoadProject();
         SystemRegistry::InstallAll(*engine, headless);
-        ASSERT_EQ(SceneManager::LoadSceneNow("AiTest"), "");
+        EXPECT_EQ(SceneManager::LoadSceneNow(scene), "");
         Frames(1);
-        smiler = GameObject::Find("Smiler")->GetComponent<StateController>();
+        GameObject* body = GameObject::Find(entity);
+        StateController* brain = body ? body->GetComponent<StateController>() : nullptr;
+        for (int frame = 0; brain && frame < 60 * 10 && !brain->aiActive; ++frame) Frames(1);
+        return brain;
+    }
+};
+
+TEST_F(EntitiesInPlay, TheFirstLevelsFacelingWalksItsRound) {
+    StateController* faceling = Load("Nivel1", "Faceling");
+    ASSERT_NE(faceling, nullptr);
+    ASSERT_TRUE(faceling->aiActive);
+    const Vec3 spawn = faceling->transform()->position();
+    float walked = 0;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        Frames(1);
+        walked = std::max(walked, Vec::Distance(spawn, faceling->transform()->position()));
+    }
+    EXPECT_GT(walked, 2.0f);
+    EXPECT_FALSE(faceling->playerDetected) << "the player at the start is out of its sight";
+    EXPECT_NE(faceling->currentState.get(), AssetDatabase::Load<State>("ai/states/FacelingChase"));
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty()) << log.Messages(LogLevel::Error).front();
+}
+
+class AiTestScene : public EntitiesInPlay {
+protected:
+    void SetUp() override {
+        smiler = Load("AiTest", "Smiler");
         ASSERT_NE(smiler, nullptr);
-        // The level start arms the director's entity after the game controller's fade.
-        for (int frame = 0; frame < 60 * 5 && !smiler->aiActive; ++frame) Frames(1);
         player = orvane::OrviPlayer::Instance();
         ASSERT_NE(player, nullptr);
     }
