@@ -28,7 +28,8 @@ public:
     platform::Vec3 destinoHide{0.0f};  // that hiding place's "seen" point
     platform::Vec3 posInvestiga{0.0f};
     platform::Ref<platform::GameObject> myMap;  // the level's map manager, closed at the kill
-    platform::TemplateRef Faceling, Smiler, PartyGoer;
+    // The templates spawned by kind; content/templates/ holds one of each name.
+    platform::TemplateRef Faceling{"Faceling"}, Smiler{"Smiler"}, PartyGoer{"PartyGoer"};
     platform::Ref<platform::GameObject> clone, clone2;  // first and second spawned entity
     platform::Ref<StateController> Controllers, Controllers2;
     bool DropEntity = false;  // this level spawns an entity

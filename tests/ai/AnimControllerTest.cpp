@@ -181,7 +181,7 @@ TEST_F(ForceLookMeTest, TurnsTheCameraOntoItsObjectForTheGazeAfterTheDelay) {
 }
 
 // The three figures' own controllers, from the game's content: each call of the
-// brain reaches its state, and the attack's events hand over to the jump scare.
+// brain reaches its state, and the attack starts no second jump scare.
 class EntityAnimation : public velmoor_test::EngineTest, public ::testing::WithParamInterface<const char*> {
 protected:
     EntityAnimation() {
@@ -225,12 +225,10 @@ TEST_P(EntityAnimation, EachCallOfTheBrainReachesItsState) {
 
     log.Clear();
     EXPECT_EQ(After(&AnimController::JumpSCare, 0.1), "Attack");
+    Frames(84);  // past the 1.5 s lunge
+    // The kill has started the scare already; the lunge must not start it again.
     EXPECT_FALSE(log.Contains("Desde animacion me llaman y quito rigid"));
-    Frames(36);  // 0.7 s of the 1.5 s lunge: the camera is let go
-    EXPECT_TRUE(log.Contains("Desde animacion me llaman y quito rigid"));
     EXPECT_FALSE(log.Contains("Fin JSC"));
-    Frames(48);  // 1.5 s: landed
-    EXPECT_TRUE(log.Contains("Fin JSC"));
     EXPECT_EQ(std::string(animator->GetCurrentStateInfo().name), "Attack") << "the attack holds its end";
     EXPECT_TRUE(log.Messages(LogLevel::Warning).empty()) << log.Messages(LogLevel::Warning).front();
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty()) << log.Messages(LogLevel::Error).front();

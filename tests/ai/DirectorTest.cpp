@@ -30,9 +30,6 @@ protected:
         director = GameObject::Create("Director")->AddComponent<GestorIA>();
         director->transform()->SetPosition({3, 0, 4});
         director->DropEntity = true;
-        director->Faceling = {"Faceling"};
-        director->Smiler = {"Smiler"};
-        director->PartyGoer = {"PartyGoer"};
         for (int i = 0; i < 2; ++i)
             director->wayPointList.push_back(GameObject::Create("Route")->transform());
     }

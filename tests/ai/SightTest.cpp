@@ -1,6 +1,8 @@
 // The sight decision: a view cone and rays from the eyes, a touch from behind, the
-// vertical limit, the hidden player's layer, and a detection outliving the cone.
+// vertical limit, the hidden player's layer, and a detection outliving the cone;
+// the director hears whether the player can hide (not while he is seen).
 #include "AiWorld.h"
+#include "ai/GestorIA.h"
 #include "ai/LookDecision.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -19,6 +21,7 @@ constexpr int kIgnoreRaycast = 2;
 class SightTest : public velmoor_test::AiWorld {
 protected:
     void SetUp() override {
+        director = GameObject::Create("Director")->AddComponent<GestorIA>();
         Bake();
         PlayerAt({0, 0, -12});
         stats->walkSpeed = 0.0f;  // it stands where it is put
@@ -39,6 +42,7 @@ protected:
         Frames(3);
     }
     LookDecision* look = nullptr;
+    GestorIA* director = nullptr;
 };
 
 TEST_F(SightTest, APlayerInTheConeIsSeenAndWhereHisFeetWereIsKept) {
@@ -50,6 +54,7 @@ TEST_F(SightTest, APlayerInTheConeIsSeenAndWhereHisFeetWereIsKept) {
     EXPECT_TRUE(look->seeFoot);
     EXPECT_FALSE(look->seeHead);
     EXPECT_LT(Vec::Distance(entity->lstPointSee, rig->feet->position()), 0.01f);
+    EXPECT_FALSE(director->mePuedoEsconde) << "seen, he cannot hide";
 }
 
 struct Ledge {
@@ -91,6 +96,7 @@ TEST_F(SightTest, AHiddenPlayerIsNeverSeenInFrontOrBehind) {
         Settle(feet);
         EXPECT_FALSE(Chasing());
         EXPECT_FALSE(entity->playerDetected);
+        EXPECT_TRUE(director->mePuedoEsconde);
     }
 }
 
@@ -99,6 +105,7 @@ TEST_F(SightTest, ADetectionOutlivesTheConeButEndsAtOnceWhenBlockedInIt) {
     ASSERT_TRUE(Chasing());
     Settle({8, 0, 0.5f});  // off to the side, out of the cone
     EXPECT_TRUE(Chasing()) << "still detected from before";
+    EXPECT_FALSE(director->mePuedoEsconde);
     Settle({0, 0, 6});
     ASSERT_TRUE(Chasing());
     GameObject* screen = GameObject::Create("Screen");
@@ -107,6 +114,7 @@ TEST_F(SightTest, ADetectionOutlivesTheConeButEndsAtOnceWhenBlockedInIt) {
     Frames(1);
     EXPECT_FALSE(Chasing()) << "both rays lost inside the cone";
     EXPECT_FALSE(entity->playerDetected);
+    EXPECT_TRUE(director->mePuedoEsconde) << "lost, he can hide again";
 }
 
 TEST_F(SightTest, TheFlagsLiveOnTheSharedAssetAndAResetClearsThem) {
