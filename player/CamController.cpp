@@ -19,9 +19,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "player/CameraShake.h"
 #include "player/CheckedValues.h"
 #include "player/OrviPlayer.h"
-#include "player/RegisteredCalls.h"
 #include "services/InstanceADS.h"
 #include "ui/OrvHud.h"
 
@@ -73,7 +73,7 @@ void CamController::Awake() {
     KeepPositive(*this, "CamController", "waitTime", waitTime, kDefaultWaitTime);
     sensivityValue = InputManager::StoredLookSensitivity();
     camTransform = transform();
-    mShake = dynamic_cast<platform::Behaviour*>(registered::On(gameObject(), seams::CameraShake));
+    mShake = GetComponent<CameraShake>();
     ragDoll = GetComponent<platform::Rigidbody>();
     mSphere = GetComponent<platform::SphereCollider>();
 }

@@ -30,6 +30,8 @@ class Transform;
 
 namespace orvane {
 
+class CameraShake;
+
 class CamController : public platform::Behaviour {
 public:
     static CamController* Instance() { return instance; }
@@ -48,9 +50,9 @@ public:
     float desiredY = 0.0f;   // wanted pitch, degrees; positive looks down
     int32_t radioRuido = 5;  // radius of the camera's sphere at level start
     bool canLook = false;
-    platform::Ref<platform::Behaviour> mShake;  // the camera shake, kept off while the player looks
-    bool docked = false;                        // limits the pitch to ±40°
-    bool docking = false;                       // looking at a dock's focus point
+    platform::Ref<CameraShake> mShake;  // kept off while the player looks
+    bool docked = false;                // limits the pitch to ±40°
+    bool docking = false;               // looking at a dock's focus point
     bool enabledMadMode = false;
     float targetFOV = 15.0f;
     platform::Ref<platform::SphereCollider> mSphere;

@@ -26,8 +26,6 @@ namespace orvane::seams {
     OPERATION(DisableBeam, EstadoCosas, Bool)                           \
     /* The guide path, drawn to a level object. */                      \
     OPERATION(CollectableSpawner, SpawnNewObject, Object)               \
-    /* The camera shake, on the camera object. */                       \
-    TYPE(CameraShake)                                                   \
     /* The in-game menu. */                                             \
     TYPE(OrvMenu)                                                       \
     OPERATION(OrvMenu, activateMenu, None)                              \

@@ -12,6 +12,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "player/CamController.h"
+#include "player/CameraShake.h"
 #include "ui/UIEffects.h"
 
 #include <algorithm>
@@ -100,7 +101,8 @@ void JumpScare::QuitaRigid() {
 platform::Routine JumpScare::SecuenciaAtaque() {
     StareAtEyes("paso 3 JC");
     co_await platform::WaitForSeconds{0.4f};
-    co_await platform::WaitForSeconds{0.6f};  // the camera shakes here (0.25 s at 0.1)
+    ShakeCamera(0.25f, 0.1f);
+    co_await platform::WaitForSeconds{0.6f};
     FadeToBlack();
     co_await platform::WaitForSeconds{1.0f};
     OfferContinue();
@@ -126,13 +128,19 @@ platform::Routine JumpScare::SequeFaceling() {
 platform::Routine JumpScare::SequeParty() {
     StareAtEyes("paso 3 JC");
     co_await platform::WaitForSeconds{0.4f};
-    co_await platform::WaitForSeconds{0.6f};  // the camera shakes here (0.05 s at 0.02)
+    ShakeCamera(0.05f, 0.02f);
+    co_await platform::WaitForSeconds{0.6f};
     FadeToBlack();
     co_await platform::WaitForSeconds{1.0f};
     OfferContinue();
     co_await platform::WaitForSeconds{1.8f};
     if (SmilerType == kPartyGoer && mCamParty) mCamParty->SetEnabled(false);
     GiveCameraBack();
+}
+
+void JumpScare::ShakeCamera(float duration, float amount) {
+    if (!gameCamera) return;
+    if (auto* shake = gameCamera->GetComponent<orvane::CameraShake>()) shake->Shake(duration, amount);
 }
 
 void JumpScare::StareAtEyes(const char* line) {

@@ -54,6 +54,7 @@ public:
 
 private:
     void StareAtEyes(const char* line);
+    void ShakeCamera(float duration, float amount);  // the camera object's shake, where it has one
     // Parents the camera to the bone and slides it into place there.
     void CarryCameraOnBone();
     void GiveCameraBack();

@@ -152,8 +152,12 @@ TEST_F(JumpScareTest, TheCameraSlidesOntoTheBoneWithinTheSlideTime) {
     // Each frame closes part of what is left, so it is well past half way by now.
     EXPECT_LT(halfway, 0.5f * start);
     Run(0.01 + 0.25 + 2 * kFrame);
-    EXPECT_EQ(camera()->localPosition(), Vec3(0.0f));
     EXPECT_EQ(scare->elapsedTime, 0.0f);  // ready for the next slide
+    // The shake from 0.4 s jitters it about the bone, and leaves it there at 0.65 s.
+    EXPECT_NE(camera()->localPosition(), Vec3(0.0f));
+    EXPECT_LE(Vec::Magnitude(camera()->localPosition()), 0.1f + 1e-4f);
+    Run(0.15);
+    EXPECT_EQ(camera()->localPosition(), Vec3(0.0f));
 }
 
 TEST_F(JumpScareTest, SetKinematicPutsTheJointsBackOnTheirAnchorsAndSwitchesTheBodies) {
