@@ -220,5 +220,7 @@ VELMOOR_COMPONENT(Puzzle, platform::Behaviour) {
         .Field("shuffleMovesRemaining", &Puzzle::shuffleMovesRemaining)
         .Field("prevShuffleOffset", &Puzzle::prevShuffleOffset)
         .Field("facil", &Puzzle::facil)
-        .Operation("Mezclandolo", &Puzzle::Mezclandolo);
+        .Operation("Mezclandolo", &Puzzle::Mezclandolo)
+        .Operation("PlayerMoveBlockInput", &Puzzle::PlayerMoveBlockInput)
+        .Operation("OnBlockFinishedMoving", &Puzzle::OnBlockFinishedMoving);
 }
