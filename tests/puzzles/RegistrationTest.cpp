@@ -26,9 +26,9 @@ class PuzzleRegistrationTest : public velmoor_test::EngineTest {};
 TEST_F(PuzzleRegistrationTest, ASceneNamesEachClassAndTheRegistryKnowsItsFieldsAndOperations) {
     const std::vector<TypeRow> rows{
         {"Puzzle",
-         {"doorFinal", "blocksPerLine", "shuffleLength", "defaultMoveDuration", "shuffleMoveDuration", "state",
-          "matFond", "matFichas", "mblocks", "blocks", "emptyBlock", "blockIsMoving", "shuffleMovesRemaining",
-          "prevShuffleOffset", "facil"},
+         {"doorFinal", "blocksPerLine", "shuffleLength", "defaultMoveDuration", "shuffleMoveDuration",
+          "state", "matFond", "matFichas", "mblocks", "blocks", "emptyBlock", "blockIsMoving",
+          "shuffleMovesRemaining", "prevShuffleOffset", "facil"},
          {"Mezclandolo", "PlayerMoveBlockInput", "OnBlockFinishedMoving"}},
         {"Block", {"coord", "startingCoord", "miPuzz"}, {"DaleClick"}},
     };
