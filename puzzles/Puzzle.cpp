@@ -4,11 +4,17 @@
 #include "game_flow/StoredKeys.h"
 #include "interaction/OrvInteraccionActivar.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Selectable.h"
 #include "puzzles/Block.h"
 
 #include <array>
@@ -23,6 +29,9 @@ namespace {
 void PlaySound(const char* name) {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->SoundSonido(name);
 }
+
+// How far from the eye a tapped tile may be, in metres.
+constexpr float kTapReach = 3.0f;
 
 // The shuffle's directions, tried in this order from a random start.
 constexpr std::array<Vec2i, 4> kShuffleDirections{Vec2i(1, 0), Vec2i(-1, 0), Vec2i(0, 1), Vec2i(0, -1)};
@@ -65,6 +74,28 @@ void Puzzle::Awake() {
 
 void Puzzle::Start() {
     CreatePuzzle();
+}
+
+void Puzzle::Update() {
+    if (state != PuzzleState::InPlay) return;
+    for (const platform::PointerEvent& event : platform::Input::pointerEvents())
+        if (event.kind == platform::PointerEvent::Kind::Down) TapAt(event.position);
+}
+
+void Puzzle::TapAt(platform::Vec2 screenPoint) {
+    platform::Camera* view = platform::Camera::main();
+    if (!view) return;
+    // A press on a HUD button is the button's; the look zone under the rest of the
+    // screen lets taps through.
+    if (platform::EventSystem* ui = platform::EventSystem::current())
+        if (platform::GameObject* widget = ui->Raycast(screenPoint))
+            if (widget->GetComponentInParent<platform::Selectable>()) return;
+    const Vec3 eye = view->transform()->position();
+    const Vec3 through = view->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 1.0f});
+    platform::RaycastHit hit;
+    if (!platform::Physics::Raycast(eye, glm::normalize(through - eye), hit, kTapReach)) return;
+    Block* tile = hit.collider->GetComponent<Block>();
+    if (tile && tile->miPuzz.get() == this) tile->DaleClick();
 }
 
 void Puzzle::CambiaMat() {

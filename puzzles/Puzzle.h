@@ -4,6 +4,9 @@
 // tiles next to the hole to slide them. Once every tile is home again the hidden tile
 // shows and the puzzle's door no longer needs its item.
 //
+// A tile is tapped with the mouse or a finger, or aimed at and used (its activatable's
+// event calls the tile's DaleClick).
+//
 // One slide runs at a time: each shuffle move, and each queued tap, starts from the
 // end of the slide before it.
 
@@ -62,6 +65,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     void CreatePuzzle();
@@ -72,5 +76,7 @@ private:
     void CheckIfSolved();
     void CambiaMat();
     bool OnBoard(platform::Vec2i square) const;
+    // A press on the screen: the tile of this board under it, if any, is tapped.
+    void TapAt(platform::Vec2 screenPoint);
     bool Built() const { return emptyBlock != nullptr; }
 };

@@ -1,5 +1,6 @@
 // The TileBoard scene played headless: stepping up to the board shuffles it, and
-// sliding the tiles back by aiming at each and using it unlocks the room door.
+// sliding the tiles back by aiming at each and using it unlocks the room door; a
+// tile is tapped on the screen as well.
 #include "interaction/InteractionManagerScript.h"
 #include "interaction/OrvInteraccionActivar.h"
 #include "platform/app/Runner.h"
@@ -10,6 +11,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SystemRegistry.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "player/CamController.h"
 #include "puzzles/Block.h"
 #include "puzzles/Puzzle.h"
@@ -51,6 +53,17 @@ protected:
         Frames(1);
     }
 
+    // Runs until the shuffle is over; the squares the hole went through.
+    std::vector<Vec2i> Shuffle() {
+        std::vector<Vec2i> walk;
+        for (int frame = 0; frame < 240 && puzzle->state != PuzzleState::InPlay; ++frame) {
+            if (puzzle->emptyBlock && (walk.empty() || walk.back() != puzzle->emptyBlock->coord))
+                walk.push_back(puzzle->emptyBlock->coord);
+            Frames(1);
+        }
+        return walk;
+    }
+
     Puzzle* puzzle = nullptr;
     orvane::OrvInteraccionActivar* door = nullptr;
     orvane::CamController* cam = nullptr;
@@ -63,12 +76,7 @@ TEST_F(TileBoardScene, TheShuffledBoardIsSolvedByAimingAtTilesAndUsingThemAndUnl
         << testing::PrintToString(log.Messages(LogLevel::Error));
     EXPECT_TRUE(door->requiereObjetoInventario);
     // The player starts in front of the board, inside the volume that shuffles it.
-    std::vector<Vec2i> walk;
-    for (int frame = 0; frame < 240 && puzzle->state != PuzzleState::InPlay; ++frame) {
-        if (puzzle->emptyBlock && (walk.empty() || walk.back() != puzzle->emptyBlock->coord))
-            walk.push_back(puzzle->emptyBlock->coord);
-        Frames(1);
-    }
+    const std::vector<Vec2i> walk = Shuffle();
     ASSERT_EQ(puzzle->state, PuzzleState::InPlay);
     ASSERT_EQ(walk.size(), 11u);
 
@@ -84,6 +92,29 @@ TEST_F(TileBoardScene, TheShuffledBoardIsSolvedByAimingAtTilesAndUsingThemAndUnl
     EXPECT_EQ(puzzle->state, PuzzleState::Solved);
     EXPECT_FALSE(door->requiereObjetoInventario);
     EXPECT_TRUE(puzzle->emptyBlock->gameObject()->activeSelf());
+}
+
+TEST_F(TileBoardScene, ATileTappedOnTheScreenSlides) {
+    const std::vector<Vec2i> walk = Shuffle();
+    ASSERT_EQ(puzzle->state, PuzzleState::InPlay);
+    Block* beside = puzzle->BlockAt(walk[walk.size() - 2]);
+    Block* away = nullptr;  // a tile not beside the hole, tapped first: it stays
+    for (int i = 0; i < 9 && !away; ++i) {
+        const Vec2i d = Vec2i(i % 3, i / 3) - puzzle->emptyBlock->coord;
+        if (std::abs(d.x) + std::abs(d.y) >= 2) away = puzzle->BlockAt(Vec2i(i % 3, i / 3));
+    }
+    const Vec2i awaySquare = away->coord;
+    LookAt(puzzle->transform()->position());
+    for (Block* tile : {away, beside}) {
+        const Vec3 onScreen = Camera::main()->WorldToScreenPoint(tile->transform()->position());
+        engine->input().PushPointerEvent({PointerEvent::Kind::Down, 0, {onScreen.x, onScreen.y}, {}});
+        Frames(1);
+        engine->input().PushPointerEvent({PointerEvent::Kind::Up, 0, {onScreen.x, onScreen.y}, {}});
+        Frames(20);
+    }
+    EXPECT_EQ(away->coord, awaySquare);
+    EXPECT_EQ(beside->coord, walk.back());
+    EXPECT_EQ(puzzle->emptyBlock->coord, walk[walk.size() - 2]);
 }
 
 }  // namespace
