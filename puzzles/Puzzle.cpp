@@ -108,9 +108,9 @@ void Puzzle::CambiaMat() {
 }
 
 void Puzzle::CreatePuzzle() {
-    const size_t squares =
-        static_cast<size_t>(blocksPerLine) * static_cast<size_t>(blocksPerLine > 0 ? blocksPerLine : 0);
-    if (blocksPerLine < 3 || mblocks.size() != squares) {
+    const size_t line = blocksPerLine > 0 ? static_cast<size_t>(blocksPerLine) : 0;
+    const size_t squares = line * line;
+    if (line < 3 || mblocks.size() != squares) {
         Debug::LogError("Puzzle:: '" + objectName() + "' lists " + std::to_string(mblocks.size()) +
                         " tiles for " + std::to_string(blocksPerLine) +
                         " per line; it needs blocksPerLine x blocksPerLine tiles, at least nine. The board "
