@@ -159,3 +159,36 @@ TEST_F(GuidePathTest, AnyBodyEnteringTheMarkerTakesItAway) {
 }
 
 }  // namespace
+
+namespace {
+
+// The GuidePath scene played headless: it asks for the path when it starts, and the
+// line runs from the player down the corridor and through a doorway to the exit.
+class GuidePathScene : public velmoor_test::EngineTest {
+protected:
+    GuidePathScene() {
+        RunOptions headless;
+        headless.headless = true;
+        Runner::LoadProject();
+        SystemRegistry::InstallAll(*engine, headless);
+        EXPECT_EQ(SceneManager::LoadSceneNow("GuidePath"), "");
+    }
+};
+
+TEST_F(GuidePathScene, ThePathRunsFromThePlayerToTheExitAndItsMarkerStandsAboveIt) {
+    const GameObject* guide = GameObject::Find("Guide");
+    ASSERT_NE(guide, nullptr);
+    const CollectableSpawner* spawner = guide->GetComponent<CollectableSpawner>();
+    const LineRenderer* line = guide->GetComponent<LineRenderer>();
+    Frames(70);
+    ASSERT_TRUE(spawner->ActiveInstance);
+    EXPECT_THAT(spawner->ActiveInstance->transform()->position(), Near(Vec3(10.25f, 0.5f, -1.75f), 0.01f));
+    EXPECT_TRUE(line->enabled());
+    ASSERT_GE(line->positionCount(), 3);  // round the doorway's jamb
+    const Vec3 feet = orvane::OrviPlayer::Instance()->transform()->position();
+    EXPECT_NEAR(line->GetPosition(0).x, feet.x, 0.3f);
+    EXPECT_NEAR(line->GetPosition(0).z, feet.z, 0.3f);
+    EXPECT_THAT(line->GetPosition(line->positionCount() - 1), Near(Vec3(10.25f, 0.25f, -1.75f), 0.2f));
+}
+
+}  // namespace
