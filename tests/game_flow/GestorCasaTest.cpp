@@ -231,6 +231,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, GuidePathButton, ::testing::Values("Nivel0", "N
 
 TEST_F(GestorCasaTest, GuidePathLeadsToTheFirstDoorInLevelOneElseToTheDoorsTarget) {
     Load("Nivel1");
+    StepSeconds(0.02);
+    EXPECT_EQ(spawner->Player.get(), orvane::OrviPlayer::Instance()->transform());  // the core's player
     casa->VideoVistoPAth();
     EXPECT_EQ(spawner->myDestiny.get(), Object("Exit0"));
 

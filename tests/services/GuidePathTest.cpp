@@ -127,7 +127,7 @@ TEST_F(GuidePathTest, TwoRequestsMakeTwoMarkersAndTheLineLeadsToTheLatest) {
     EXPECT_THAT(second->transform()->position(), Near(Vec3(6, 0.5f, 5), 0.01f));
     EXPECT_TRUE(first && first->gameObject()->activeInHierarchy());
 
-    Seconds(1.05);  // the first request's refresh has run twice, the second's once
+    Seconds(1.05);  // each request's refresh has run once, the second's last
     ASSERT_GE(path->positionCount(), 2);
     EXPECT_THAT(path->GetPosition(path->positionCount() - 1), Near(Vec3(6, 0.25f, 5), 0.2f));
 }
