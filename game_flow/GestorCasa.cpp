@@ -24,8 +24,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "player/CamController.h"
 #include "player/OrviPlayer.h"
-#include "player/RegisteredCalls.h"
 #include "player/Salud.h"
+#include "services/CollectableSpawner.h"
 #include "services/InstanceADS.h"
 #include "ui/OrvHud.h"
 #include "ui/UIEffects.h"
@@ -229,8 +229,7 @@ void GestorCasa::VideoVistoPAth() {
         if (!target) return;  // the engine has said which door lacks it
         destination = target->gameObject();
     }
-    orvane::registered::Call(myPath.get(), orvane::seams::CollectableSpawner_SpawnNewObject,
-                             platform::Value(Ref<platform::Object>(destination)));
+    if (myPath) myPath->SpawnNewObject(destination);
 }
 
 void GestorCasa::AskRevealPAth() {

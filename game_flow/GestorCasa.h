@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+class CollectableSpawner;
+
 namespace platform {
 class Button;
 class Canvas;
@@ -46,7 +48,7 @@ public:
     std::vector<platform::Ref<platform::GameObject>> redDoor;  // candidate red doors
     bool randomRedDoor = false;                                // activate one drawn red door
     platform::Ref<platform::Button> skipBtn;                   // the overlay's skip button
-    platform::Ref<platform::GameObject> myPath;                // the guide-path spawner (CollectableSpawner)
+    platform::Ref<CollectableSpawner> myPath;                  // the guide-path spawner
     platform::Ref<platform::GameObject> mapViewer;             // activated when play starts
     platform::Ref<platform::Canvas> mMainMenu;                 // the main menu of the main area
     platform::Ref<platform::Button> btnRevealPath;             // the HUD's guide-path button

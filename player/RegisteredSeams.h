@@ -24,8 +24,6 @@ namespace orvane::seams {
     OPERATION(BandasCine, moveInLetterBox, None)                        \
     OPERATION(BandasCine, moveOutLetterBox, None)                       \
     OPERATION(DisableBeam, EstadoCosas, Bool)                           \
-    /* The guide path, drawn to a level object. */                      \
-    OPERATION(CollectableSpawner, SpawnNewObject, Object)               \
     /* The in-game menu. */                                             \
     TYPE(OrvMenu)                                                       \
     OPERATION(OrvMenu, activateMenu, None)                              \

@@ -212,7 +212,7 @@ TEST_F(GestorCasaTest, ALevelWithoutExitsSaysSoAndHasNoGuidePath) {
                      "guide path. Add the exit doors to salidas."));
     EXPECT_FALSE(casa->doorGoal);
     casa->VideoVistoPAth();
-    EXPECT_FALSE(spawner->destino);
+    EXPECT_FALSE(spawner->myDestiny);
 }
 
 class GuidePathButton : public GestorCasaTest, public ::testing::WithParamInterface<const char*> {};
@@ -231,14 +231,16 @@ INSTANTIATE_TEST_SUITE_P(Levels, GuidePathButton, ::testing::Values("Nivel0", "N
 
 TEST_F(GestorCasaTest, GuidePathLeadsToTheFirstDoorInLevelOneElseToTheDoorsTarget) {
     Load("Nivel1");
+    StepSeconds(0.02);
+    EXPECT_EQ(spawner->Player.get(), orvane::OrviPlayer::Instance()->transform());  // the core's player
     casa->VideoVistoPAth();
-    EXPECT_EQ(spawner->destino.get(), Object("Exit0"));
+    EXPECT_EQ(spawner->myDestiny.get(), Object("Exit0"));
 
     Load("Nivel2");
     casa->VideoVistoPAth();
-    ASSERT_TRUE(spawner->destino);
-    EXPECT_EQ(spawner->destino->transform()->parent(), casa->doorGoal->transform());
-    EXPECT_THAT(spawner->destino->name(), ::testing::StartsWith("Target"));
+    ASSERT_TRUE(spawner->myDestiny);
+    EXPECT_EQ(spawner->myDestiny->transform()->parent(), casa->doorGoal->transform());
+    EXPECT_THAT(spawner->myDestiny->name(), ::testing::StartsWith("Target"));
 }
 
 // Each way out asks the loader for its scene with the run's flags set, and removes

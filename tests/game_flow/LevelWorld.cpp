@@ -136,7 +136,7 @@ void LevelWorld::Load(const LevelScene& scene) {
     ASSERT_EQ(SceneManager::LoadSceneNow(scene.name), "");
     casa = Object("LevelCore")->GetComponent<GestorCasa>();
     director = Object("Director")->GetComponent<GestorIA>();
-    spawner = Object("Spawner")->GetComponent<standin::CollectableSpawner>();
+    spawner = Object("Spawner")->GetComponent<CollectableSpawner>();
 }
 
 GameObject* LevelWorld::Object(const char* name) const {

@@ -15,7 +15,7 @@
 #include "game_flow/LoadLevelScript.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/core/GameObject.h"
-#include "support/StandIns.h"
+#include "services/CollectableSpawner.h"
 #include "support/TestSupport.h"
 
 #include <string>
@@ -72,7 +72,7 @@ protected:
     platform::RecordingAudioBackend* record = nullptr;
     GestorCasa* casa = nullptr;
     GestorIA* director = nullptr;
-    standin::CollectableSpawner* spawner = nullptr;
+    CollectableSpawner* spawner = nullptr;
 };
 
 }  // namespace velmoor_test

@@ -4,10 +4,6 @@
 
 namespace standin {
 
-VELMOOR_COMPONENT(CollectableSpawner, platform::Behaviour) {
-    type.Operation("SpawnNewObject", &CollectableSpawner::SpawnNewObject);
-}
-
 VELMOOR_COMPONENT(OrvMenu, platform::Behaviour) {
     type.Operation("activateMenu", &OrvMenu::activateMenu)
         .Operation("deactivateMenu", &OrvMenu::deactivateMenu);

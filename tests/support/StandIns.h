@@ -13,13 +13,6 @@
 
 namespace standin {
 
-// The guide-path spawner: the level object it was last asked to lead to.
-class CollectableSpawner : public platform::Behaviour {
-public:
-    platform::Ref<platform::GameObject> destino;
-    void SpawnNewObject(platform::GameObject* target) { destino = target; }
-};
-
 // The in-game menu.
 class OrvMenu : public platform::Behaviour {
 public:
