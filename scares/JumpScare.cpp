@@ -46,26 +46,37 @@ void OfferContinue() {
 
 }  // namespace
 
-void JumpScare::OnEnable() {
-    gameCamera = orvane::CamController::Instance();
-    _connectedAnchor.assign(children.size(), Vec3{0.0f});
-    _anchor.assign(children.size(), Vec3{0.0f});
+void ragdoll::RecordAnchors(const std::vector<platform::Ref<platform::Joint>>& children,
+                            std::vector<Vec3>& connectedAnchor, std::vector<Vec3>& anchor) {
+    connectedAnchor.assign(children.size(), Vec3{0.0f});
+    anchor.assign(children.size(), Vec3{0.0f});
     for (size_t i = 0; i < children.size(); ++i)
         if (const platform::Joint* joint = children[i].get()) {
-            _connectedAnchor[i] = TiedConnectedAnchor(*joint);
-            _anchor[i] = joint->anchor;
+            connectedAnchor[i] = TiedConnectedAnchor(*joint);
+            anchor[i] = joint->anchor;
         }
 }
 
-void JumpScare::SetKinematic(bool newValue) {
-    const size_t recorded = std::min(_connectedAnchor.size(), _anchor.size());
+void ragdoll::SetKinematic(const std::vector<platform::Ref<platform::Joint>>& children,
+                           const std::vector<Vec3>& connectedAnchor, const std::vector<Vec3>& anchor,
+                           const std::vector<RagDollElement>& bones, bool kinematic) {
+    const size_t recorded = std::min(connectedAnchor.size(), anchor.size());
     for (size_t i = 0; i < children.size() && i < recorded; ++i)
         if (platform::Joint* joint = children[i].get()) {
-            joint->connectedAnchor = _connectedAnchor[i];
-            joint->anchor = _anchor[i];
+            joint->connectedAnchor = connectedAnchor[i];
+            joint->anchor = anchor[i];
         }
-    for (const RagDollElement& bone : ragdollJoints)
-        if (bone.rb) bone.rb->isKinematic = newValue;
+    for (const RagDollElement& bone : bones)
+        if (bone.rb) bone.rb->isKinematic = kinematic;
+}
+
+void JumpScare::OnEnable() {
+    gameCamera = orvane::CamController::Instance();
+    ragdoll::RecordAnchors(children, _connectedAnchor, _anchor);
+}
+
+void JumpScare::SetKinematic(bool newValue) {
+    ragdoll::SetKinematic(children, _connectedAnchor, _anchor, ragdollJoints, newValue);
 }
 
 void JumpScare::Jumpscare1() {

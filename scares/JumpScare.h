@@ -28,6 +28,19 @@ struct RagDollElement {
     platform::Ref<platform::Rigidbody> rb;
 };
 
+// A rag doll's joints and bodies as the killers hold them: the joints' anchors are
+// recorded when enabled so that a fall, which drags them, can be undone.
+namespace ragdoll {
+void RecordAnchors(const std::vector<platform::Ref<platform::Joint>>& children,
+                   std::vector<platform::Vec3>& connectedAnchor, std::vector<platform::Vec3>& anchor);
+// Joints back on their recorded anchors; then the bones follow the animation
+// (kinematic) or fall as a rag doll.
+void SetKinematic(const std::vector<platform::Ref<platform::Joint>>& children,
+                  const std::vector<platform::Vec3>& connectedAnchor,
+                  const std::vector<platform::Vec3>& anchor, const std::vector<RagDollElement>& bones,
+                  bool kinematic);
+}  // namespace ragdoll
+
 class JumpScare : public platform::Behaviour {
 public:
     static constexpr int32_t kGenericAttack = 0, kFaceling = 1, kPartyGoer = 2;
