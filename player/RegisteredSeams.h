@@ -18,11 +18,7 @@ namespace orvane::seams {
 // One line per seam: TYPE(Type) for a component looked up by type, BOOL_FIELD and
 // REF_FIELD (Type, member) for fields, OPERATION(Type, member, argument kind).
 #define ORVANE_SEAMS(TYPE, BOOL_FIELD, REF_FIELD, OPERATION)            \
-    /* The level's cutscene controller, cinema bars and light beams. */ \
-    TYPE(GestorCutScn)                                                  \
-    BOOL_FIELD(GestorCutScn, cutsceneHasPlayed)                         \
-    OPERATION(BandasCine, moveInLetterBox, None)                        \
-    OPERATION(BandasCine, moveOutLetterBox, None)                       \
+    /* The level's light beams. */                                      \
     OPERATION(DisableBeam, EstadoCosas, Bool)                           \
     /* The guide path, drawn to a level object. */                      \
     OPERATION(CollectableSpawner, SpawnNewObject, Object)               \
