@@ -9,23 +9,23 @@
 
 #include <string>
 
-void GestorCutScn::startMyCutscene(ForceLookMe* lookMe) {
+void GestorCutScn::startMyCutscene(platform::GameObject* lookMe) {
     if (cutsceneHasPlayed) return;
     Look(lookMe, 2.0f, 5.0f, 0.25f);
 }
 
-void GestorCutScn::CutsceneRuidoso(ForceLookMe* lookMe) {
+void GestorCutScn::CutsceneRuidoso(platform::GameObject* lookMe) {
     if (cutsceneHasPlayed) return;
     Look(lookMe, 6.0f, 5.0f, 0.25f);
 }
 
-void GestorCutScn::CutSceneFast(ForceLookMe* lookMe) {
+void GestorCutScn::CutSceneFast(platform::GameObject* lookMe) {
     if (!PlayerUnseen()) return;
     if (GameGestor* game = GameGestor::Instance()) game->miroDireccion = false;
     Look(lookMe, 1.0f, 10.0f, 0.05f);
 }
 
-void GestorCutScn::CutSceneBreve(ForceLookMe* lookMe) {
+void GestorCutScn::CutSceneBreve(platform::GameObject* lookMe) {
     if (!PlayerUnseen() || cutsceneHasPlayed) return;
     Look(lookMe, 2.0f, 5.0f, 0.25f);
 }
@@ -34,12 +34,14 @@ void GestorCutScn::FlashColor() {
     if (GameGestor* game = GameGestor::Instance()) game->FastRedFlash();
 }
 
-void GestorCutScn::Look(ForceLookMe* lookMe, float gazeSeconds, float lerpFactor, float delaySeconds) {
+void GestorCutScn::Look(platform::GameObject* lookMe, float gazeSeconds, float lerpFactor,
+                        float delaySeconds) {
     cutsceneHasPlayed = true;
     if (GameGestor* game = GameGestor::Instance()) game->LimpiaPistas();
-    if (!lookMe) return;
-    lookMe->SetEnabled(true);
-    lookMe->forceLookAt(gazeSeconds, lerpFactor, delaySeconds);
+    ForceLookMe* look = lookMe ? lookMe->GetComponent<ForceLookMe>() : nullptr;
+    if (!look) return;
+    look->SetEnabled(true);
+    look->forceLookAt(gazeSeconds, lerpFactor, delaySeconds);
 }
 
 bool GestorCutScn::PlayerUnseen() const {

@@ -73,7 +73,7 @@ TEST_P(ForcedLook, StartsUnderItsGuardWithItsParameters) {
     target->SetEnabled(false);
     game->SacaTextoLimpio("a hint");
 
-    Call(cutscenes, row.operation, Value(Ref<Object>(target)));
+    Call(cutscenes, row.operation, Value(Ref<Object>(target->gameObject())));
     const bool starts = row.gaze > 0.0f;
     EXPECT_EQ(target->enabled(), starts);
     EXPECT_EQ(cutscenes->cutsceneHasPlayed, starts || row.playedBefore);
@@ -110,13 +110,13 @@ TEST_F(CutsceneTest, ALookPlaysAgainOnlyAfterTheCutsceneEnds) {
     auto* cutscenes = GameObject::Create("Cutscenes")->AddComponent<GestorCutScn>();
     game->cutScMapa = cutscenes;
     auto* target = GameObject::Create("Target")->AddComponent<ForceLookMe>();
-    cutscenes->startMyCutscene(target);
+    cutscenes->startMyCutscene(target->gameObject());
     ASSERT_FLOAT_EQ(target->gazeCounter, 2.0f);
     target->gazeCounter = 0.0f;  // the look is over
-    cutscenes->startMyCutscene(target);
+    cutscenes->startMyCutscene(target->gameObject());
     EXPECT_FLOAT_EQ(target->gazeCounter, 0.0f) << "played already";
     game->FinCutScene();
-    cutscenes->startMyCutscene(target);
+    cutscenes->startMyCutscene(target->gameObject());
     EXPECT_FLOAT_EQ(target->gazeCounter, 2.0f);
 }
 
