@@ -6,18 +6,26 @@
 #include "game_flow/BandasCine.h"
 #include "game_flow/GameGestor.h"
 #include "game_flow/GestorCutScn.h"
+#include "game_flow/GestorEffect.h"
+#include "game_flow/GestorEndScen.h"
 #include "game_flow/GestorFrases.h"
+#include "game_flow/GestorTrigger.h"
 #include "game_flow/MenuHUD.h"
+#include "input/TouchActions.h"
+#include "interaction/OrvEventTrigger.h"
 #include "platform/core/Events.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RunOptions.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/SystemRegistry.h"
+#include "platform/render/Light.h"
 #include "platform/services/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "scares/GlitchEffect.h"
 #include "support/TestSupport.h"
+#include "ui/OrvHud.h"
 
 #include <gmock/gmock.h>
 
@@ -220,6 +228,65 @@ TEST_F(CutsceneTest, StoryLinesCountOnAndShowTheirTranslation) {
     menu->botonSkip->gameObject()->SetActive(false);
     Call(lines, "AddSkip");
     EXPECT_TRUE(menu->botonSkip->gameObject()->activeSelf());
+}
+
+// ---- Trigger zones, switches and the ending scene's start ----
+
+TEST_F(CutsceneTest, AZoneKeepsItsCutsceneTriggerArmedOnlyWhileThePlayerIsIn) {
+    auto* trigger = GameObject::Create("Cine")->AddComponent<OrvEventTrigger>();
+    auto* zone = GameObject::Create("Zone")->AddComponent<GestorTrigger>();
+    zone->activaCine = trigger;
+    Call(zone, "estaDentro", Value(true));
+    EXPECT_TRUE(zone->estuvoDentro);
+    EXPECT_TRUE(trigger->armed);
+    zone->CheckSiEntro();
+    EXPECT_FALSE(trigger->armed) << "checked while inside";
+    zone->estaDentro(true);
+    zone->estaDentro(false);
+    EXPECT_FALSE(trigger->armed);
+    trigger->armTheTrigger();
+    zone->CheckSiEntro();
+    EXPECT_TRUE(trigger->armed) << "the player is out: the check leaves it";
+}
+
+TEST_F(CutsceneTest, TheHudsLightAndSanityButtonsSwitchTheLampAndTheGlitchFrom3SecondsOn) {
+    TemplateRef{"InGameHud"}.Instantiate();
+    const TouchActions* touch = orvane::OrvHud::Instance()->GetComponent<TouchActions>();
+    ASSERT_TRUE(touch->bntLights && touch->bntSanity);
+    auto* effects = GameObject::Create("Effects")->AddComponent<GestorEffect>();
+    effects->lamp = GameObject::Create("Lamp")->AddComponent<Light>();
+    effects->mGlitchs = GameObject::Create("Eyes")->AddComponent<GlitchEffect>();
+    effects->mGlitchs->SetEnabled(false);
+    Frames(170);
+    touch->bntLights->onClick.Invoke();
+    EXPECT_TRUE(effects->luzLampara) << "not wired before 3 s";
+    Frames(20);
+    EXPECT_EQ(effects->bntLight.get(), touch->bntLights.get());
+    touch->bntLights->onClick.Invoke();
+    EXPECT_FALSE(effects->luzLampara);
+    EXPECT_FALSE(effects->lamp->enabled());
+    touch->bntSanity->onClick.Invoke();
+    EXPECT_TRUE(effects->effecSanity);
+    EXPECT_TRUE(effects->mGlitchs->enabled());
+    Call(effects, "QuitaLuz");
+    Call(effects, "QuitaSanity");
+    EXPECT_TRUE(effects->lamp->enabled());
+    EXPECT_FALSE(effects->mGlitchs->enabled());
+    Destroy(effects->gameObject());
+    Frames(1);
+    touch->bntLights->onClick.Invoke();  // outlived by its button: nothing happens
+}
+
+TEST_F(CutsceneTest, TheEndingSceneStartsPlayAtOnceWithItsHint) {
+    GameObject::Create("Director")->AddComponent<GestorIA>();
+    auto* ending = GameObject::Create("Ending")->AddComponent<GestorEndScen>();
+    ending->InicioCasa();
+    EXPECT_EQ(hintLine(), Localization::Translate("lv1intro2"));
+    // The restart arms the entities (naming the level) once its black is over.
+    Frames(264);
+    EXPECT_EQ(log.Count("Nivel0"), 0);
+    Frames(12);
+    EXPECT_EQ(log.Count("Nivel0"), 1);
 }
 
 }  // namespace
