@@ -15,6 +15,7 @@
 #include "interaction/OrvEventTrigger.h"
 #include "platform/core/Events.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/RunOptions.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/SystemRegistry.h"
@@ -30,6 +31,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -190,6 +192,19 @@ TEST_F(LetterBoxTest, AMoveStartsOverFromItsStartPosition) {
     EXPECT_EQ(bars->currentLetterBoxState, eLetterBoxState::OUT);
     EXPECT_FLOAT_EQ(top(), 100.0f) << "cancelled bars stay where they were";
     EXPECT_FALSE(barsShown());
+}
+
+TEST(BandasCineRegistration, ScenesSetItsFieldsInOrderAndCallItsMoves) {
+    const TypeInfo* type = TypeRegistry::Instance().Find("BandasCine");
+    ASSERT_NE(type, nullptr);
+    std::vector<std::string> fields, operations;
+    for (const FieldInfo& f : type->fields) fields.push_back(f.name);
+    for (const OperationInfo& o : type->operations) operations.push_back(o.name);
+    EXPECT_THAT(fields, ::testing::ElementsAre("currentLetterBoxState", "myCanvas", "topBox", "bottomBox",
+                                               "homePositionTop", "homePositionBottom", "viewedPositionTop",
+                                               "viewedPositionBottom", "transitionTimeInSeconds",
+                                               "transitionStepSize", "movementAmountInCanvasUnits"));
+    EXPECT_THAT(operations, ::testing::ElementsAre("moveInLetterBox", "moveOutLetterBox", "cancelLetterBox"));
 }
 
 TEST_F(CutsceneTest, BarsWithoutTheirPartsSayWhichObjectAndDoNothing) {
