@@ -60,7 +60,7 @@ struct Operation : Seam {
         : Seam{Kind::Operation, typeName, operation, argument} {}
 };
 
-// Each seam by name: seams::GestorCutScn, seams::GestorCutScn_cutsceneHasPlayed.
+// Each seam by name: seams::OrvMenu, seams::OrvMenu_activateMenu.
 #define ORVANE_SEAM_TYPE(T) inline const Type T{#T};
 #define ORVANE_SEAM_BOOL_FIELD(T, m) inline const BoolField T##_##m{#T, #m};
 #define ORVANE_SEAM_REF_FIELD(T, m) inline const RefField T##_##m{#T, #m};
