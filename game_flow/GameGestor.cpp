@@ -2,6 +2,8 @@
 
 #include "ai/GestorIA.h"
 #include "audio_fx/SoundManager.h"
+#include "game_flow/BandasCine.h"
+#include "game_flow/GestorCutScn.h"
 #include "game_flow/GestorMapa.h"
 #include "game_flow/LoadLevelScript.h"
 #include "game_flow/MenuHUD.h"
@@ -220,7 +222,7 @@ void GameGestor::IniciCutScn() {
     const GestorIA* director = GestorIA::Instance();
     if (!director || !director->mePuedoEsconde) return;
     Switch(CVControles.get(), false);
-    registered::Call(myLetterBoxCanvas.get(), seams::BandasCine_moveInLetterBox);
+    if (myLetterBoxCanvas) myLetterBoxCanvas->moveInLetterBox();
     if (InteractionManagerScript* im = Interaction()) im->BeginCutscene(false);
     SetLook(false);
 }
@@ -233,14 +235,13 @@ void GameGestor::FinCutScene() {
     else
         CVControlMenu(true);
     if (InteractionManagerScript* im = Interaction()) im->EndCutscene(false);
-    registered::Call(myLetterBoxCanvas.get(), seams::BandasCine_moveOutLetterBox);
+    if (myLetterBoxCanvas) myLetterBoxCanvas->moveOutLetterBox();
     if (miroDireccion && mCamCtrl) mCamCtrl->UpdateCameraToCurrentRotation();
     SetLook(true);
 }
 
 void GameGestor::ClearCutscenePlayed() {
-    registered::SetBool(registered::On(cutScMapa.get(), seams::GestorCutScn),
-                        seams::GestorCutScn_cutsceneHasPlayed, false);
+    if (cutScMapa) cutScMapa->cutsceneHasPlayed = false;
 }
 
 void GameGestor::prevJumpScare(platform::Transform* mirada) {

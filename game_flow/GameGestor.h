@@ -30,6 +30,8 @@ class UIEffects;
 
 class GestorMapa;
 class MenuHUD;
+class GestorCutScn;
+class BandasCine;
 
 class GameGestor : public platform::Behaviour {
 public:
@@ -55,9 +57,8 @@ public:
     int32_t vidas = 0;                            // held; deaths are counted by Salud
     bool mostrarCursor = true;                    // held, read by nothing
     bool enCinematica = false;                    // a cinematic or death sequence is running
-    // The level's cutscene controller (GestorCutScn), whose played flag is cleared
-    // whenever play resumes.
-    platform::Ref<platform::GameObject> cutScMapa;
+    // The level's cutscene controller, whose played flag is cleared whenever play resumes.
+    platform::Ref<GestorCutScn> cutScMapa;
     platform::Ref<GestorMapa> mGesCasa;            // the level controller
     platform::Ref<platform::GameObject> AskPower;  // the power-up offer window
     // Offer row 1, double flashlight time: icon, tick and claim button.
@@ -75,9 +76,9 @@ public:
     // Restart after a noise: ending a cutscene gives the touch controls back 3 s
     // later instead of at once. Nothing in the game sets it.
     bool porRuido = false;
-    platform::Ref<platform::GameObject> myLetterBoxCanvas;  // the cinema bars (BandasCine)
-    bool sigueCutScene = true;                              // ending a cutscene hands control back
-    bool miroDireccion = true;  // ending a cutscene re-reads the camera's rotation
+    platform::Ref<BandasCine> myLetterBoxCanvas;  // the cinema bars
+    bool sigueCutScene = true;                    // ending a cutscene hands control back
+    bool miroDireccion = true;                    // ending a cutscene re-reads the camera's rotation
     // The store page the rate button opens (an http or https address); empty opens nothing.
     std::string storePage;
 

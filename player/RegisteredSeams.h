@@ -18,11 +18,7 @@ namespace orvane::seams {
 // One line per seam: TYPE(Type) for a component looked up by type, BOOL_FIELD and
 // REF_FIELD (Type, member) for fields, OPERATION(Type, member, argument kind).
 #define ORVANE_SEAMS(TYPE, BOOL_FIELD, REF_FIELD, OPERATION)            \
-    /* The level's cutscene controller, cinema bars and light beams. */ \
-    TYPE(GestorCutScn)                                                  \
-    BOOL_FIELD(GestorCutScn, cutsceneHasPlayed)                         \
-    OPERATION(BandasCine, moveInLetterBox, None)                        \
-    OPERATION(BandasCine, moveOutLetterBox, None)                       \
+    /* The level's light beams. */                                      \
     OPERATION(DisableBeam, EstadoCosas, Bool)                           \
     /* The in-game menu. */                                             \
     TYPE(OrvMenu)                                                       \
@@ -62,7 +58,7 @@ struct Operation : Seam {
         : Seam{Kind::Operation, typeName, operation, argument} {}
 };
 
-// Each seam by name: seams::GestorCutScn, seams::GestorCutScn_cutsceneHasPlayed.
+// Each seam by name: seams::OrvMenu, seams::OrvMenu_activateMenu.
 #define ORVANE_SEAM_TYPE(T) inline const Type T{#T};
 #define ORVANE_SEAM_BOOL_FIELD(T, m) inline const BoolField T##_##m{#T, #m};
 #define ORVANE_SEAM_REF_FIELD(T, m) inline const RefField T##_##m{#T, #m};

@@ -3,9 +3,11 @@
 // sound manager. Control taken away and given back, cinematics, the hint timer,
 // flashes, death, the continue and its restart, the endings, pause and the
 // power-up offer.
+#include "LetterBoxBars.h"
 #include "ai/GestorIA.h"
 #include "audio_fx/SoundManager.h"
 #include "game_flow/GameGestor.h"
+#include "game_flow/GestorCutScn.h"
 #include "game_flow/LoadLevelScript.h"
 #include "game_flow/MenuHUD.h"
 #include "game_flow/OrvCore.h"
@@ -317,10 +319,10 @@ TEST_P(CutsceneStart, WaitsForThePlayerToBeUnseen) {
     const CutsceneStartRow& row = GetParam();
     if (row.director >= 0)
         GameObject::Create("Director")->AddComponent<GestorIA>()->mePuedoEsconde = row.director == 1;
-    auto* bars = GameObject::Create("LetterBox")->AddComponent<standin::BandasCine>();
-    game->myLetterBoxCanvas = bars->gameObject();
+    BandasCine* bars = MakeLetterBoxBars();
+    game->myLetterBoxCanvas = bars;
     game->IniciCutScn();
-    EXPECT_EQ(bars->barsIn, row.starts);
+    EXPECT_EQ(bars->currentLetterBoxState == eLetterBoxState::MOVING_IN, row.starts);
     EXPECT_EQ(controls->enabled(), !row.starts);
     EXPECT_EQ(rig->cam->canLook, !row.starts);
     EXPECT_EQ(manager().currentInteractionState,
@@ -346,11 +348,11 @@ class CutsceneEnd : public GameGestorTest, public ::testing::WithParamInterface<
 TEST_P(CutsceneEnd, HandsControlBackAsTheLevelAsks) {
     const CutsceneEndRow& row = GetParam();
     GameObject::Create("Director")->AddComponent<GestorIA>()->mePuedoEsconde = true;
-    auto* bars = GameObject::Create("LetterBox")->AddComponent<standin::BandasCine>();
-    auto* cutscenes = GameObject::Create("Cutscenes")->AddComponent<standin::GestorCutScn>();
+    BandasCine* bars = MakeLetterBoxBars();
+    auto* cutscenes = GameObject::Create("Cutscenes")->AddComponent<GestorCutScn>();
     cutscenes->cutsceneHasPlayed = true;
-    game->myLetterBoxCanvas = bars->gameObject();
-    game->cutScMapa = cutscenes->gameObject();
+    game->myLetterBoxCanvas = bars;
+    game->cutScMapa = cutscenes;
     game->sigueCutScene = row.sigueCutScene;
     game->porRuido = row.porRuido;
     game->IniciCutScn();
@@ -359,7 +361,8 @@ TEST_P(CutsceneEnd, HandsControlBackAsTheLevelAsks) {
     game->FinCutScene();
     EXPECT_FALSE(cutscenes->cutsceneHasPlayed);
     EXPECT_EQ(controls->enabled(), row.controlsAtOnce);
-    EXPECT_EQ(bars->barsIn, !row.sigueCutScene);
+    EXPECT_EQ(bars->currentLetterBoxState,
+              row.sigueCutScene ? eLetterBoxState::MOVING_OUT : eLetterBoxState::MOVING_IN);
     EXPECT_EQ(rig->cam->canLook, row.sigueCutScene);
     EXPECT_EQ(manager().currentInteractionState,
               row.sigueCutScene ? eInteractionState::FREE : eInteractionState::SUSPENDED);
@@ -438,9 +441,9 @@ TEST_F(GameGestorTest, ARefusedContinueErasesTheRunAndGoesBackToTheMainMenu) {
 // from then, not from the grant.
 TEST_F(GameGestorTest, AContinueRestartsThePlayTimeFadeSecondsAfterTheGameRuns) {
     GameObject::Create("Director")->AddComponent<GestorIA>();
-    auto* cutscenes = GameObject::Create("Cutscenes")->AddComponent<standin::GestorCutScn>();
+    auto* cutscenes = GameObject::Create("Cutscenes")->AddComponent<GestorCutScn>();
     cutscenes->cutsceneHasPlayed = true;
-    game->cutScMapa = cutscenes->gameObject();
+    game->cutScMapa = cutscenes;
     game->MuertoQuitaControl();
     game->HazFade();
     rig->cam->PrevJump();  // knocked down

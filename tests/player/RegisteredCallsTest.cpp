@@ -1,6 +1,7 @@
 // The seams to classes still to come: each one fits its type wherever that type is
 // registered (the game's own class, or a test stand-in until it lands), and one that
 // does not fit is reported once and reads as absent.
+#include "game_flow/GestorCutScn.h"
 #include "input/TouchActions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -32,7 +33,7 @@ TEST(RegisteredSeamsTest, EverySeamWhoseTypeIsRegisteredHasItsMemberOfItsKind) {
 
 // The components the seams reach, on one object.
 struct Managers {
-    standin::GestorCutScn* cutscenes;
+    GestorCutScn* cutscenes;
     standin::OrvMenu* menu;
     TouchActions* touch;
 };
@@ -41,18 +42,21 @@ class RegisteredCallsTest : public velmoor_test::EngineTest {
 protected:
     RegisteredCallsTest() {
         GameObject* managers = GameObject::Create("Managers");
-        m = {managers->AddComponent<standin::GestorCutScn>(), managers->AddComponent<standin::OrvMenu>(),
+        m = {managers->AddComponent<GestorCutScn>(), managers->AddComponent<standin::OrvMenu>(),
              managers->AddComponent<TouchActions>()};
     }
     Managers m{};
 };
 
 TEST_F(RegisteredCallsTest, FieldsAndOperationsAreReachedThroughTheirSeams) {
-    EXPECT_EQ(registered::Find(seams::GestorCutScn), m.cutscenes);
-    EXPECT_TRUE(registered::SetBool(m.cutscenes, seams::GestorCutScn_cutsceneHasPlayed, true));
+    // Seams made here against a registered class reach its members.
+    const seams::Type cutscenesType{"GestorCutScn"};
+    const seams::BoolField played{"GestorCutScn", "cutsceneHasPlayed"};
+    EXPECT_EQ(registered::Find(cutscenesType), m.cutscenes);
+    EXPECT_TRUE(registered::SetBool(m.cutscenes, played, true));
     EXPECT_TRUE(m.cutscenes->cutsceneHasPlayed);
     m.cutscenes->cutsceneHasPlayed = false;
-    EXPECT_FALSE(registered::GetBool(m.cutscenes, seams::GestorCutScn_cutsceneHasPlayed, true));
+    EXPECT_FALSE(registered::GetBool(m.cutscenes, played, true));
 
     // No reference seam is left in the table; one made here checks the kind.
     const seams::RefField flashBtn{"TouchActions", "flashBtn"};

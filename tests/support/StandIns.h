@@ -21,20 +21,6 @@ public:
     void deactivateMenu() { menuActive = false; }
 };
 
-// The level's cutscene controller.
-class GestorCutScn : public platform::Behaviour {
-public:
-    bool cutsceneHasPlayed = false;
-};
-
-// The cinema bars.
-class BandasCine : public platform::Behaviour {
-public:
-    bool barsIn = false;
-    void moveInLetterBox() { barsIn = true; }
-    void moveOutLetterBox() { barsIn = false; }
-};
-
 // The level's light-beam switch.
 class DisableBeam : public platform::Behaviour {
 public:
