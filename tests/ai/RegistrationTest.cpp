@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneManager.h"
+#include "support/RegistrationRows.h"
 #include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
@@ -223,11 +224,8 @@ std::vector<TypeRow> DataRows() {
 void ExpectMembers(const TypeInfo& type, const TypeRow& row) {
     EXPECT_EQ(type.name, row.type);
     EXPECT_EQ(type.base() ? type.base()->name : std::string(), row.base);
-    std::vector<std::string> fields, operations;
-    for (const FieldInfo& f : type.fields) fields.push_back(f.name);
-    for (const OperationInfo& o : type.operations) operations.push_back(o.name);
-    EXPECT_EQ(fields, row.fields);
-    EXPECT_EQ(operations, row.operations);
+    EXPECT_EQ(velmoor_test::FieldNames(type), row.fields);
+    EXPECT_EQ(velmoor_test::OperationNames(type), row.operations);
 }
 
 class AiRegistrationTest : public velmoor_test::EngineTest {
@@ -237,10 +235,7 @@ protected:
 
 TEST_F(AiRegistrationTest, ASceneNamesEachComponentAndTheRegistryKnowsItsFieldsAndOperations) {
     const std::vector<TypeRow> rows = ComponentRows();
-    Json objects = Json::array();
-    for (const TypeRow& row : rows)
-        objects.push_back({{"name", row.type}, {"components", Json::array({{{"type", row.type}}})}});
-    content->Write("scenes/S.json", Json{{"name", "S"}, {"objects", objects}}.dump());
+    content->Write("scenes/S.json", velmoor_test::SceneOfEachType(rows));
     ASSERT_EQ(SceneManager::LoadSceneNow("S"), "");
     Frames(1);
 

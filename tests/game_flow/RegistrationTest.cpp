@@ -6,6 +6,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/ServiceSystems.h"
+#include "support/RegistrationRows.h"
 #include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
@@ -181,10 +182,7 @@ protected:
 TEST_F(RegistrationTest, ASceneNamesEachClassAndTheRegistryKnowsItsFieldsAndOperations) {
     UseTempContent();
     const std::vector<TypeRow> rows = Rows();
-    Json objects = Json::array();
-    for (const TypeRow& row : rows)
-        objects.push_back({{"name", row.type}, {"components", Json::array({{{"type", row.type}}})}});
-    content->Write("scenes/S.json", Json{{"name", "S"}, {"objects", objects}}.dump());
+    content->Write("scenes/S.json", velmoor_test::SceneOfEachType(rows));
     ASSERT_EQ(SceneManager::LoadSceneNow("S"), "");
     Frames(1);
 
@@ -200,11 +198,8 @@ TEST_F(RegistrationTest, ASceneNamesEachClassAndTheRegistryKnowsItsFieldsAndOper
         ASSERT_NE(type->base(), nullptr);
         EXPECT_EQ(type->base()->name, row.base);
 
-        std::vector<std::string> fields, operations;
-        for (const FieldInfo& f : type->fields) fields.push_back(f.name);
-        for (const OperationInfo& o : type->operations) operations.push_back(o.name);
-        EXPECT_EQ(fields, row.fields);
-        EXPECT_EQ(operations, row.operations);
+        EXPECT_EQ(velmoor_test::FieldNames(*type), row.fields);
+        EXPECT_EQ(velmoor_test::OperationNames(*type), row.operations);
     }
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
 }

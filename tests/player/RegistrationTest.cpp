@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneManager.h"
+#include "support/RegistrationRows.h"
 #include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
@@ -12,14 +13,12 @@
 #include <vector>
 
 using namespace platform;
+using velmoor_test::FieldNames;
+using velmoor_test::OperationNames;
+using velmoor_test::SceneOfEachType;
+using velmoor_test::TypeRow;
 
 namespace {
-
-struct TypeRow {
-    const char* type;
-    std::vector<std::string> fields;      // its own, in declaration order
-    std::vector<std::string> operations;  // its own, in registration order
-};
 
 class RegistrationTest : public velmoor_test::EngineTest {};
 
@@ -34,10 +33,7 @@ TEST_F(RegistrationTest, ASceneNamesEachCameraMoveAndTheRegistryKnowsItsFieldsAn
         {"CameraShake", {"originalPos", "timeAtCurrentFrame", "timeAtLastFrame", "fakeDelta"}, {}},
     };
     UseTempContent();
-    Json objects = Json::array();
-    for (const TypeRow& row : rows)
-        objects.push_back({{"name", row.type}, {"components", Json::array({{{"type", row.type}}})}});
-    content->Write("scenes/S.json", Json{{"name", "S"}, {"objects", objects}}.dump());
+    content->Write("scenes/S.json", SceneOfEachType(rows));
     ASSERT_EQ(SceneManager::LoadSceneNow("S"), "");
     Frames(1);
 
@@ -51,11 +47,8 @@ TEST_F(RegistrationTest, ASceneNamesEachCameraMoveAndTheRegistryKnowsItsFieldsAn
         ASSERT_NE(type, nullptr);
         ASSERT_NE(type->base(), nullptr);
         EXPECT_EQ(type->base()->name, "Behaviour");
-        std::vector<std::string> fields, operations;
-        for (const FieldInfo& f : type->fields) fields.push_back(f.name);
-        for (const OperationInfo& o : type->operations) operations.push_back(o.name);
-        EXPECT_EQ(fields, row.fields);
-        EXPECT_EQ(operations, row.operations);
+        EXPECT_EQ(FieldNames(*type), row.fields);
+        EXPECT_EQ(OperationNames(*type), row.operations);
     }
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
 }

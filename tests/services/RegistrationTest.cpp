@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneManager.h"
+#include "support/RegistrationRows.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +14,12 @@
 #include <vector>
 
 using namespace platform;
+using velmoor_test::FieldNames;
+using velmoor_test::OperationNames;
+using velmoor_test::SceneOfEachType;
+using velmoor_test::TypeRow;
 
 namespace {
-
-struct TypeRow {
-    const char* type;
-    std::vector<std::string> fields;
-    std::vector<std::string> operations;
-};
-
-std::vector<std::string> FieldNames(const TypeInfo& type) {
-    std::vector<std::string> names;
-    for (const FieldInfo& f : type.fields) names.push_back(f.name);
-    return names;
-}
 
 class ServicesRegistrationTest : public velmoor_test::EngineTest {};
 
@@ -45,10 +38,7 @@ TEST_F(ServicesRegistrationTest, ASceneNamesEachClassAndTheRegistryKnowsItsField
         {"MoveMoneda", {"from", "to", "tra"}, {"Next", "RestPose"}},
     };
     UseTempContent();
-    Json objects = Json::array();
-    for (const TypeRow& row : rows)
-        objects.push_back({{"name", row.type}, {"components", Json::array({{{"type", row.type}}})}});
-    content->Write("scenes/S.json", Json{{"name", "S"}, {"objects", objects}}.dump());
+    content->Write("scenes/S.json", SceneOfEachType(rows));
     ASSERT_EQ(SceneManager::LoadSceneNow("S"), "");
     Frames(1);
 
@@ -63,10 +53,8 @@ TEST_F(ServicesRegistrationTest, ASceneNamesEachClassAndTheRegistryKnowsItsField
         EXPECT_EQ(type->name, row.type);
         ASSERT_NE(type->base(), nullptr);
         EXPECT_EQ(type->base()->name, "Behaviour");
-        std::vector<std::string> operations;
-        for (const OperationInfo& o : type->operations) operations.push_back(o.name);
         EXPECT_EQ(FieldNames(*type), row.fields);
-        EXPECT_EQ(operations, row.operations);
+        EXPECT_EQ(OperationNames(*type), row.operations);
     }
 
     const TypeInfo* record = TypeRegistry::Instance().Find("itemPuzzle");

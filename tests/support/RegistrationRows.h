@@ -1,0 +1,33 @@
+#pragma once
+// The registration tables of the game's component types: a row names a type, its own
+// fields in declaration order and its operations in registration order; a scene with
+// one object of each row's type shows that scene files reach them all.
+
+#include "platform/core/Reflection.h"
+
+#include <string>
+#include <vector>
+
+namespace velmoor_test {
+
+struct TypeRow {
+    const char* type;
+    std::vector<std::string> fields;
+    std::vector<std::string> operations;
+};
+
+// The text of a scene "S" with one object per type, named after it and carrying one
+// component of it.
+std::string SceneOfEachType(const std::vector<const char*>& types);
+// The same for each row of a table (any row with a `type`).
+template <class Row>
+std::string SceneOfEachType(const std::vector<Row>& rows) {
+    std::vector<const char*> types;
+    for (const Row& row : rows) types.push_back(row.type);
+    return SceneOfEachType(types);
+}
+
+std::vector<std::string> FieldNames(const platform::TypeInfo& type);
+std::vector<std::string> OperationNames(const platform::TypeInfo& type);
+
+}  // namespace velmoor_test
