@@ -11,7 +11,8 @@ void MenuTab::Awake() {
     transition = Transition::None;
     allTabs.clear();
     if (platform::Transform* parent = transform()->parent())
-        for (MenuTab* tab : parent->gameObject()->GetComponentsInChildren<MenuTab>(true)) allTabs.emplace_back(tab);
+        for (MenuTab* tab : parent->gameObject()->GetComponentsInChildren<MenuTab>(true))
+            allTabs.emplace_back(tab);
 }
 
 void MenuTab::highlight() {
