@@ -963,7 +963,12 @@ void InteractionManagerScript::UnDockPlayer(bool smoothDock) {
     dock->unDock();
     dockingInProgress = true;
     currentDockActionType = ePlayerDockingState::UNDOCKING;
-    if (CamController* cam = CamController::Instance()) cam->docked = false;
+    if (CamController* cam = CamController::Instance()) {
+        cam->docked = false;
+        // Turned round before the dock shot was finished: finish it now, or the
+        // look would stay off once the player is out.
+        if (cam->docking) cam->CamDockFinish();
+    }
     SetHeldObjectCamera(true);
     if (thePlayer) thePlayer->SetLayer(kPlayerVisibleLayer);
 }
