@@ -77,6 +77,12 @@ public:
             if (Component* c = components_[i].get(); !c->destroyed_)
                 if (T* t = c->template As<T>()) visit(*t);
     }
+    // The component of type T on the descendant at `path` ("Panel/Label"), or nullptr.
+    template <class T>
+    T* FindChildComponent(std::string_view path) const {
+        Transform* child = transform_->Find(path);
+        return child ? child->gameObject()->GetComponent<T>() : nullptr;
+    }
     // Depth first, this object included; inactive objects only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {

@@ -9,11 +9,12 @@
 #include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractablePickupScript.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
-#include "support/StandIns.h"
+#include "support/SimpleMenu.h"
 #include "ui/DefaultHUD.h"
 
 #include <gmock/gmock.h>
@@ -109,7 +110,7 @@ TEST_F(DockTest, MovesThePlayerInAndOutWithTheDockEvents) {
 }
 
 TEST_F(DockTest, TheStoreAndMenuButtonsWaitForTheMove) {
-    GameObject::Create("Menu")->AddComponent<standin::OrvMenu>();
+    velmoor_test::AddSimpleMenu();
     auto* key = Item("Key", -3.0f, eInventoryItems::KeyRed);
     Hold(key->gameObject());
     Frame();
@@ -135,6 +136,15 @@ TEST_F(DockTest, TheCloseButtonDuringTheMoveTurnsItRound) {
     FinishMove();
     EXPECT_THAT(events, ::testing::ElementsAre("DockStarted", "UnDockStarted", "UnDockFinished"));
     EXPECT_EQ(manager->currentDock, nullptr);
+    // and the player walks again
+    EXPECT_TRUE(control->movementEnabled);
+    EXPECT_FALSE(control->playerDocked);
+    EXPECT_FALSE(cam->docking);
+    const Vec3 before = player->transform()->position();
+    engine->input().SetAxis("Vertical", 1.0f);
+    Frames(30);
+    engine->input().SetAxis("Vertical", 0.0f);
+    EXPECT_GT(Vec::Distance(player->transform()->position(), before), 0.3f);
 }
 
 // Whether docking hides the player depends on the enemy director at that moment.

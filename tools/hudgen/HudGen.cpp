@@ -224,6 +224,18 @@ Shape Card() {
     Shape card = Cut(Box({0, 0}, 0.5f, 0.32f, 0.07f), Box({0, 0.14f}, 0.6f, 0.07f));
     return Union({Cut(card, Box({-0.26f, -0.1f}, 0.11f, 0.08f)), Box({-0.26f, -0.1f}, 0.06f, 0.04f)});
 }
+// The inventory's pictures of the items the levels hide: a red door key, a fuse.
+std::vector<Coat> KeyPicture() {
+    Shape key = Union({Ring({-0.42f, 0}, 0.26f, 0.16f), Line({-0.16f, 0}, {0.78f, 0}, 0.15f),
+                       Box({0.52f, -0.16f}, 0.05f, 0.12f), Box({0.7f, -0.16f}, 0.05f, 0.12f)});
+    return {{key, 0.74f, 0.14f, 0.1f, 1.0f}, {Ring({-0.42f, 0}, 0.26f, 0.04f), 1.0f, 0.55f, 0.5f, 0.8f}};
+}
+std::vector<Coat> FusePicture() {
+    return {{Box({0, 0}, 0.56f, 0.22f, 0.08f), 0.85f, 0.8f, 0.68f, 0.9f},
+            {Line({-0.5f, 0}, {0.5f, 0}, 0.05f), 0.35f, 0.28f, 0.2f, 1.0f},
+            {Union({Box({-0.66f, 0}, 0.14f, 0.28f, 0.05f), Box({0.66f, 0}, 0.14f, 0.28f, 0.05f)}), 0.68f,
+             0.7f, 0.74f, 1.0f}};
+}
 Shape GuidePath() {
     Shape pin = Union({Cut(Disc({0.36f, 0.3f}, 0.18f), Disc({0.36f, 0.3f}, 0.07f)),
                        Polygon({{0.21f, 0.22f}, {0.51f, 0.22f}, {0.36f, -0.04f}})});
@@ -320,6 +332,8 @@ int main(int argc, char** argv) {
         {"hud_joystick_handle.png",
          kHudSize,
          {White(Disc({0, 0}, 0.95f), 0.45f), White(Ring({0, 0}, 0.87f, 0.1f), 0.9f)}},
+        {"item_key_red.png", kHudSize, KeyPicture()},
+        {"item_fuse.png", kHudSize, FusePicture()},
         {"hud_frame.png",
          kHudSize,
          {{Box({0, 0}, 0.95f, 0.95f, 0.12f), 0.05f, 0.06f, 0.07f, 0.45f},
