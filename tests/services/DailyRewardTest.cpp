@@ -6,6 +6,7 @@
 #include "game_flow/StoredKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneFile.h"
+#include "platform/core/SceneManager.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -85,6 +86,18 @@ protected:
     GameObject* canvas = nullptr;
     RewardColeccion* panel = nullptr;
 };
+
+TEST_F(DailyRewardTest, OneDateClientServesTheWholeRun) {
+    GameObject* second = GameObject::Create("TimeManager (2)");
+    second->AddComponent<TimeManager>();
+    UseTempContent();
+    content->Write("scenes/S.json", R"({"name": "S", "objects": []})");
+    ASSERT_EQ(SceneManager::LoadSceneNow("S"), "");
+    Frames(1);
+    EXPECT_EQ(GameObject::Find("TimeManager (2)"), nullptr);
+    EXPECT_EQ(TimeManager::sharedInstance(), time);
+    EXPECT_NE(GameObject::Find("TimeManager"), nullptr) << "kept across the scene load";
+}
 
 TEST_F(DailyRewardTest, TheFirstClaimEverIsOfferedWithoutAskingTheServer) {
     ServerOffline("https://127.0.0.1:" + std::to_string(velmoor_test::HttpsTestServer::ClosedPort()));
