@@ -1,7 +1,8 @@
-// The guide path, its marker, the hint page, its rows and the coin are known to the
-// registry: a scene names each component, with the fields scene files set, in
-// declaration order, and the operations content calls by name; the hint record is
-// an asset type with its fields.
+// The guide path, its marker, the hint page, its rows, the coin, the daily reward
+// and its date client, the return notification, the rating and the community are
+// known to the registry: a scene names each component, with the fields scene files
+// set, in declaration order, and the operations content calls by name; the hint
+// record is an asset type with its fields.
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneManager.h"
@@ -36,6 +37,15 @@ TEST_F(ServicesRegistrationTest, ASceneNamesEachClassAndTheRegistryKnowsItsField
          {"Limpiando", "Desbloquea", "PonPista", "DevuelveTexto", "SetNoDisponible", "PonRadar",
           "QuitaMenu"}},
         {"MoveMoneda", {"from", "to", "tra"}, {"Next", "RestPose"}},
+        {"TimeManager", {"_url", "flymode"}, {}},
+        {"RewardColeccion",
+         {"btnReward", "timeLabel", "checks", "ticket", "hours", "minutes", "seconds", "newNotify"},
+         {"SumaDia", "AddTime", "rewardClicked"}},
+        {"AppNotificationManager",
+         {"smallIconName", "largeIconName", "notificationScheduledText", "noticeText", "noticeSeconds"},
+         {"ScheduleNotificationForUnactivity"}},
+        {"RateCode", {}, {"Rateanos"}},
+        {"KTGestor", {"tp_id"}, {"Welcome"}},
     };
     UseTempContent();
     content->Write("scenes/S.json", SceneOfEachType(rows));

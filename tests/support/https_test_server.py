@@ -20,6 +20,9 @@ Routes:
   /<kind>/getdate.php    the date service: kind "good" answers the current UTC
                          date and time, "future" 2999-01-01, "garbage" an HTML
                          page, "drip" drips as /drip does
+  /at/<date>/<time>/getdate.php
+                         the date service with a clock set by the address:
+                         it answers "<date>/<time>" as written
 """
 import argparse
 import datetime
@@ -117,6 +120,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif path == "/good/getdate.php":
             now = datetime.datetime.now(datetime.timezone.utc)
             self.answer(now.strftime("%Y-%m-%d/%H:%M:%S").encode())
+        elif path.startswith("/at/") and path.endswith("/getdate.php"):
+            self.answer(path[len("/at/"):-len("/getdate.php")].encode())
         elif path == "/future/getdate.php":
             self.answer(b"2999-01-01/00:00:00")
         elif path == "/garbage/getdate.php":
