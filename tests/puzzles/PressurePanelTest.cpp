@@ -161,4 +161,16 @@ TEST_F(PressurePanel, TheScreenTellsTheExplorationOnlyOnceTheGameHasStarted) {
     }
 }
 
+TEST_F(PressurePanel, TheCarpetMazeSwitchesToItsMusicAndStartsTheMadnessAndTheLobbySwitchesBack) {
+    auto lastClip = [&] {
+        const std::vector<AudioEvent> switches = record->Events(AudioEvent::Kind::TriggerClip);
+        return switches.empty() ? std::string() : switches.back().clip;
+    };
+    panel->ActivaMoqueta();
+    EXPECT_EQ(lastClip(), "Maze");
+    EXPECT_TRUE(Logged("Activa madnmess"));
+    panel->ActivaLobby();
+    EXPECT_EQ(lastClip(), "Casa");
+}
+
 }  // namespace
