@@ -1,8 +1,9 @@
 #pragma once
 // Aim and throw: press on the object (mouse or finger), drag, and let go. While the
 // drag lasts the flight path is previewed (DrawTrajectory); on release one stone is
-// thrown with a force that grows with the drag: rightwards and upwards as the
-// pointer moved, and away from the view as much as upwards. One throw per life.
+// thrown along it, with a force that grows with the drag: along the world's x and y
+// as the pointer moved across and up, and along its z as much as up. One throw per
+// life.
 //
 // On a UI object the same component also aims with UI drags: the arrow image turns
 // toward the pointer and a unit push in that direction is previewed.
