@@ -1,6 +1,8 @@
-// A UI element dragged by the pointer, taking over drags that come over it, and the
-// centre-based overlap of two rectangles.
+// UI drags: an element dragged by the pointer, taking over drags that come over it,
+// the centre-based overlap of two rectangles, and the aiming arrow of the thrower.
+#include "platform/core/Transform.h"
 #include "platform/ui/UiTestSupport.h"
+#include "puzzles/DragAndShoot.h"
 #include "puzzles/Draggable.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +84,35 @@ TEST(RectOverlap, CentredRectanglesOverlapWhenTheyShareAnyPointEdgesIncluded) {
         EXPECT_EQ(Draggable::RectOverlap(row.a, row.b), row.overlap);
         EXPECT_EQ(Draggable::RectOverlap(row.b, row.a), row.overlap);
     }
+}
+
+TEST_F(DraggableTest, AUiDragOnTheThrowerTurnsItsArrowTowardThePointerByAnUnsignedAngle) {
+    Image* arrow = MakeImage("Arrow", canvas, {0, -200}, {40, 40});  // centred at (640, 160)
+    DragAndShoot* aim =
+        MakeImage("Aim", canvas, {300, 0}, {120, 120})->gameObject()->AddComponent<DragAndShoot>();
+    aim->controller = arrow;
+    struct Row {
+        const char* what;
+        Vec2 pointer;
+        float angle;  // degrees about the screen's normal
+    };
+    const Row rows[] = {
+        {"up and to the left", {540, 260}, 135.0f},
+        {"straight right", {740, 160}, 0.0f},
+        {"down and to the right: no sign", {740, 60}, 45.0f},
+    };
+    Down({940, 360});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Move(row.pointer);
+        EXPECT_TRUE(aim->dragging);
+        EXPECT_EQ(aim->lastScreenPosition, row.pointer);
+        EXPECT_NEAR(glm::length(aim->initialDirection), 1.0f, 1e-5f);
+        const Vec3 turned = arrow->transform()->eulerAngles();
+        EXPECT_NEAR(turned.z, row.angle, 1e-3f);
+    }
+    Up({740, 60});
+    EXPECT_FALSE(aim->dragging);
 }
 
 }  // namespace
