@@ -17,7 +17,7 @@
 #include "platform/ui/OnScreenJoystick.h"
 #include "player/CamController.h"
 #include "player/CheckedValues.h"
-#include "player/RegisteredCalls.h"
+#include "puzzles/GestorPanel.h"
 #include "ui/OrvHud.h"
 
 #include <cstdio>
@@ -469,7 +469,7 @@ void ControlPlayer::EnPieRapid() {
 }
 
 void ControlPlayer::CheckDoor() {
-    if (mGesPanel) registered::Call(mGesPanel.get(), seams::GestorPanel_Pisando);
+    if (mGesPanel) mGesPanel->Pisando();
 }
 
 void ControlPlayer::ShowPicture(const Ref<platform::Sprite>& picture) {

@@ -24,6 +24,8 @@ class Sprite;
 class Transform;
 }  // namespace platform
 
+class GestorPanel;
+
 namespace orvane {
 
 enum class ePlayerDockingState : int32_t { IDLE = 0, DOCKING = 1, UNDOCKING = 2 };
@@ -100,9 +102,8 @@ public:
     platform::Vec3 previousWorldPosition{0.0f};
     bool playerFrozen = true;  // cleared when play begins
     bool climbing = false;     // inside a ladder volume
-    // The object of the pressure-panel controller told when the player steps on a
-    // "Security" surface.
-    platform::Ref<platform::GameObject> mGesPanel;
+    // The pressure-panel controller told when the player steps on a "Security" surface.
+    platform::Ref<GestorPanel> mGesPanel;
     float pushPower = 2.0f;  // speed given to pushed bodies
     int32_t speedrun = 4;    // upright running speed loaded by enableRun
 

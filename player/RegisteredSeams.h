@@ -17,11 +17,9 @@ namespace orvane::seams {
 
 // One line per seam: TYPE(Type) for a component looked up by type, BOOL_FIELD and
 // REF_FIELD (Type, member) for fields, OPERATION(Type, member, argument kind).
-#define ORVANE_SEAMS(TYPE, BOOL_FIELD, REF_FIELD, OPERATION)            \
-    /* The level's light beams. */                                      \
-    OPERATION(DisableBeam, EstadoCosas, Bool)                           \
-    /* The pressure panel, on the object a "Security" surface names. */ \
-    OPERATION(GestorPanel, Pisando, None)                               \
+#define ORVANE_SEAMS(TYPE, BOOL_FIELD, REF_FIELD, OPERATION) \
+    /* The level's light beams. */                           \
+    OPERATION(DisableBeam, EstadoCosas, Bool)                \
     /* Every row above ends in a backslash, so any one of them can go alone. */
 
 enum class Kind { Type, BoolField, RefField, Operation };
