@@ -16,9 +16,11 @@
 #include "platform/core/Time.h"
 #include "platform/input/InputDevices.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/Texture.h"
 #include "platform/services/Localization.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -27,6 +29,7 @@
 #include "support/StandIns.h"
 #include "support/TestSupport.h"
 #include "ui/DefaultHUD.h"
+#include "ui/MenuToggle.h"
 #include "ui/OrviGameMenu.h"
 
 #include <gmock/gmock.h>
@@ -133,7 +136,9 @@ TEST_F(InGameMenuTest, MusicOffMutesThePlaylistsAndOnRestartsThePlaylistAfterASe
     OpenSettings();
     record->Clear();
 
-    ClickOn("MusicToggle");  // shown on, as stored: the click switches it off
+    ASSERT_TRUE(menu->musicToggle->toggledOn) << "shown on, as stored";
+    EXPECT_EQ(menu->musicToggle->myIcon->sprite.get(), menu->musicToggle->toggleOnImage.get());
+    ClickOn("MusicToggle");
     EXPECT_EQ(StoredKeys::Musica.ReadInt(), 0);
     EXPECT_TRUE(Audio::playlistsMuted());
     EXPECT_TRUE(log.Contains("MUSICA OFF"));
