@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/services/Localization.h"
 #include "platform/ui/Canvas.h"
@@ -75,6 +76,17 @@ void OrviGameMenu::Start() {
     crouchOnLeft = StoredKeys::LeftCrouch.ReadInt() == 1;
     ShowCrouchSide();
     StoredKeys::Save();
+
+    sceneLoadedToken_ =
+        platform::SceneManager::AddSceneLoaded([this](platform::Scene&, platform::LoadSceneMode) {
+            ShowCrouchSide();
+            if (GameGestor* game = GameGestor::Instance()) game->GestorLuces(quality == 1);
+        });
+}
+
+void OrviGameMenu::OnDestroy() {
+    if (sceneLoadedToken_) platform::SceneManager::RemoveSceneLoaded(sceneLoadedToken_);
+    OrvMenu::OnDestroy();
 }
 
 void OrviGameMenu::activateMenu() {

@@ -199,8 +199,12 @@ TEST_F(InGameMenuTest, QualitySwitchesTheLevelsLightBeamsAndTheQualityLevel) {
     EXPECT_EQ(StoredKeys::HQuality.ReadInt(), 1);
 }
 
-TEST_F(InGameMenuTest, TheNextScenesMenuGivesWayToTheOneKeptFromTheFirst) {
+// The menu kept from the first level is the one the next level uses, and it puts
+// that level's crouch button on the stored side too.
+TEST_F(InGameMenuTest, TheNextLevelsMenuGivesWayToTheKeptOneWhichPlacesItsCrouchButton) {
+    StoredKeys::LeftCrouch.Write(1);
     PlayFirstLevel();
+    const Ref<orvane::OrvHud> firstHud = orvane::OrvHud::Instance();
     ASSERT_EQ(SceneManager::LoadSceneNow("Nivel0"), "");
     Frames(2);
     EXPECT_EQ(orvane::OrvMenu::Instance(), menu);
@@ -210,6 +214,11 @@ TEST_F(InGameMenuTest, TheNextScenesMenuGivesWayToTheOneKeptFromTheFirst) {
         for (const auto& object : scene->objects())
             menus += object->GetComponent<orvane::OrvMenu>() != nullptr;
     EXPECT_EQ(menus, 1);
+
+    auto* hud = orvane::OrvHud::Instance() ? orvane::OrvHud::Instance()->As<orvane::DefaultHUD>() : nullptr;
+    ASSERT_NE(hud, nullptr);
+    ASSERT_FALSE(firstHud) << "the level brought its own HUD";
+    EXPECT_EQ(hud->BotonSentar->anchorMin.x, 0.0f);
 }
 
 }  // namespace
