@@ -3,7 +3,9 @@
 // tab switches the music, the crouch button's side and the light beams in the
 // running level and stores each change; the next scene's menu gives way to it.
 #include "game_flow/GameGestor.h"
+#include "game_flow/LoadLevelScript.h"
 #include "game_flow/StoredKeys.h"
+#include "input/TouchActions.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/app/Runner.h"
 #include "platform/audio/Audio.h"
@@ -81,11 +83,14 @@ protected:
         chain.front()->GetWorldCorners(corners);
         return Vec2((corners[0] + corners[2]) * 0.5f);
     }
-    // A mouse click on the named object, a frame for each of the pointer's move,
-    // press and release.
+    // A mouse click on the object, a frame for each of the pointer's move, press
+    // and release.
     void ClickOn(const char* name) {
         GameObject* target = GameObject::Find(name);
         ASSERT_NE(target, nullptr) << name;
+        ClickOn(target);
+    }
+    void ClickOn(GameObject* target) {
         const Vec2 middle = Middle(target);
         for (const PointerEvent::Kind kind :
              {PointerEvent::Kind::Move, PointerEvent::Kind::Down, PointerEvent::Kind::Up}) {
@@ -128,6 +133,33 @@ TEST_F(InGameMenuTest, EscapeOpensTheMenuAndResumeGivesTheWalkBack) {
     Frames(60);
     engine->input().SetAxis("Vertical", 0.0f);
     EXPECT_GT(glm::length(body->position() - before), 1.0f) << "the player walks again";
+
+    // The touch HUD's menu button opens it too, and Escape closes it again.
+    ClickOn(orvane::OrvHud::Instance()->GetComponent<TouchActions>()->btnMenu.get());
+    EXPECT_TRUE(menu->menuActive);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(menu->menuActive);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(manager->currentInteractionState, orvane::eInteractionState::FREE);
+}
+
+TEST_F(InGameMenuTest, MainMenuAndExitBothCloseTheMenuAndGoBackToTheMainArea) {
+    GameObject::Create("Loader")->AddComponent<LoadLevelScript>();
+    PlayFirstLevel();
+    for (const char* button : {"MainMenuButton", "ExitButton"}) {
+        SCOPED_TRACE(button);
+        Key(KeyCode::Escape);
+        ASSERT_TRUE(menu->menuActive);
+        ClickOn(button);
+        Frames(2);
+        EXPECT_EQ(engine->activeScene().name(), "Nivel0");
+        EXPECT_FALSE(menu->menuActive);
+        EXPECT_FALSE(PanelShown());
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+        ASSERT_EQ(SceneManager::LoadSceneNow("Nivel1"), "");
+        Frames(6 * 60);
+    }
 }
 
 TEST_F(InGameMenuTest, MusicOffMutesThePlaylistsAndOnRestartsThePlaylistAfterASecondsFade) {
