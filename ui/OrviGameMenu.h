@@ -63,6 +63,8 @@ public:
     void toggleUseGamepad(bool toggleValue);
 
 private:
+    // The switches, their labels and the slider as stored, without applying them.
+    void ShowStoredSettings();
     void ApplyMusic();
     void ApplyEffects();
     void ApplyQuality();

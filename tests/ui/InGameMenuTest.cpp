@@ -22,6 +22,7 @@
 #include "platform/services/Localization.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -186,6 +187,21 @@ TEST_F(InGameMenuTest, MusicOffMutesThePlaylistsAndOnRestartsThePlaylistAfterASe
     Frames(62);
     EXPECT_EQ(Audio::playlistVolume(), 1.0f);
     EXPECT_EQ(Audio::currentPlaylist(), "Playlist");
+}
+
+// The main menu's settings page may change the settings while the kept pause menu
+// is closed; opening it shows them as stored.
+TEST_F(InGameMenuTest, OpeningTheMenuShowsTheSettingsAsStoredNow) {
+    PlayFirstLevel();
+    StoredKeys::Musica.Write(0);
+    StoredKeys::looksensitivity.Write(7.0f);
+    OpenSettings();
+    EXPECT_FALSE(menu->musicToggle->toggledOn);
+    EXPECT_EQ(menu->imgMusicOn->color, Color::red());
+    EXPECT_TRUE(menu->effectsToggle->toggledOn);
+    EXPECT_EQ(menu->LookSensitivity->GetValue(), 7.0f);
+    ClickOn("MusicToggle");
+    EXPECT_EQ(StoredKeys::Musica.ReadInt(), 1) << "one click turns it on";
 }
 
 TEST_F(InGameMenuTest, WithTheCrouchButtonStoredLeftTheFirstPressMovesItRightAndStoresIt) {
