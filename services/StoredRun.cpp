@@ -1,0 +1,61 @@
+#include "services/StoredRun.h"
+
+#include "game_flow/LoadLevelScript.h"
+#include "game_flow/StoredKeys.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
+#include "ui/OrvMenuButton.h"
+
+namespace {
+
+bool AnyLevelFinished() {
+    for (const StoredKey* finished :
+         {&StoredKeys::Level1, &StoredKeys::Level37, &StoredKeys::Level188, &StoredKeys::Level277})
+        if (finished->Exists()) return true;
+    return false;
+}
+
+}  // namespace
+
+bool StoredRun::CanContinue() {
+    return LoadLevelScript::Instance() && AnyLevelFinished();
+}
+
+void StoredRun::Start() {
+    const bool canContinue = CanContinue();
+    if (continueButton) continueButton->setButtonInteractionState(canContinue);
+    if (orvane::OrvMenuButton* first = canContinue ? continueButton.get() : newGameButton.get())
+        first->Select();
+}
+
+void StoredRun::NewGame() {
+    if (!CanContinue() || !confirmationPanel) {
+        StartNewGame();
+        return;
+    }
+    confirmationPanel->SetActive(true);
+    if (auto* first = confirmationPanel->GetComponentInChildren<orvane::OrvMenuButton>()) first->Select();
+}
+
+void StoredRun::StartNewGame() {
+    if (confirmationPanel) confirmationPanel->SetActive(false);
+    startNewGame.Invoke();
+}
+
+void StoredRun::Continue() {
+    LoadLevelScript* loader = LoadLevelScript::Instance();
+    if (!loader || !AnyLevelFinished()) return;
+    loader->gameStarted = true;
+    loader->toTheHub = true;
+    loader->LoadMainMenu("Nivel0");
+}
+
+VELMOOR_COMPONENT(StoredRun, platform::Behaviour) {
+    type.Field("continueButton", &StoredRun::continueButton)
+        .Field("newGameButton", &StoredRun::newGameButton)
+        .Field("confirmationPanel", &StoredRun::confirmationPanel)
+        .Field("startNewGame", &StoredRun::startNewGame)
+        .Operation("NewGame", &StoredRun::NewGame)
+        .Operation("StartNewGame", &StoredRun::StartNewGame)
+        .Operation("Continue", &StoredRun::Continue);
+}
