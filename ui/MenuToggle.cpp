@@ -14,6 +14,8 @@ void MenuToggle::Awake() {
     if (!myIcon)
         platform::Debug::LogError(
             ":: Cannot find child object 'ToggleIcon'(Image). Did you remove or rename it?");
+    // A page may set the state while the toggle is still hidden, before it has its icon.
+    ForceToggleState(toggledOn);
 }
 
 void MenuToggle::executeClick() {
