@@ -22,6 +22,12 @@ bool StoredRun::CanContinue() {
 }
 
 void StoredRun::Start() {
+    // A visit of the main area within a run (back from a level, continued, the good
+    // ending) opens straight into play: the menu stays off, back-key quitting and all.
+    if (const LoadLevelScript* loader = LoadLevelScript::Instance(); loader && loader->gameStarted) {
+        gameObject()->SetActive(false);
+        return;
+    }
     const bool canContinue = CanContinue();
     if (continueButton) continueButton->setButtonInteractionState(canContinue);
     if (orvane::OrvMenuButton* first = canContinue ? continueButton.get() : newGameButton.get())

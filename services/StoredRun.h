@@ -10,6 +10,8 @@
 // Without the level loader (a run started on this scene) nothing can be continued.
 // The menu opens with continue selected when it is usable, else new game, so the
 // keys can move from there; the confirmation panel opens on its first button.
+// Within a started run the main area opens into play, and the menu switches itself
+// off (after the settings page beside it has applied the stored settings).
 
 #include "platform/core/Component.h"
 #include "platform/core/Events.h"

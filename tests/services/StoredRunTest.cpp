@@ -5,7 +5,9 @@
 #include "game_flow/LoadLevelScript.h"
 #include "game_flow/StoredKeys.h"
 #include "platform/app/Runner.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/core/RunOptions.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
@@ -35,8 +37,9 @@ protected:
         Screen::Set(1280, 720);
     }
     // The main area as the start-up scene opens it: the loader kept from before.
-    void OpenMainArea() {
+    void OpenMainArea(bool runStarted = false) {
         loader = GameObject::Create("Loader")->AddComponent<LoadLevelScript>();
+        loader->gameStarted = runStarted;
         ASSERT_EQ(SceneManager::LoadSceneNow("Nivel0"), "");
         Frames(2);
     }
@@ -109,6 +112,15 @@ TEST_F(StoredRunTest, ANewGameOverAFinishedLevelAsksFirst) {
     EXPECT_FALSE(Shown("MainMenu"));
     EXPECT_TRUE(loader->gameStarted);
     EXPECT_FALSE(loader->toTheHub);
+}
+
+TEST_F(StoredRunTest, WithinAStartedRunTheMainAreaOpensIntoPlayWithTheMenuOff) {
+    OpenMainArea(true);
+    EXPECT_FALSE(Shown("MainMenu"));
+    EXPECT_TRUE(StoredKeys::nvPlayed.Exists()) << "the settings were applied before the menu went off";
+    engine->input().SetKey(KeyCode::Escape, true);
+    Frames(2);
+    EXPECT_FALSE(Application::quitRequested()) << "the back key is the in-game menu's here";
 }
 
 TEST_F(StoredRunTest, WithoutTheLoaderThereIsNothingToContinue) {
