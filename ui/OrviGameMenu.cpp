@@ -40,6 +40,12 @@ void ShowToggle(MenuToggle* toggle, int state) {
     if (toggle) toggle->ForceToggleState(state == 1);
 }
 
+// A switch never stored yet reads as on, as the main menu's first run will store it:
+// a level reached before that (or whose page starts first) must not silence the game.
+int StoredSwitch(const StoredKey& key) {
+    return key.Exists() ? key.ReadInt() : 1;
+}
+
 }  // namespace
 
 void OrviGameMenu::Awake() {
@@ -55,9 +61,9 @@ void OrviGameMenu::Start() {
     if (leftBtn) leftBtn->text = platform::Localization::Translate("btnrigh");
     if (myCanvas) myCanvas->SetEnabled(true);
 
-    musicOn = StoredKeys::Musica.ReadInt();
-    quality = StoredKeys::HQuality.ReadInt();
-    effecOn = StoredKeys::FXSound.ReadInt();
+    musicOn = StoredSwitch(StoredKeys::Musica);
+    quality = StoredSwitch(StoredKeys::HQuality);
+    effecOn = StoredSwitch(StoredKeys::FXSound);
     if (LookSensitivity) LookSensitivity->SetValueWithoutNotify(StoredKeys::looksensitivity.ReadFloat());
     ApplyMusic();
     ApplyEffects();
@@ -68,6 +74,7 @@ void OrviGameMenu::Start() {
 
     crouchOnLeft = StoredKeys::LeftCrouch.ReadInt() == 1;
     ShowCrouchSide();
+    StoredKeys::Save();
 }
 
 void OrviGameMenu::activateMenu() {
