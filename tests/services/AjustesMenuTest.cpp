@@ -259,10 +259,10 @@ TEST_F(SelectLanguageTest, ChangingTheLanguageRewritesTheShownLabelsAtOnce) {
     selectLanguage* languages = page->AddComponent<selectLanguage>();
     languages->btnAndrIOS = {english};
     languages->bntEXit = exit;
-    const Text* back = Label("Back", "menuBack", page->transform());
-    const Text* newGame = Label("NewGame", "menuNewGame");
+    const Text* back = Label("Back", "mainBack", page->transform());
+    const Text* newGame = Label("NewGame", "mainNewGame");
     GameObject* hidden = GameObject::Create("Hidden");
-    const Text* later = Label("Later", "menuQuit", hidden->transform());
+    const Text* later = Label("Later", "mainQuit", hidden->transform());
     hidden->SetActive(false);
     page->SetActive(true);
     Frames(1);
