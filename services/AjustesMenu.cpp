@@ -57,7 +57,6 @@ void AjustesMenu::Start() {
         StoredKeys::FXSound.Write(1);
         StoredKeys::nvPlayed.Write(1);
         StoredKeys::looksensitivity.Write(kFirstRunSensitivity);
-        if (LookSensitivity) LookSensitivity->SetValueWithoutNotify(kFirstRunSensitivity);
     }
     if (LookSensitivity) LookSensitivity->SetValueWithoutNotify(StoredKeys::looksensitivity.ReadFloat());
     musicOn = StoredKeys::Musica.ReadInt();
@@ -102,7 +101,7 @@ void AjustesMenu::VideoChapter(int32_t Chapter) {
 }
 
 void AjustesMenu::ShowReward() {
-    AskReward(0);
+    AskReward(0);  // the kind that grants nothing: the button only resumes the game
 }
 
 void AjustesMenu::ShowGhost() {

@@ -49,8 +49,8 @@ void StoredRun::StartNewGame() {
 }
 
 void StoredRun::Continue() {
+    if (!CanContinue()) return;
     LoadLevelScript* loader = LoadLevelScript::Instance();
-    if (!loader || !AnyLevelFinished()) return;
     loader->gameStarted = true;
     loader->toTheHub = true;
     loader->LoadMainMenu("Nivel0");
