@@ -14,7 +14,7 @@ void MenuToggle::Awake() {
     if (!myIcon)
         platform::Debug::LogError(
             ":: Cannot find child object 'ToggleIcon'(Image). Did you remove or rename it?");
-    // A page may set the state while the toggle is still hidden, before it has its icon.
+    // A toggle on a page that wakes after its state was set shows that state.
     ForceToggleState(toggledOn);
 }
 

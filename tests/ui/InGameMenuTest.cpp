@@ -3,7 +3,9 @@
 // tab switches the music, the crouch button's side and the light beams in the
 // running level and stores each change; the next scene's menu gives way to it.
 #include "game_flow/GameGestor.h"
+#include "game_flow/LoadLevelScript.h"
 #include "game_flow/StoredKeys.h"
+#include "input/TouchActions.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/app/Runner.h"
 #include "platform/audio/Audio.h"
@@ -16,9 +18,12 @@
 #include "platform/core/Time.h"
 #include "platform/input/InputDevices.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/Texture.h"
 #include "platform/services/Localization.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -27,6 +32,7 @@
 #include "support/StandIns.h"
 #include "support/TestSupport.h"
 #include "ui/DefaultHUD.h"
+#include "ui/MenuToggle.h"
 #include "ui/OrviGameMenu.h"
 
 #include <gmock/gmock.h>
@@ -78,11 +84,14 @@ protected:
         chain.front()->GetWorldCorners(corners);
         return Vec2((corners[0] + corners[2]) * 0.5f);
     }
-    // A mouse click on the named object, a frame for each of the pointer's move,
-    // press and release.
+    // A mouse click on the object, a frame for each of the pointer's move, press
+    // and release.
     void ClickOn(const char* name) {
         GameObject* target = GameObject::Find(name);
         ASSERT_NE(target, nullptr) << name;
+        ClickOn(target);
+    }
+    void ClickOn(GameObject* target) {
         const Vec2 middle = Middle(target);
         for (const PointerEvent::Kind kind :
              {PointerEvent::Kind::Move, PointerEvent::Kind::Down, PointerEvent::Kind::Up}) {
@@ -125,6 +134,33 @@ TEST_F(InGameMenuTest, EscapeOpensTheMenuAndResumeGivesTheWalkBack) {
     Frames(60);
     engine->input().SetAxis("Vertical", 0.0f);
     EXPECT_GT(glm::length(body->position() - before), 1.0f) << "the player walks again";
+
+    // The touch HUD's menu button opens it too, and Escape closes it again.
+    ClickOn(orvane::OrvHud::Instance()->GetComponent<TouchActions>()->btnMenu.get());
+    EXPECT_TRUE(menu->menuActive);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(menu->menuActive);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(manager->currentInteractionState, orvane::eInteractionState::FREE);
+}
+
+TEST_F(InGameMenuTest, MainMenuAndExitBothCloseTheMenuAndGoBackToTheMainArea) {
+    GameObject::Create("Loader")->AddComponent<LoadLevelScript>();
+    PlayFirstLevel();
+    for (const char* button : {"MainMenuButton", "ExitButton"}) {
+        SCOPED_TRACE(button);
+        Key(KeyCode::Escape);
+        ASSERT_TRUE(menu->menuActive);
+        ClickOn(button);
+        Frames(2);
+        EXPECT_EQ(engine->activeScene().name(), "Nivel0");
+        EXPECT_FALSE(menu->menuActive);
+        EXPECT_FALSE(PanelShown());
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+        ASSERT_EQ(SceneManager::LoadSceneNow("Nivel1"), "");
+        Frames(6 * 60);
+    }
 }
 
 TEST_F(InGameMenuTest, MusicOffMutesThePlaylistsAndOnRestartsThePlaylistAfterASecondsFade) {
@@ -133,7 +169,9 @@ TEST_F(InGameMenuTest, MusicOffMutesThePlaylistsAndOnRestartsThePlaylistAfterASe
     OpenSettings();
     record->Clear();
 
-    ClickOn("MusicToggle");  // shown on, as stored: the click switches it off
+    ASSERT_TRUE(menu->musicToggle->toggledOn) << "shown on, as stored";
+    EXPECT_EQ(menu->musicToggle->myIcon->sprite.get(), menu->musicToggle->toggleOnImage.get());
+    ClickOn("MusicToggle");
     EXPECT_EQ(StoredKeys::Musica.ReadInt(), 0);
     EXPECT_TRUE(Audio::playlistsMuted());
     EXPECT_TRUE(log.Contains("MUSICA OFF"));
@@ -149,6 +187,21 @@ TEST_F(InGameMenuTest, MusicOffMutesThePlaylistsAndOnRestartsThePlaylistAfterASe
     Frames(62);
     EXPECT_EQ(Audio::playlistVolume(), 1.0f);
     EXPECT_EQ(Audio::currentPlaylist(), "Playlist");
+}
+
+// The main menu's settings page may change the settings while the kept pause menu
+// is closed; opening it shows them as stored.
+TEST_F(InGameMenuTest, OpeningTheMenuShowsTheSettingsAsStoredNow) {
+    PlayFirstLevel();
+    StoredKeys::Musica.Write(0);
+    StoredKeys::looksensitivity.Write(7.0f);
+    OpenSettings();
+    EXPECT_FALSE(menu->musicToggle->toggledOn);
+    EXPECT_EQ(menu->imgMusicOn->color, Color::red());
+    EXPECT_TRUE(menu->effectsToggle->toggledOn);
+    EXPECT_EQ(menu->LookSensitivity->GetValue(), 7.0f);
+    ClickOn("MusicToggle");
+    EXPECT_EQ(StoredKeys::Musica.ReadInt(), 1) << "one click turns it on";
 }
 
 TEST_F(InGameMenuTest, WithTheCrouchButtonStoredLeftTheFirstPressMovesItRightAndStoresIt) {
@@ -194,8 +247,12 @@ TEST_F(InGameMenuTest, QualitySwitchesTheLevelsLightBeamsAndTheQualityLevel) {
     EXPECT_EQ(StoredKeys::HQuality.ReadInt(), 1);
 }
 
-TEST_F(InGameMenuTest, TheNextScenesMenuGivesWayToTheOneKeptFromTheFirst) {
+// The menu kept from the first level is the one the next level uses, and it puts
+// that level's crouch button on the stored side too.
+TEST_F(InGameMenuTest, TheNextLevelsMenuGivesWayToTheKeptOneWhichPlacesItsCrouchButton) {
+    StoredKeys::LeftCrouch.Write(1);
     PlayFirstLevel();
+    const Ref<orvane::OrvHud> firstHud = orvane::OrvHud::Instance();
     ASSERT_EQ(SceneManager::LoadSceneNow("Nivel0"), "");
     Frames(2);
     EXPECT_EQ(orvane::OrvMenu::Instance(), menu);
@@ -205,6 +262,11 @@ TEST_F(InGameMenuTest, TheNextScenesMenuGivesWayToTheOneKeptFromTheFirst) {
         for (const auto& object : scene->objects())
             menus += object->GetComponent<orvane::OrvMenu>() != nullptr;
     EXPECT_EQ(menus, 1);
+
+    auto* hud = orvane::OrvHud::Instance() ? orvane::OrvHud::Instance()->As<orvane::DefaultHUD>() : nullptr;
+    ASSERT_NE(hud, nullptr);
+    ASSERT_FALSE(firstHud) << "the level brought its own HUD";
+    EXPECT_EQ(hud->BotonSentar->anchorMin.x, 0.0f);
 }
 
 }  // namespace
