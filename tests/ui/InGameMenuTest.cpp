@@ -103,7 +103,8 @@ protected:
         Key(KeyCode::Escape);
         ClickOn("SettingsButton");
     }
-    bool PanelShown() const { return GameObject::Find("MenuCanvas") != nullptr; }
+    // The pause menu's own panel: the main area's main menu has a "MenuCanvas" too.
+    bool PanelShown() const { return menu && menu->menuCanvas && menu->menuCanvas->activeInHierarchy(); }
 
     OrviGameMenu* menu = nullptr;
     orvane::InteractionManagerScript* manager = nullptr;
