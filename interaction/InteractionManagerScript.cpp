@@ -29,8 +29,8 @@
 #include "player/CheckedValues.h"
 #include "player/ControlPlayer.h"
 #include "player/OrviPlayer.h"
-#include "player/RegisteredCalls.h"
 #include "ui/OrvHud.h"
+#include "ui/OrvMenu.h"
 
 using platform::Debug;
 using platform::GameObject;
@@ -105,10 +105,6 @@ void ShowHint(const std::string& term) {
     if (GameGestor* game = GameGestor::Instance()) game->SacaTexto(term);
 }
 
-platform::Component* Menu() {
-    return registered::Find(seams::OrvMenu);
-}
-
 void PlaySound(const std::string& name) {
     if (SoundManager* sm = SoundManager::Instance()) sm->SoundSonido(name);
 }
@@ -171,7 +167,7 @@ void InteractionManagerScript::initialize() {
             "examine and inventory anchors as its first four children). Make sure the player carries "
             "the tag \"Player\".");
 
-    if (!Menu())
+    if (!OrvMenu::Instance())
         Debug::LogWarning(
             ":: There is no Menu present in your scene. This will mean openMenu() and closeMenu() won't "
             "function as expected but the game will still run.");
@@ -227,18 +223,18 @@ void InteractionManagerScript::setInteractionState(eInteractionState newState) {
 }
 
 void InteractionManagerScript::openMenu() {
-    platform::Component* menu = Menu();
+    OrvMenu* menu = OrvMenu::Instance();
     if (!menu) return;
-    registered::Call(menu, seams::OrvMenu_activateMenu);
+    menu->activateMenu();
     setInteractionState(eInteractionState::IN_MENU);
     platform::Time::SetTimeScale(0.0f);
     SetMovement(false);
 }
 
 void InteractionManagerScript::closeMenu() {
-    platform::Component* menu = Menu();
+    OrvMenu* menu = OrvMenu::Instance();
     if (currentInteractionState != eInteractionState::IN_MENU || !menu) return;
-    registered::Call(menu, seams::OrvMenu_deactivateMenu);
+    menu->deactivateMenu();
     SetMovement(true);
     platform::Time::SetTimeScale(1.0f);
     setInteractionState(eInteractionState::FREE);

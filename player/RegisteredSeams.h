@@ -20,10 +20,6 @@ namespace orvane::seams {
 #define ORVANE_SEAMS(TYPE, BOOL_FIELD, REF_FIELD, OPERATION)            \
     /* The level's light beams. */                                      \
     OPERATION(DisableBeam, EstadoCosas, Bool)                           \
-    /* The in-game menu. */                                             \
-    TYPE(OrvMenu)                                                       \
-    OPERATION(OrvMenu, activateMenu, None)                              \
-    OPERATION(OrvMenu, deactivateMenu, None)                            \
     /* The pressure panel, on the object a "Security" surface names. */ \
     OPERATION(GestorPanel, Pisando, None)                               \
     /* Every row above ends in a backslash, so any one of them can go alone. */
@@ -58,7 +54,7 @@ struct Operation : Seam {
         : Seam{Kind::Operation, typeName, operation, argument} {}
 };
 
-// Each seam by name: seams::OrvMenu, seams::OrvMenu_activateMenu.
+// Each seam by name: seams::GestorPanel_Pisando, seams::DisableBeam_EstadoCosas.
 #define ORVANE_SEAM_TYPE(T) inline const Type T{#T};
 #define ORVANE_SEAM_BOOL_FIELD(T, m) inline const BoolField T##_##m{#T, #m};
 #define ORVANE_SEAM_REF_FIELD(T, m) inline const RefField T##_##m{#T, #m};

@@ -25,7 +25,7 @@
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
 #include "support/PlayerRig.h"
-#include "support/StandIns.h"
+#include "support/SimpleMenu.h"
 #include "support/TestSupport.h"
 #include "ui/DefaultHUD.h"
 #include "ui/UIHint.h"
@@ -232,7 +232,7 @@ TEST_P(EveryPointer, TheActionButtonTakesAndTheDropButtonThrows) {
 }
 
 TEST_P(EveryPointer, TheMenuAndNotesButtonsOpenTheSameMenu) {
-    auto* menu = GameObject::Create("PauseMenu")->AddComponent<standin::OrvMenu>();
+    auto* menu = velmoor_test::AddSimpleMenu("PauseMenu");
     for (const Component* button : {touch->btnMenu->transform(), hudObject->transform()->Find("Notes")}) {
         SCOPED_TRACE(button->objectName());
         Tap(*button, GetParam());

@@ -13,7 +13,7 @@
 #include "platform/ui/Button.h"
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
-#include "support/StandIns.h"
+#include "support/SimpleMenu.h"
 #include "ui/DefaultHUD.h"
 
 #include <gmock/gmock.h>
@@ -109,7 +109,7 @@ TEST_F(DockTest, MovesThePlayerInAndOutWithTheDockEvents) {
 }
 
 TEST_F(DockTest, TheStoreAndMenuButtonsWaitForTheMove) {
-    GameObject::Create("Menu")->AddComponent<standin::OrvMenu>();
+    velmoor_test::AddSimpleMenu();
     auto* key = Item("Key", -3.0f, eInventoryItems::KeyRed);
     Hold(key->gameObject());
     Frame();

@@ -8,7 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/ControlPlayer.h"
-#include "support/StandIns.h"
+#include "support/SimpleMenu.h"
 #include "ui/DefaultHUD.h"
 
 #include <gmock/gmock.h>
@@ -23,7 +23,7 @@ namespace {
 
 class StatesTest : public velmoor_test::InteractionWorld {
 protected:
-    standin::OrvMenu* AddMenu() { return GameObject::Create("Menu")->AddComponent<standin::OrvMenu>(); }
+    OrvSimpleMenu* AddMenu() { return velmoor_test::AddSimpleMenu(); }
 };
 
 TEST_F(StatesTest, ASecondManagerRemovesItselfAndTheFirstStays) {
@@ -37,7 +37,7 @@ TEST_F(StatesTest, ASecondManagerRemovesItselfAndTheFirstStays) {
 }
 
 TEST_F(StatesTest, TheMenuButtonOpensAndClosesTheMenu) {
-    standin::OrvMenu* menu = AddMenu();
+    OrvSimpleMenu* menu = AddMenu();
     Press("Menu");
     EXPECT_EQ(manager->currentInteractionState, State::IN_MENU);
     EXPECT_TRUE(menu->menuActive);

@@ -34,7 +34,7 @@ TEST(RegisteredSeamsTest, EverySeamWhoseTypeIsRegisteredHasItsMemberOfItsKind) {
 // The components the seams reach, on one object.
 struct Managers {
     GestorCutScn* cutscenes;
-    standin::OrvMenu* menu;
+    standin::DisableBeam* beams;
     TouchActions* touch;
 };
 
@@ -42,7 +42,7 @@ class RegisteredCallsTest : public velmoor_test::EngineTest {
 protected:
     RegisteredCallsTest() {
         GameObject* managers = GameObject::Create("Managers");
-        m = {managers->AddComponent<GestorCutScn>(), managers->AddComponent<standin::OrvMenu>(),
+        m = {managers->AddComponent<GestorCutScn>(), managers->AddComponent<standin::DisableBeam>(),
              managers->AddComponent<TouchActions>()};
     }
     Managers m{};
@@ -68,8 +68,8 @@ TEST_F(RegisteredCallsTest, FieldsAndOperationsAreReachedThroughTheirSeams) {
     Frames(1);
     EXPECT_EQ(registered::GetRef(m.touch, flashBtn), nullptr);
 
-    EXPECT_TRUE(registered::Call(m.menu, seams::OrvMenu_activateMenu));
-    EXPECT_TRUE(m.menu->menuActive);
+    EXPECT_TRUE(registered::Call(m.beams, seams::DisableBeam_EstadoCosas, Value(false)));
+    EXPECT_THAT(m.beams->estados, ::testing::ElementsAre(false));
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
 }
 
@@ -104,12 +104,12 @@ TEST_F(RegisteredCallsTest, ASeamThatDoesNotFitItsTypeIsReportedOnceAndReadsAsAb
          "RegisteredCalls:: GestorCutScn has no reference field 'cutsceneHasPlayed'; it reads as absent."},
         {"an operation with another argument",
          [](const Managers& t) {
-             const seams::Operation seam{"OrvMenu", "activateMenu", ArgKind::Bool};
+             const seams::Operation seam{"DisableBeam", "EstadoCosas", ArgKind::Int};
              const bool absent =
-                 !registered::Call(t.menu, seam, Value(true)) && !registered::Call(t.menu, seam, Value(true));
-             return absent && !t.menu->menuActive;
+                 !registered::Call(t.beams, seam, Value(1)) && !registered::Call(t.beams, seam, Value(1));
+             return absent && t.beams->estados.empty();
          },
-         "RegisteredCalls:: OrvMenu has no operation 'activateMenu' taking a bool; it reads as absent."},
+         "RegisteredCalls:: DisableBeam has no operation 'EstadoCosas' taking an int; it reads as absent."},
         {"a type that is no component",
          [](const Managers&) {
              const seams::Type seam{"GameObject"};
@@ -120,8 +120,8 @@ TEST_F(RegisteredCallsTest, ASeamThatDoesNotFitItsTypeIsReportedOnceAndReadsAsAb
          [](const Managers& t) {
              const seams::Type type{"GestorPuerta"};
              const seams::Operation open{"GestorPuerta", "Abre", ArgKind::None};
-             return !registered::Find(type) && !registered::On(t.menu->gameObject(), type) &&
-                    !registered::Call(t.menu->gameObject(), open);
+             return !registered::Find(type) && !registered::On(t.beams->gameObject(), type) &&
+                    !registered::Call(t.beams->gameObject(), open);
          },
          ""},
     };

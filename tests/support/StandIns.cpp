@@ -4,11 +4,6 @@
 
 namespace standin {
 
-VELMOOR_COMPONENT(OrvMenu, platform::Behaviour) {
-    type.Operation("activateMenu", &OrvMenu::activateMenu)
-        .Operation("deactivateMenu", &OrvMenu::deactivateMenu);
-}
-
 VELMOOR_COMPONENT(DisableBeam, platform::Behaviour) {
     type.Operation("EstadoCosas", &DisableBeam::EstadoCosas);
 }

@@ -13,14 +13,6 @@
 
 namespace standin {
 
-// The in-game menu.
-class OrvMenu : public platform::Behaviour {
-public:
-    bool menuActive = false;
-    void activateMenu() { menuActive = true; }
-    void deactivateMenu() { menuActive = false; }
-};
-
 // The level's light-beam switch.
 class DisableBeam : public platform::Behaviour {
 public:
