@@ -1,7 +1,8 @@
-// The guide path, its marker, the hint page, its rows and the coin are known to the
-// registry: a scene names each component, with the fields scene files set, in
-// declaration order, and the operations content calls by name; the hint record is
-// an asset type with its fields.
+// The guide path, its marker, the hint page, its rows, the coin, the extra options
+// page, the bindings page and the cursor capture are known to the registry: a scene
+// names each component, with the fields scene files set, in declaration order, and
+// the operations content calls by name; the hint record is an asset type with its
+// fields.
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneManager.h"
@@ -36,6 +37,13 @@ TEST_F(ServicesRegistrationTest, ASceneNamesEachClassAndTheRegistryKnowsItsField
          {"Limpiando", "Desbloquea", "PonPista", "DevuelveTexto", "SetNoDisponible", "PonRadar",
           "QuitaMenu"}},
         {"MoveMoneda", {"from", "to", "tra"}, {"Next", "RestPose"}},
+        {"ExtraSettings",
+         {"fieldOfView", "headBob", "cameraShake", "screenDistortion", "fieldOfViewValue", "headBobValue",
+          "cameraShakeValue", "screenDistortionValue", "mouseLook", "invertLook"},
+         {"SetFieldOfView", "SetHeadBob", "SetCameraShake", "SetScreenDistortion", "SetMouseLook",
+          "SetInvertLook"}},
+        {"BindingsMenu", {"rowTemplate", "rowSpacing", "prompt"}, {"CancelRebind", "ResetToDefaults"}},
+        {"CursorCapture", {}, {"SetMouseLook"}},
     };
     UseTempContent();
     content->Write("scenes/S.json", SceneOfEachType(rows));
