@@ -114,14 +114,16 @@ void TakeOffEverywhere(InputBindings& bindings, const HeardInput& heard) {
 
 ButtonBinding& ButtonOf(InputBindings& bindings, const char* name) {
     if (ButtonBinding* b = bindings.FindButton(name)) return *b;
-    bindings.buttons.push_back(ButtonBinding{name, {}, {}, {}, {}, "", 0.5f});
-    return bindings.buttons.back();
+    ButtonBinding& added = bindings.buttons.emplace_back();
+    added.name = name;
+    return added;
 }
 
 AxisBinding& AxisOf(InputBindings& bindings, const char* name) {
     if (AxisBinding* a = bindings.FindAxis(name)) return *a;
-    bindings.axes.push_back(AxisBinding{name, {}, {}, {}, {}});
-    return bindings.axes.back();
+    AxisBinding& added = bindings.axes.emplace_back();
+    added.name = name;
+    return added;
 }
 
 }  // namespace

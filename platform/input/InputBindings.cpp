@@ -7,7 +7,10 @@
 
 #include <SDL_gamecontroller.h>
 
+#include <charconv>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -193,6 +196,14 @@ InputBindings ParseDocument(const Json& doc, const std::string& file, bool stric
     return bindings;
 }
 
+// A float as the shortest decimal that reads back as it, so a saved file says 0.2
+// where the binding says 0.2 (not 0.20000000298023224).
+double Tidy(float v) {
+    char text[32];
+    const std::to_chars_result end = std::to_chars(std::begin(text), std::end(text), v);
+    return std::strtod(std::string(text, end.ptr).c_str(), nullptr);
+}
+
 Json KeyList(const std::vector<KeyCode>& keys) {
     Json list = Json::array();
     for (KeyCode k : keys) list.push_back(KeyName(k));
@@ -203,7 +214,7 @@ Json ButtonJson(const ButtonBinding& b) {
     Json entry = Json::object();
     if (!b.axis.empty()) {
         entry["axis"] = b.axis;
-        entry["threshold"] = b.threshold;
+        entry["threshold"] = Tidy(b.threshold);
     }
     if (!b.keys.empty()) entry["keys"] = KeyList(b.keys);
     if (!b.mouseButtons.empty()) entry["mouse"] = b.mouseButtons;
@@ -221,8 +232,8 @@ Json AxisJson(const AxisBinding& a) {
     Json pad = Json::array();
     for (const GamepadAxisSource& g : a.gamepad)
         pad.push_back({{"axis", GamepadAxisName(g.axis)},
-                       {"scale", g.scale},
-                       {"deadZone", g.deadZone},
+                       {"scale", Tidy(g.scale)},
+                       {"deadZone", Tidy(g.deadZone)},
                        {"invert", g.invert}});
     if (!pad.empty()) entry["gamepad"] = pad;
     Json mouse = Json::array(), touch = Json::array();
@@ -234,14 +245,15 @@ Json AxisJson(const AxisBinding& a) {
                 mouse.push_back({{"motion", m.kind == MotionSource::Kind::MouseX   ? "x"
                                             : m.kind == MotionSource::Kind::MouseY ? "y"
                                                                                    : "wheel"},
-                                 {"scale", m.scale},
+                                 {"scale", Tidy(m.scale)},
                                  {"look", m.look}});
                 break;
             case MotionSource::Kind::TouchX:
             case MotionSource::Kind::TouchY:
-                touch.push_back({{"motion", m.kind == MotionSource::Kind::TouchX ? "x" : "y"},
-                                 {"scale", m.scale},
-                                 {"region", {m.region.x, m.region.y, m.region.z, m.region.w}}});
+                touch.push_back(
+                    {{"motion", m.kind == MotionSource::Kind::TouchX ? "x" : "y"},
+                     {"scale", Tidy(m.scale)},
+                     {"region", {Tidy(m.region.x), Tidy(m.region.y), Tidy(m.region.z), Tidy(m.region.w)}}});
                 break;
         }
     }
