@@ -1,0 +1,181 @@
+#include "map/MapManager.h"
+
+#include "input/TouchActions.h"
+#include "map/MapData.h"
+#include "map/MapLevelSettings.h"
+#include "map/MapReveal.h"
+#include "map/MapSceneData.h"
+#include "map/MapTool.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "ui/OrvHud.h"
+
+#include <cmath>
+
+using platform::Debug;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+// The radius of the single point that uncovers a whole map.
+constexpr float kRevealAllRadius = 100000.0f;
+
+const MapLevelSettings* ValidSettings() {
+    const MapLevelSettings* settings = MapLevelSettings::Get();
+    return settings && settings->IsValid() ? settings : nullptr;
+}
+}  // namespace
+
+MapManager* MapManager::Get() {
+    return instance_.get();
+}
+
+void MapManager::Awake() {
+    instance_ = this;
+}
+
+void MapManager::Start() {
+    if (!MapLevelSettings::Get())
+        Debug::LogWarning("There are no MapLevelSettings in the ESCENEs, make sure to add one!");
+    if (!MapIcon::GetPlayer() && show_player_warning && MapReveal::GetAll().empty())
+        Debug::LogWarning(
+            "There is no MapReveal or MapIcon set to player in the scene, map fog won't be revealed!");
+    MapData::LoadLast();
+    if (!scene_data) scene_data = std::make_shared<MapSceneData>();
+    if (!btnMap)
+        if (const orvane::OrvHud* hud = orvane::OrvHud::Instance())
+            if (const TouchActions* touch = hud->GetComponent<TouchActions>()) btnMap = touch->mapBtn;
+    if (btnMap)
+        btnMap->onClick.AddListener([self = platform::Ref<MapManager>(this)] {
+            if (self) self->PressedMap();
+        });
+}
+
+void MapManager::Update() {
+    if (platform::Input::GetKeyDown(platform::KeyCode::M)) PressedMap();
+    if (const std::shared_ptr<MapData>& record = MapData::Get())
+        if (platform::Engine* engine = platform::Engine::Current())
+            scene_data = record->GetSceneData(engine->activeScene().name());
+    update_timer += platform::Time::deltaTime();
+    const MapLevelSettings* settings = MapLevelSettings::Get();
+    const float rate =
+        settings && settings->data ? settings->data->fog_update_rate : MapSettingsData().fog_update_rate;
+    if (update_timer > rate) {
+        update_timer = 0.0f;
+        RevealStep();
+    }
+}
+
+void MapManager::OnDestroy() {
+    if (instance_.get() == this) instance_.reset();
+}
+
+void MapManager::RevealStep() {
+    const MapLevelSettings* settings = ValidSettings();
+    const MapIcon* player = MapIcon::GetPlayer();
+    if (!settings || !player) return;
+    const MapSettingsData& data = *settings->data;
+    if (data.fog) {
+        RevealAt(player->GetWorldPos(), data.fog_reveal_radius);
+        for (const MapReveal* point : MapReveal::GetAll())
+            RevealAt(point->GetWorldPos(), data.fog_reveal_radius);
+    }
+    RevealIcons(*player);
+}
+
+// Fog tests are spread over the steps, a window of icons at a time; any icon the
+// player comes near is uncovered at once.
+void MapManager::RevealIcons(const MapIcon& player) {
+    const MapSettingsData& data = *MapLevelSettings::Get()->data;
+    const std::vector<MapIcon*>& icons = MapIcon::GetAll();
+    const int window_start = icon_reveal_index;
+    const int window_end = icon_reveal_index + data.icon_refresh_count;
+    icon_reveal_index = window_end;
+    if (icon_reveal_index > static_cast<int>(icons.size())) icon_reveal_index = 0;
+    const Vec3 player_pos = player.GetWorldPos();
+    for (int i = 0; i < static_cast<int>(icons.size()); ++i) {
+        MapIcon* icon = icons[static_cast<size_t>(i)];
+        if (icon->IsRevealed()) continue;
+        if (i >= window_start && i < window_end) icon->RefreshRevealed();
+        if (platform::Vec::Distance(icon->GetWorldPos(), player_pos) < data.fog_reveal_radius) icon->Reveal();
+    }
+}
+
+void MapManager::OpenMap() {}
+
+void MapManager::CloseMap() {}
+
+void MapManager::PressedMap() {}
+
+void MapManager::SavePorSi() {
+    if (const std::shared_ptr<MapData>& record = MapData::Get()) record->Save();
+    Debug::Log("Boton presion");
+}
+
+void MapManager::DeleteData() {
+    MapData::Delete();
+    Debug::Log("Delete jodido");
+}
+
+void MapManager::RevealAt(const Vec3& pos, float radius) {
+    if (scene_data) scene_data->Reveal(MapTool::GetClosestFogPoint(pos), radius);
+}
+
+void MapManager::RevealAllMap() {
+    if (scene_data) scene_data->Reveal(Vector2IData{0, 0}, kRevealAllRadius);
+}
+
+bool MapManager::IsRevealed(const Vec3& world_pos) const {
+    if (!scene_data || !scene_data->fog_reveal) return false;
+    for (const auto& [point, radius] : *scene_data->fog_reveal) {
+        const Vec3 plane_point = MapTool::GetFogWorldPos(point);
+        // The vertical part is the plane point's own height, not the height difference.
+        const Vec3 offset(plane_point.x - world_pos.x, plane_point.y, plane_point.z - world_pos.z);
+        if (radius > platform::Vec::Magnitude(offset)) return true;
+    }
+    return false;
+}
+
+bool MapManager::IsRevealedMap(const Vec2& map_pos) const {
+    return IsRevealed(MapTool::MapToWorldPos(map_pos));
+}
+
+MapIcon* MapManager::AddIcon(const std::string& id, platform::Sprite* icon, const Vec3& world_pos,
+                             MapIconType type) {
+    return MapIcon::Create(id, icon, world_pos, type);
+}
+
+MapIcon* MapManager::AddIcon(const std::string& id, platform::Sprite* icon, platform::Transform* parent,
+                             MapIconType type) {
+    return MapIcon::Create(id, icon, parent, type);
+}
+
+void MapManager::DeleteIcon(const std::string& id) {
+    MapIcon::Delete(id);
+}
+
+MapSceneData* MapManager::GetMapSceneData() const {
+    return scene_data.get();
+}
+
+VELMOOR_COMPONENT(MapManager, platform::Behaviour) {
+    type.Field("map_ui", &MapManager::map_ui)
+        .Field("event_system", &MapManager::event_system)
+        .Field("onOpenMap", &MapManager::onOpenMap)
+        .Field("onCloseMap", &MapManager::onCloseMap)
+        .Field("show_player_warning", &MapManager::show_player_warning)
+        .Field("update_timer", &MapManager::update_timer)
+        .Field("icon_reveal_index", &MapManager::icon_reveal_index)
+        .Field("btnMap", &MapManager::btnMap)
+        .Operation("OpenMap", &MapManager::OpenMap)
+        .Operation("CloseMap", &MapManager::CloseMap)
+        .Operation("PressedMap", &MapManager::PressedMap)
+        .Operation("SavePorSi", &MapManager::SavePorSi)
+        .Operation("DeleteData", &MapManager::DeleteData)
+        .Operation("RevealAllMap", &MapManager::RevealAllMap);
+}
