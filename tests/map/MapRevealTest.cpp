@@ -99,6 +99,25 @@ TEST_F(MapRevealTest, TheRevealedTestUsesThePlanePointsHeightAsTheVerticalPart) 
     }
 }
 
+// With most of the grid stored the test looks only at the points near the position;
+// it must answer as going through them all would, points outside the zone included.
+TEST_F(MapRevealTest, TheRevealedTestOnABusyGridFindsTheFarReachingPoint) {
+    BuildLevel();
+    Frames(1);
+    MapSceneData& scene = *manager->GetMapSceneData();
+    for (int x = 0; x <= 100; ++x)
+        for (int y = 0; y <= 100; ++y) scene.Reveal({x, y}, 0.2f);  // grid places are 1 unit apart
+    scene.Reveal({20, 50}, 6.0f);                                   // world (-30, 0, 0)
+    scene.Reveal({-10, 50}, 3.0f);                                  // outside the zone: world (-60, 0, 0)
+    EXPECT_TRUE(manager->IsRevealed(Vec3(-35.5f, 7.0f, 0.0f)));
+    EXPECT_FALSE(manager->IsRevealed(Vec3(-36.5f, 0.0f, 0.0f)));
+    EXPECT_FALSE(manager->IsRevealed(Vec3(10.5f, 0.0f, 10.5f))) << "between the small holes";
+    EXPECT_TRUE(manager->IsRevealed(Vec3(10.1f, 0.0f, 10.0f)));
+    EXPECT_TRUE(manager->IsRevealed(Vec3(-62.0f, 0.0f, 0.0f)));
+    scene.Reveal({100, 100}, 500.0f);  // now reaching everywhere
+    EXPECT_TRUE(manager->IsRevealed(Vec3(-90.5f, 0.0f, -90.5f)));
+}
+
 TEST_F(MapRevealTest, PlayerAndImportantIconsCountAsRevealedUnderTheFog) {
     BuildLevel();
     MapIcon* player = Icon("player", MapIconType::Player, Vec3(0.0f));
