@@ -5,6 +5,8 @@
 #include "map/MapManager.h"
 #include "map/MapSceneData.h"
 #include "map/MapTool.h"
+#include "map/MapViewer.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/render/Graphics.h"
 
@@ -30,6 +32,10 @@ platform::Vec2i FogRenderer::SizeForAspect(int size, float aspect) {
 float FogRenderer::PictureAspect(const platform::Texture& picture) {
     return picture.height() > 0 ? static_cast<float>(picture.width()) / static_cast<float>(picture.height())
                                 : 1.0f;
+}
+
+void FogRenderer::Awake() {
+    if (!viewer) viewer = gameObject()->GetComponentInParent<MapViewer>();
 }
 
 void FogRenderer::OnDestroy() {
@@ -62,7 +68,8 @@ void FogRenderer::RenderFog() {
     float factor = 1.0f;
     Vec2 offset(0.0f);
     if (multi_resolution) {
-        const Vec2 pos(0.0f);
+        if (viewer) factor = viewer->GetFactorScale();
+        const Vec2 pos = viewer ? viewer->GetCurrentPos() : Vec2(0.0f);
         offset = Vec2(factor * pos.x * 0.25f, factor * pos.y * 0.25f);
         factor *= 0.5f;
     }
@@ -107,6 +114,7 @@ VELMOOR_COMPONENT(FogRenderer, platform::Behaviour) {
         .Field("fog_color", &FogRenderer::fog_color)
         .Field("render_texture_size", &FogRenderer::render_texture_size)
         .Field("multi_resolution", &FogRenderer::multi_resolution)
+        .Field("viewer", &FogRenderer::viewer)
         .Operation("InitRenderer", &FogRenderer::InitRenderer)
         .Operation("InitAndRender", &FogRenderer::InitAndRender)
         .Operation("RenderFog", &FogRenderer::RenderFog);

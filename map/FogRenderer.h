@@ -23,6 +23,7 @@ public:
     bool multi_resolution = true;
     platform::Ref<MapViewer> viewer;
 
+    void Awake() override;
     void OnDestroy() override;
 
     // A texture shaped like the map picture, `size` pixels along its longer side.

@@ -1,11 +1,13 @@
 #include "map/MapManager.h"
 
 #include "input/TouchActions.h"
+#include "map/MapControls.h"
 #include "map/MapData.h"
 #include "map/MapLevelSettings.h"
 #include "map/MapReveal.h"
 #include "map/MapSceneData.h"
 #include "map/MapTool.h"
+#include "map/MapUI.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -16,6 +18,7 @@
 #include "ui/OrvHud.h"
 
 #include <cmath>
+#include <functional>
 
 using platform::Debug;
 using platform::Vec2;
@@ -24,6 +27,14 @@ using platform::Vec3;
 namespace {
 // The radius of the single point that uncovers a whole map.
 constexpr float kRevealAllRadius = 100000.0f;
+
+// A listener for the map screen or the HUD button, which may outlive the manager:
+// after it is gone a call does nothing.
+std::function<void()> WhileAlive(MapManager* manager, void (*call)(MapManager&)) {
+    return [self = platform::Ref<MapManager>(manager), call] {
+        if (MapManager* live = self.get()) call(*live);
+    };
+}
 
 const MapLevelSettings* ValidSettings() {
     const MapLevelSettings* settings = MapLevelSettings::Get();
@@ -37,9 +48,15 @@ MapManager* MapManager::Get() {
 
 void MapManager::Awake() {
     instance_ = this;
+    if (!MapUI::Get() && map_ui.valid()) map_ui.Instantiate();
 }
 
 void MapManager::Start() {
+    if (MapUI* screen = MapUI::Get()) {
+        screen->onShow.AddListener(WhileAlive(this, [](MapManager& manager) { manager.onOpenMap.Invoke(); }));
+        screen->onHide.AddListener(
+            WhileAlive(this, [](MapManager& manager) { manager.onCloseMap.Invoke(); }));
+    }
     if (!MapLevelSettings::Get())
         Debug::LogWarning("There are no MapLevelSettings in the ESCENEs, make sure to add one!");
     if (!MapIcon::GetPlayer() && show_player_warning && MapReveal::GetAll().empty())
@@ -57,10 +74,18 @@ void MapManager::Start() {
 }
 
 void MapManager::Update() {
-    if (platform::Input::GetKeyDown(platform::KeyCode::M)) PressedMap();
+    // With map controls in the scene, their map key is the one toggle (they read M
+    // too): answering both would open and close the map on the same press.
+    const MapControls* controls = MapControls::Get();
+    const bool controls_on = controls && controls->isActiveAndEnabled();
+    if (!controls_on && platform::Input::GetKeyDown(platform::KeyCode::M)) PressedMap();
     if (const std::shared_ptr<MapData>& record = MapData::Get())
         if (platform::Engine* engine = platform::Engine::Current())
             scene_data = record->GetSceneData(engine->activeScene().name());
+    if (controls_on && controls->IsPressMap()) {
+        Debug::Log("Ojo esto");
+        PressedMap();
+    }
     update_timer += platform::Time::deltaTime();
     const MapLevelSettings* settings = MapLevelSettings::Get();
     const float rate =
@@ -106,11 +131,17 @@ void MapManager::RevealIcons(const MapIcon& player) {
     }
 }
 
-void MapManager::OpenMap() {}
+void MapManager::OpenMap() {
+    if (MapUI* screen = MapUI::Get()) screen->Show(false);
+}
 
-void MapManager::CloseMap() {}
+void MapManager::CloseMap() {
+    if (MapUI* screen = MapUI::Get()) screen->Hide(false);
+}
 
-void MapManager::PressedMap() {}
+void MapManager::PressedMap() {
+    if (MapUI* screen = MapUI::Get()) screen->Toggle(false);
+}
 
 void MapManager::SavePorSi() {
     if (const std::shared_ptr<MapData>& record = MapData::Get()) record->Save();

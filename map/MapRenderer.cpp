@@ -3,6 +3,7 @@
 #include "map/FogRenderer.h"
 #include "map/MapIcon.h"
 #include "map/MapLevelSettings.h"
+#include "map/MapViewer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
@@ -20,15 +21,24 @@ using platform::Vec4;
 
 namespace {
 // What the viewer shows: the zoom factor, the view centre (normalised map space)
-// and the zoom (0..1).
+// and the zoom (0..1); an unzoomed whole map without a viewer.
 struct ViewState {
     float factor = 1.0f;
     Vec2 pos{0.0f};
     float zoom = 0.0f;
 };
+
+ViewState ViewOf(const MapViewer* viewer) {
+    if (!viewer) return {};
+    return {viewer->GetFactorScale(), viewer->GetCurrentPos(), viewer->GetCurrentZoom()};
+}
+
+// How far past the view's edges an icon still counts as near it, as a share of the view.
+constexpr float kIconViewMargin = 0.2f;
 }  // namespace
 
 void MapRenderer::Awake() {
+    viewer_ = gameObject()->GetComponentInParent<MapViewer>();
     fog_ = GetComponent<FogRenderer>();
     image_ = GetComponent<platform::RawImage>();
     rect_ = GetComponent<platform::RectTransform>();
@@ -98,6 +108,7 @@ void MapRenderer::RefreshActiveIcons() {
     const MapIcon* player = MapIcon::GetPlayer();
     for (MapIcon* icon : MapIcon::GetAll()) {
         if (!icon->IsIconVisible() || (!show_player && icon == player)) continue;
+        if (viewer_ && !viewer_->IsInsideView(icon->GetMapPos(), kIconViewMargin)) continue;
         // Kept in priority order as they come; equal priorities keep list order.
         auto at =
             std::upper_bound(active_icons_.begin(), active_icons_.end(), icon->priority,
@@ -112,7 +123,7 @@ void MapRenderer::RenderMap() {
     const bool fog_on = settings->data->fog;
     if (fog_on && !(fog_ && fog_->IsRendered())) return;
 
-    const ViewState view;
+    const ViewState view = ViewOf(viewer_.get());
     const Vec2 size(static_cast<float>(texture_size_.x), static_cast<float>(texture_size_.y));
     Vec4 picture(0.0f, 0.0f, size.x, size.y);
     if (multi_resolution && rect_child_) {
@@ -141,7 +152,7 @@ void MapRenderer::RenderMap() {
 
 void MapRenderer::DrawIcons(bool important) {
     const MapSettingsData& data = *MapLevelSettings::Get()->data;
-    const ViewState view;
+    const ViewState view = ViewOf(viewer_.get());
     const Vec2 size(static_cast<float>(texture_size_.x), static_cast<float>(texture_size_.y));
     const float most = std::max(data.zoom_max * 0.5f, 2.0f);
     const float zoom_scale = most - (most - 1.0f) * std::sqrt(view.zoom);
