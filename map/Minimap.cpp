@@ -21,8 +21,9 @@ void Minimap::Awake() {
 
 void Minimap::Start() {
     if (viewer) viewer->onClick.AddListener([this](const Vec2& pos) { onClick.Invoke(pos); });
+    // A warning, not an error: the one HUD also serves test rooms that have no map.
     if (!MapManager::Get()) {
-        Debug::LogError(
+        Debug::LogWarning(
             "Minimap:: There is no MapManager in the scene; add one to the level, the minimap is "
             "switched off.");
         gameObject()->SetActive(false);

@@ -255,7 +255,7 @@ TEST_F(MapViewerTest, TheMinimapKeepsThePlayerCentredAtItsZoom) {
 
 TEST_F(MapViewerTest, WithoutAMapManagerTheMinimapSaysSoAndSwitchesOff) {
     Load(R"("zone": "zone", "data": "map/Settings")", false);
-    EXPECT_THAT(log.Messages(LogLevel::Error),
+    EXPECT_THAT(log.Messages(LogLevel::Warning),
                 testing::Contains(testing::HasSubstr("Minimap:: There is no MapManager in the scene")));
     EXPECT_FALSE(GameObject::Find("Corner"));
 }
