@@ -1,5 +1,6 @@
 #include "map/MapViewer.h"
 
+#include "map/MapCenter.h"
 #include "map/MapControls.h"
 #include "map/MapLevelSettings.h"
 #include "map/MapTool.h"
@@ -34,6 +35,9 @@ Vec2 ClampToMap(Vec2 v) {
 void MapViewer::Awake() {
     viewer_rect = GetComponent<RectTransform>();
     canvas = Canvas::Of(*gameObject());
+    map_render = gameObject()->GetComponentInChildren<MapRenderer>(true);
+    fog_render = gameObject()->GetComponentInChildren<FogRenderer>(true);
+    if (map_render) map_rect = map_render->GetComponent<RectTransform>();
 }
 
 float MapViewer::GetPixelScale() const {
@@ -95,6 +99,11 @@ Vec2 MapViewer::ScreenPosToScreenPercent(Vec2 screen_pos) const {
 }
 
 void MapViewer::RefreshMap() {
+    if (map_render) {
+        // A screen opened for the first time shows before its renderer's first frame.
+        if (map_render->GetTextureSize() == Vec2i(0)) map_render->InitRenderer();
+        map_render_size = Vec2(map_render->GetTextureSize());
+    }
     if (viewer_rect) panel_size = viewer_rect->size();
     if (map_rect) {
         map_rect->SetSizeDelta(map_render_size);
@@ -105,6 +114,7 @@ void MapViewer::RefreshMap() {
     image_scale = map_render_size.y > 0.0f ? panel_size.y / map_render_size.y : 1.0f;
     last_pos = PointerRectPos();
     UpdateMapPosition();
+    if (map_render) map_render->InitAndRender();
 }
 
 void MapViewer::SetMapZoom(float val) {
@@ -114,7 +124,12 @@ void MapViewer::SetMapZoom(float val) {
 }
 
 void MapViewer::UpdateMapPosition() {
-    if (const Camera* camera = Camera::main()) SetMapPosition(camera->transform()->position());
+    if (const MapIcon* player = MapIcon::GetPlayer())
+        SetMapPosition(player->GetWorldPos());
+    else if (const MapCenter* centre = MapCenter::Get())
+        SetMapPosition(centre->GetWorldPos());
+    else if (const Camera* camera = Camera::main())
+        SetMapPosition(camera->transform()->position());
 }
 
 void MapViewer::SetMapPosition(const Vec3& world_pos) {
@@ -150,7 +165,7 @@ void MapViewer::Update() {
     if (!controls || !controls->enabled()) return;
     const float dt = Time::deltaTime();
     const bool use_mouse = controls->IsUseMouse();
-    if (!locked) Move(dt, use_mouse);
+    if (!locked) Move(dt);
     if (cursor) cursor->SetEnabled(!locked && !use_mouse);
     const Vec2 pointed = use_mouse ? ScreenToMapPos(Input::mousePosition()) : GetMapAim();
     Click(pointed, IsInsideView(pointed, 0.0f));
@@ -162,7 +177,7 @@ void MapViewer::Update() {
     }
 }
 
-void MapViewer::Move(float dt, bool) {
+void MapViewer::Move(float dt) {
     const MapControls& controls = *MapControls::Get();
     if (image_scale > 0.0f)
         target_pos = ClampToMap(target_pos + dt * move_speed * controls.GetMove() / image_scale);
@@ -190,6 +205,10 @@ void MapViewer::Click(Vec2 map_pos, bool pointed_inside) {
     const MapControls& controls = *MapControls::Get();
     if ((Input::GetMouseButtonDown(0) || controls.IsPressAccept()) && Input::touchCount() <= 1) {
         onClick.Invoke(map_pos);
+        if (MapIcon* icon = hover_icon.get()) {
+            onClickIcon.Invoke(hover_icon);
+            icon->onClick.Invoke();
+        }
     }
     if (Input::GetMouseButton(0)) onClickHold.Invoke(map_pos);
 }
@@ -200,8 +219,24 @@ void MapViewer::Smooth(float dt) {
     PlaceImage();
 }
 
-void MapViewer::RefreshHover(Vec2) {
-    if (description) description->text.clear();
+void MapViewer::RefreshHover(Vec2 map_pos) {
+    hover_icon = nullptr;
+    if (IsInsideView(map_pos, 0.0f)) {
+        const MapSettingsData* data = ValidSettings();
+        const bool fog_on = data && data->fog;
+        float nearest = hover_dist;
+        for (MapIcon* icon : MapIcon::GetAll()) {
+            if (!icon->IsIconVisible() || (fog_on && !icon->IsRevealed())) continue;
+            const float distance = glm::distance(icon->GetMapPos(), map_pos);
+            if (distance < nearest) {
+                nearest = distance;
+                hover_icon = icon;
+            }
+        }
+    }
+    const MapIcon* hovered = hover_icon.get();
+    if (description) description->text = hovered ? hovered->GetTitleDesc() : std::string();
+    if (desc_box) desc_box->SetActive(hovered && hovered->HasDescription());
 }
 
 VELMOOR_COMPONENT(MapViewer, platform::Behaviour) {
@@ -216,6 +251,7 @@ VELMOOR_COMPONENT(MapViewer, platform::Behaviour) {
         .Field("cursor", &MapViewer::cursor)
         .Field("onClick", &MapViewer::onClick)
         .Field("onClickHold", &MapViewer::onClickHold)
+        .Field("onClickIcon", &MapViewer::onClickIcon)
         .Operation("RefreshMap", &MapViewer::RefreshMap)
         .Operation("SetMapZoom", &MapViewer::SetMapZoom)
         .Operation("UpdateMapPosition", &MapViewer::UpdateMapPosition);

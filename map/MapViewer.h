@@ -3,6 +3,9 @@
 // follows the player, reports clicks in map coordinates and shows the description of
 // the icon under the pointer. Map positions are normalised: -1..1 across the zone.
 
+#include "map/FogRenderer.h"
+#include "map/MapIcon.h"
+#include "map/MapRenderer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Events.h"
 #include "platform/core/Object.h"
@@ -18,10 +21,6 @@ class Image;
 class RectTransform;
 class Text;
 }  // namespace platform
-
-class FogRenderer;
-class MapIcon;
-class MapRenderer;
 
 // An event with a value (a map position, an icon). Calls set in data run without
 // it, as a button's would; listeners added by code receive it.
@@ -63,6 +62,7 @@ public:
     platform::Ref<platform::Text> description;
     platform::Ref<platform::Image> cursor;  // aim cursor, shown in key mode
     MapAction<platform::Vec2> onClick, onClickHold;
+    MapAction<platform::Ref<MapIcon>> onClickIcon;
 
     // Takes the map texture's size, resets the view to zoom 0.5 on the player and
     // draws the map at once.
@@ -97,7 +97,7 @@ public:
     void Update() override;
 
 private:
-    void Move(float dt, bool use_mouse);
+    void Move(float dt);
     void Click(platform::Vec2 map_pos, bool pointed_inside);
     void Smooth(float dt);
     void RefreshHover(platform::Vec2 map_pos);
@@ -114,5 +114,6 @@ private:
     platform::Vec2 current_pos{0.0f}, target_pos{0.0f};
     platform::Vec2 last_pos{0.0f};  // pointer position of the last drag step, view space
     bool can_drag = false;
-    float update_timer = 0.0f;  // hover refresh
+    platform::Ref<MapIcon> hover_icon;  // icon under the pointer
+    float update_timer = 0.0f;          // hover refresh
 };

@@ -1,5 +1,7 @@
 #include "map/Minimap.h"
 
+#include "map/MapManager.h"
+#include "map/MapUI.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
@@ -19,6 +21,13 @@ void Minimap::Awake() {
 
 void Minimap::Start() {
     if (viewer) viewer->onClick.AddListener([this](const Vec2& pos) { onClick.Invoke(pos); });
+    // A warning, not an error: the one HUD also serves test rooms that have no map.
+    if (!MapManager::Get()) {
+        Debug::LogWarning(
+            "Minimap:: There is no MapManager in the scene; add one to the level, the minimap is "
+            "switched off.");
+        gameObject()->SetActive(false);
+    }
 }
 
 void Minimap::Update() {
@@ -28,7 +37,14 @@ void Minimap::Update() {
     viewer->SetMapZoom(map_zoom);
 }
 
-void Minimap::OnClickMap() {}
+void Minimap::OnClickMap() {
+    if (!open_on_click) return;
+    // The open map screen lies over the minimap: a click on it is the screen's, and
+    // opening again would throw away the player's pan and zoom.
+    const MapUI* screen = MapUI::Get();
+    if (screen && screen->IsVisible()) return;
+    if (MapManager* manager = MapManager::Get()) manager->OpenMap();
+}
 
 VELMOOR_COMPONENT(Minimap, UIPanel) {
     type.Field("map_zoom", &Minimap::map_zoom)
