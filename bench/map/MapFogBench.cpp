@@ -90,7 +90,6 @@ struct FogLevel {
         GameObject* image = Inactive("MapImage");
         fog = image->AddComponent<FogRenderer>();
         fog->multi_resolution = false;
-        fog->fog_material = &hole;
         image->SetActive(true);
         engine->RunFrames(1);
         MapSceneData& scene = *manager->GetMapSceneData();
@@ -107,7 +106,6 @@ struct FogLevel {
 
     std::filesystem::path home;
     MapSettingsData settings;
-    Material hole{Shader::Find("Map/FogHole")};
     std::unique_ptr<Engine> engine;
     NullBackend* backend = nullptr;
     Texture* picture = nullptr;
@@ -131,7 +129,7 @@ void BM_FogTextureRedraw(benchmark::State& state) {
     FogLevel level;
     for (auto _ : state) level.fog->RenderFog();
     state.counters["holes"] =
-        static_cast<double>(level.backend->draws) / static_cast<double>(state.iterations()) - 1;
+        static_cast<double>(level.backend->draws) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FogTextureRedraw)->Unit(benchmark::kMicrosecond);
 

@@ -67,8 +67,9 @@ TEST_F(MapRenderTest, PlayerAndImportantIconsAreDrawnAboveTheFog) {
     Texture* bed = sprites[3]->texture.get();
     EXPECT_THAT(DrawnInto(renderer->GetTexture()),
                 ElementsAre(picture, bed, crate, fog->GetTexture(), exit, player));
-    // The fog: the background quad, then one hole per revealed point.
-    EXPECT_EQ(DrawnInto(fog->GetTexture()).size(), 1u + RevealedPoints());
+    // The fog: one soft hole per revealed point, through the built-in hole shader.
+    EXPECT_EQ(DrawnInto(fog->GetTexture()).size(), RevealedPoints());
+    EXPECT_TRUE(backend->drawTextures.front().properties.Has("_Color"));
 }
 
 TEST_F(MapRenderTest, TheFogHoleAndTheIconsSitWhereTheirMapPositionsSay) {

@@ -75,7 +75,6 @@ protected:
     MapRenderer* Renderers(bool multi_resolution = false) {
         platform::GameObject* object = Inactive("MapImage");
         fog = object->AddComponent<FogRenderer>();
-        fog->fog_material = &hole;
         auto* renderer = object->AddComponent<MapRenderer>();
         renderer->multi_resolution = multi_resolution;
         object->SetActive(true);
@@ -102,7 +101,6 @@ protected:
     }
 
     MapSettingsData settings;
-    platform::Material hole{platform::Shader::Find("Map/FogHole")};
     platform::RecordingRenderBackend* backend = nullptr;
     platform::Texture* picture = nullptr;
     MapManager* manager = nullptr;
