@@ -98,17 +98,22 @@ Vec2 MapViewer::ScreenPosToScreenPercent(Vec2 screen_pos) const {
     return screen_pos / screen * 2.0f - 1.0f;
 }
 
-void MapViewer::RefreshMap() {
-    if (map_render) {
-        // A screen opened for the first time shows before its renderer's first frame.
-        if (map_render->GetTextureSize() == Vec2i(0)) map_render->InitRenderer();
-        map_render_size = Vec2(map_render->GetTextureSize());
-    }
+bool MapViewer::MeasureView() {
     if (viewer_rect) panel_size = viewer_rect->size();
+    if (!map_render) return false;
+    // The texture comes with the level's map picture, which a capture makes only on
+    // the level's first frame: a renderer that started before it is set up now.
+    if (map_render->GetTextureSize() == Vec2i(0)) map_render->InitRenderer();
+    map_render_size = Vec2(map_render->GetTextureSize());
     if (map_rect) {
         map_rect->SetSizeDelta(map_render_size);
         map_rect->SetAnchoredPosition(Vec2(0.0f));
     }
+    return map_render_size != Vec2(0.0f);
+}
+
+void MapViewer::RefreshMap() {
+    MeasureView();
     current_zoom = target_zoom = 0.5f;
     current_pos = target_pos = Vec2(0.0f);
     image_scale = map_render_size.y > 0.0f ? panel_size.y / map_render_size.y : 1.0f;
@@ -161,6 +166,8 @@ Vec2 MapViewer::PointerRectPos() const {
 }
 
 void MapViewer::Update() {
+    // A view that is never refreshed (the minimap) measures itself once its texture exists.
+    if (map_render_size == Vec2(0.0f) && MeasureView()) map_render->InitAndRender();
     const MapControls* controls = MapControls::Get();
     if (!controls || !controls->enabled()) return;
     const float dt = Time::deltaTime();

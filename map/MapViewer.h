@@ -97,6 +97,8 @@ public:
     void Update() override;
 
 private:
+    // Takes the view's and the map texture's sizes; false while there is no texture.
+    bool MeasureView();
     void Move(float dt);
     void Click(platform::Vec2 map_pos, bool pointed_inside);
     void Smooth(float dt);
