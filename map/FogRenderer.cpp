@@ -49,7 +49,12 @@ void FogRenderer::InitRenderer() {
     texture_size_ = SizeForAspect(render_texture_size, aspect_ratio_);
     render_texture_ = platform::Texture::NewRenderTarget(texture_size_.x, texture_size_.y);
     bg_mat_ = CopyWithColor(bg_material.get(), fog_color);
-    fog_mat_ = CopyWithColor(fog_material.get(), fog_color);
+    if (fog_material) {
+        fog_mat_ = CopyWithColor(fog_material.get(), fog_color);
+    } else {
+        const platform::Material soft_hole(platform::Shader::Find("Map/FogHole"));
+        fog_mat_ = CopyWithColor(&soft_hole, fog_color);
+    }
     inited_ = true;
 }
 
@@ -76,7 +81,8 @@ void FogRenderer::RenderFog() {
     platform::Texture* target = render_texture_.get();
     const Vec2 size(static_cast<float>(texture_size_.x), static_cast<float>(texture_size_.y));
     platform::Graphics::Clear(target, fog_color);
-    platform::Graphics::DrawTexture(target, Vec4(0.0f, 0.0f, size.x, size.y), nullptr, bg_mat_.get());
+    if (bg_mat_)
+        platform::Graphics::DrawTexture(target, Vec4(0.0f, 0.0f, size.x, size.y), nullptr, bg_mat_.get());
     if (scene->fog_reveal) {
         const float zone_depth = settings->zone->GetSize().y;
         for (const auto& [point, radius] : *scene->fog_reveal) {

@@ -15,8 +15,9 @@ class MapViewer;
 
 class FogRenderer : public platform::Behaviour {
 public:
-    platform::Ref<platform::Material> bg_material;   // fills the texture before the holes
-    platform::Ref<platform::Material> fog_material;  // turns each quad into a soft hole
+    platform::Ref<platform::Material> bg_material;  // fills the texture before the holes (unset: none)
+    platform::Ref<platform::Material>
+        fog_material;  // turns each quad into a soft hole (unset: the built-in one)
     platform::Color fog_color{0.0f, 0.0f, 0.0f, 1.0f};
     int render_texture_size = 1024;
     // Draws only the part of the map around the view, finer as the view zooms in.

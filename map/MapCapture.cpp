@@ -8,6 +8,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ using platform::Vec3;
 namespace {
 // How high above the zone's centre the capture camera looks down from.
 constexpr float kCameraHeight = 50.0f;
+const platform::Color kCaptureAmbient{0.8f, 0.8f, 0.8f, 1.0f};
 
 // Rounded down to a multiple of 4, as picture files want.
 int FloorToFour(float v) {
@@ -57,7 +59,15 @@ void MapCapture::CaptureMapAndSave() {
         return;
     }
     capture_camera->targetTexture = render_texture;
+    // The level's own fog and dim light are for walking it: seen from 50 units up
+    // they would leave the picture black. The capture is lit flat and clear.
+    const bool fog = platform::RenderSettings::fog();
+    const platform::Color ambient = platform::RenderSettings::ambientLight();
+    platform::RenderSettings::SetFog(false);
+    platform::RenderSettings::SetAmbientLight(kCaptureAmbient);
     capture_camera->Render();
+    platform::RenderSettings::SetFog(fog);
+    platform::RenderSettings::SetAmbientLight(ambient);
 }
 
 platform::Bounds MapCapture::SceneBounds() const {

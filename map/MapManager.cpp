@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "ui/OrvHud.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -162,14 +163,57 @@ void MapManager::RevealAllMap() {
 }
 
 bool MapManager::IsRevealed(const Vec3& world_pos) const {
-    if (!scene_data || !scene_data->fog_reveal) return false;
-    for (const auto& [point, radius] : *scene_data->fog_reveal) {
-        const Vec3 plane_point = MapTool::GetFogWorldPos(point);
+    if (!scene_data || !scene_data->fog_reveal || scene_data->fog_reveal->empty()) return false;
+    const MapSceneData::FogMap& fog = *scene_data->fog_reveal;
+    // Fog points lie on the zone's plane at origin + x * step_x + y * step_y (all at
+    // the world's origin without settings, as the map's geometry answers then).
+    const Vec3 origin = MapTool::GetFogWorldPos(Vector2IData{0, 0});
+    const Vec3 step_x = MapTool::GetFogWorldPos(Vector2IData{1, 0}) - origin;
+    const Vec3 step_y = MapTool::GetFogWorldPos(Vector2IData{0, 1}) - origin;
+    const auto clears = [&](const Vector2IData& point, float radius) {
+        const Vec3 plane_point =
+            origin + step_x * static_cast<float>(point.x) + step_y * static_cast<float>(point.y);
         // The vertical part is the plane point's own height, not the height difference.
         const Vec3 offset(plane_point.x - world_pos.x, plane_point.y, plane_point.z - world_pos.z);
-        if (radius > platform::Vec::Magnitude(offset)) return true;
+        return radius > 0.0f && radius * radius > glm::dot(offset, offset);
+    };
+
+    // Only points nearer than the largest stored radius can clear the position: when
+    // fewer grid places lie that near than points are stored, look those up instead.
+    const float cell_x = glm::length(Vec2(step_x.x, step_x.z));
+    const float cell_y = glm::length(Vec2(step_y.x, step_y.z));
+    if (cell_x > 0.0f && cell_y > 0.0f) {
+        const float reach = LargestRadius(fog);
+        const Vec2 map_pos = MapTool::WorldToMapPos(world_pos);
+        const float precision = static_cast<float>(MapLevelSettings::Get()->data->fog_precision);
+        const Vec2 grid = (Vec2(1.0f) + map_pos) * 0.5f * precision;
+        // One more place each way for rounding.
+        const float span_x = reach / cell_x + 1.0f, span_y = reach / cell_y + 1.0f;
+        if ((2.0f * span_x + 1.0f) * (2.0f * span_y + 1.0f) < static_cast<float>(fog.size())) {
+            const int x0 = platform::Mathf::FloorToInt(grid.x - span_x),
+                      x1 = platform::Mathf::CeilToInt(grid.x + span_x);
+            const int y0 = platform::Mathf::FloorToInt(grid.y - span_y),
+                      y1 = platform::Mathf::CeilToInt(grid.y + span_y);
+            for (int x = x0; x <= x1; ++x)
+                for (int y = y0; y <= y1; ++y)
+                    if (const float* radius = fog.Find(Vector2IData{x, y}); radius && clears({x, y}, *radius))
+                        return true;
+            return false;
+        }
     }
+    for (const auto& [point, radius] : fog)
+        if (clears(point, radius)) return true;
     return false;
+}
+
+float MapManager::LargestRadius(const MapSceneData::FogMap& fog) const {
+    if (&fog != largest_radius_.fog || fog.version() != largest_radius_.version ||
+        fog.size() != largest_radius_.size) {
+        float largest = 0.0f;
+        for (const auto& [point, radius] : fog) largest = std::max(largest, radius);
+        largest_radius_ = {&fog, fog.version(), fog.size(), largest};
+    }
+    return largest_radius_.radius;
 }
 
 bool MapManager::IsRevealedMap(const Vec2& map_pos) const {

@@ -4,12 +4,14 @@
 // the icons the player comes near, and opens and closes the map screen.
 
 #include "map/MapIcon.h"
+#include "map/MapSceneData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Events.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneFile.h"
 #include "platform/math/Math.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,9 +21,6 @@ class GameObject;
 class Sprite;
 class Transform;
 }  // namespace platform
-
-class MapSceneData;
-struct Vector2IData;
 
 class MapManager : public platform::Behaviour {
 public:
@@ -68,6 +67,16 @@ private:
     // a window of icons.
     void RevealStep();
     void RevealIcons(const MapIcon& player);
+    // The largest radius stored in the fog map, kept until the map changes.
+    float LargestRadius(const MapSceneData::FogMap& fog) const;
+
+    struct LargestRadiusCache {
+        const MapSceneData::FogMap* fog = nullptr;
+        int32_t version = 0;
+        size_t size = 0;
+        float radius = 0.0f;
+    };
+    mutable LargestRadiusCache largest_radius_;
 
     static inline platform::Ref<MapManager> instance_;
 };

@@ -65,9 +65,10 @@ void MapRenderer::InitRenderer() {
     if (multi_resolution && image_ && rect_ && !rect_child_) {
         platform::GameObject* child = platform::GameObject::Create("MapRenderMulti", transform());
         auto* child_rect = child->AddComponent<platform::RectTransform>();
-        child_rect->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+        // The parent's size plus 2 each way, kept as the viewer resizes the parent.
+        child_rect->SetAnchors(Vec2(0.0f), Vec2(1.0f));
         child_rect->SetAnchoredPosition(Vec2(0.0f));
-        child_rect->SetSizeDelta(rect_->size() + Vec2(2.0f));
+        child_rect->SetSizeDelta(Vec2(2.0f));
         child->transform()->SetLocalRotation(platform::Rotation::identity());
         child->transform()->SetLocalScale(Vec3(1.0f));
         auto* child_image = child->AddComponent<platform::RawImage>();
@@ -129,9 +130,9 @@ void MapRenderer::RenderMap() {
     if (multi_resolution && rect_child_) {
         const float f = view.factor;
         rect_child_->SetAnchoredPosition(Vec2(view.pos.x * size.x * 0.5f, view.pos.y * size.y * 0.5f));
-        const bool wide = size.x > size.y;
-        rect_child_->transform()->SetLocalScale(Vec3((wide ? 2.0f : 2.0f * size.x / size.y) / f,
-                                                     (wide ? 2.0f * size.y / size.x : 2.0f) / f, 2.0f / f));
+        // The texture holds the 2 / f share of the map around the view centre; the
+        // image already has the texture's proportions, so both axes scale alike.
+        rect_child_->transform()->SetLocalScale(Vec3(2.0f / f));
         const float width = f * size.x * 0.5f;
         const float height = f * size.y * 0.5f;
         picture = Vec4(size.x * 0.5f - width * 0.5f - f * view.pos.x * size.x * 0.25f,
