@@ -46,6 +46,7 @@ TEST(MapScreenPicture, RevealedSpotsShowTheMapAndTheRestStaysFogged) {
     std::stringstream log;
     log << std::ifstream(logFile).rdbuf();
     ASSERT_THAT(log.str(), ::testing::HasSubstr("activa cancel")) << "the map screen opened";
+    EXPECT_THAT(log.str(), ::testing::Not(::testing::HasSubstr("[error]")));
 
     std::ifstream in(shotFile, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
