@@ -227,6 +227,7 @@ void MapViewer::Smooth(float dt) {
 }
 
 void MapViewer::RefreshHover(Vec2 map_pos) {
+    const MapIcon* before = hover_icon.get();
     hover_icon = nullptr;
     if (IsInsideView(map_pos, 0.0f)) {
         const MapSettingsData* data = ValidSettings();
@@ -242,6 +243,8 @@ void MapViewer::RefreshHover(Vec2 map_pos) {
         }
     }
     const MapIcon* hovered = hover_icon.get();
+    // The text is written only when the icon changes: a new text is drawn afresh.
+    if (hovered == before) return;
     if (description) description->text = hovered ? hovered->GetTitleDesc() : std::string();
     if (desc_box) desc_box->SetActive(hovered && hovered->HasDescription());
 }
