@@ -57,11 +57,11 @@ Vec2 MapViewer::GetPixelPos() const {
 }
 
 Vec2 MapViewer::MapToRectPos(Vec2 map_pos) const {
-    return (map_pos - current_pos) * map_render_size * image_scale * 0.5f;
+    return (map_pos - current_pos) * map_render_size * ImageScale() * 0.5f;
 }
 
 Vec2 MapViewer::RectToMapPos(Vec2 rect_pos) const {
-    const Vec2 texture_pixels = map_render_size * image_scale;
+    const Vec2 texture_pixels = map_render_size * ImageScale();
     // Before the first refresh there is no texture to measure the view against.
     if (texture_pixels.x == 0.0f || texture_pixels.y == 0.0f) return current_pos;
     return 2.0f * rect_pos / texture_pixels + current_pos;
@@ -98,20 +98,25 @@ Vec2 MapViewer::ScreenPosToScreenPercent(Vec2 screen_pos) const {
     return screen_pos / screen * 2.0f - 1.0f;
 }
 
-void MapViewer::RefreshMap() {
-    if (map_render) {
-        // A screen opened for the first time shows before its renderer's first frame.
-        if (map_render->GetTextureSize() == Vec2i(0)) map_render->InitRenderer();
-        map_render_size = Vec2(map_render->GetTextureSize());
-    }
+bool MapViewer::MeasureView() {
     if (viewer_rect) panel_size = viewer_rect->size();
+    if (!map_render) return false;
+    // The texture comes with the level's map picture, which a capture makes only on
+    // the level's first frame: a renderer that started before it is set up now.
+    if (map_render->GetTextureSize() == Vec2i(0)) map_render->InitRenderer();
+    map_render_size = Vec2(map_render->GetTextureSize());
     if (map_rect) {
         map_rect->SetSizeDelta(map_render_size);
         map_rect->SetAnchoredPosition(Vec2(0.0f));
     }
+    return map_render_size != Vec2(0.0f);
+}
+
+void MapViewer::RefreshMap() {
+    MeasureView();
     current_zoom = target_zoom = 0.5f;
     current_pos = target_pos = Vec2(0.0f);
-    image_scale = map_render_size.y > 0.0f ? panel_size.y / map_render_size.y : 1.0f;
+    SetImageScale(map_render_size.y > 0.0f ? panel_size.y / map_render_size.y : 1.0f);
     last_pos = PointerRectPos();
     UpdateMapPosition();
     if (map_render) map_render->InitAndRender();
@@ -119,8 +124,7 @@ void MapViewer::RefreshMap() {
 
 void MapViewer::SetMapZoom(float val) {
     current_zoom = target_zoom = val;
-    image_scale = GetPixelScale();
-    PlaceImage();
+    SetImageScale(GetPixelScale());
 }
 
 void MapViewer::UpdateMapPosition() {
@@ -138,7 +142,7 @@ void MapViewer::SetMapPosition(const Vec3& world_pos) {
 
 void MapViewer::SetMapPosition(Vec2 normalized_pos) {
     current_pos = target_pos = normalized_pos;
-    PlaceImage();
+    AnchorImage();
 }
 
 void MapViewer::SetMapAnchorPosition(Vec2 anchor_pos) {
@@ -149,11 +153,16 @@ void MapViewer::SetMapAnchorPosition(Vec2 anchor_pos) {
     target_pos = current_pos;
 }
 
-void MapViewer::PlaceImage() {
-    if (!map_rect) return;
-    const float pixel_scale = GetPixelScale();
-    map_rect->SetAnchoredPosition(pixel_scale * current_pos * map_render_size * -0.5f);
-    map_rect->transform()->SetLocalScale(Vec3(pixel_scale, pixel_scale, 1.0f));
+void MapViewer::AnchorImage() {
+    if (map_rect) map_rect->SetAnchoredPosition(GetPixelScale() * current_pos * map_render_size * -0.5f);
+}
+
+float MapViewer::ImageScale() const {
+    return map_rect ? map_rect->transform()->localScale().x : 1.0f;
+}
+
+void MapViewer::SetImageScale(float scale) {
+    if (map_rect) map_rect->transform()->SetLocalScale(Vec3(scale, scale, 1.0f));
 }
 
 Vec2 MapViewer::PointerRectPos() const {
@@ -161,6 +170,8 @@ Vec2 MapViewer::PointerRectPos() const {
 }
 
 void MapViewer::Update() {
+    // A view that is never refreshed (the minimap) measures itself once its texture exists.
+    if (map_render_size == Vec2(0.0f) && MeasureView()) map_render->InitAndRender();
     const MapControls* controls = MapControls::Get();
     if (!controls || !controls->enabled()) return;
     const float dt = Time::deltaTime();
@@ -179,6 +190,7 @@ void MapViewer::Update() {
 
 void MapViewer::Move(float dt) {
     const MapControls& controls = *MapControls::Get();
+    const float image_scale = ImageScale();
     if (image_scale > 0.0f)
         target_pos = ClampToMap(target_pos + dt * move_speed * controls.GetMove() / image_scale);
 
@@ -216,10 +228,12 @@ void MapViewer::Click(Vec2 map_pos, bool pointed_inside) {
 void MapViewer::Smooth(float dt) {
     current_pos += (target_pos - current_pos) * Mathf::Clamp01(kSmoothing * dt);
     current_zoom = Mathf::Lerp(current_zoom, target_zoom, kSmoothing * dt);
-    PlaceImage();
+    AnchorImage();
+    SetImageScale(GetPixelScale());
 }
 
 void MapViewer::RefreshHover(Vec2 map_pos) {
+    const MapIcon* before = hover_icon.get();
     hover_icon = nullptr;
     if (IsInsideView(map_pos, 0.0f)) {
         const MapSettingsData* data = ValidSettings();
@@ -235,6 +249,8 @@ void MapViewer::RefreshHover(Vec2 map_pos) {
         }
     }
     const MapIcon* hovered = hover_icon.get();
+    // The text is written only when the icon changes: a new text is drawn afresh.
+    if (hovered == before) return;
     if (description) description->text = hovered ? hovered->GetTitleDesc() : std::string();
     if (desc_box) desc_box->SetActive(hovered && hovered->HasDescription());
 }

@@ -97,11 +97,17 @@ public:
     void Update() override;
 
 private:
+    // Takes the view's and the map texture's sizes; false while there is no texture.
+    bool MeasureView();
     void Move(float dt);
     void Click(platform::Vec2 map_pos, bool pointed_inside);
     void Smooth(float dt);
     void RefreshHover(platform::Vec2 map_pos);
-    void PlaceImage();
+    // Anchors the map image so the view centre shows current_pos.
+    void AnchorImage();
+    // The map image's own scale: what the view shows now.
+    float ImageScale() const;
+    void SetImageScale(float scale);
     platform::Vec2 PointerRectPos() const;
 
     platform::Ref<MapRenderer> map_render;
@@ -109,7 +115,6 @@ private:
     platform::Ref<platform::Canvas> canvas;
     platform::Ref<platform::RectTransform> viewer_rect, map_rect;
     platform::Vec2 panel_size{0.0f}, map_render_size{0.0f};  // pixels
-    float image_scale = 1.0f;                                // the pixel scale when last set
     float current_zoom = 0.5f, target_zoom = 0.5f;
     platform::Vec2 current_pos{0.0f}, target_pos{0.0f};
     platform::Vec2 last_pos{0.0f};  // pointer position of the last drag step, view space

@@ -212,6 +212,27 @@ TEST_F(MapViewerTest, PanningStopsAtTheMapEdges) {
     EXPECT_GE(viewer->GetCurrentPos().y, -1.0f);
 }
 
+TEST_F(MapViewerTest, ADragCarriesTheMapWithThePointerUntilASecondFingerComes) {
+    Load();
+    screen->Show(true);
+    const Vec2 start = viewer->GetCurrentPos();
+    engine->input().SetMousePosition({640, 360});
+    engine->input().SetMouseButton(0, true);
+    Frames(1);
+    engine->input().SetMousePosition({740, 380});
+    Frames(1);
+    // A map unit is half the 400 x 200 texture, 1000 x 500 view pixels at a scale of 5:
+    // 100 pixels across are 0.1 of it and 20 up 0.04. The map follows the pointer, so
+    // the view centre goes the other way.
+    ExpectNear(viewer->GetCurrentPos(), start - Vec2(0.1f, 0.04f));
+    engine->input().SetTouch(0, {700, 300}, TouchPhase::Began);
+    engine->input().SetTouch(1, {800, 300}, TouchPhase::Began);
+    Frames(1);
+    engine->input().SetMousePosition({940, 380});
+    Frames(1);
+    ExpectNear(viewer->GetCurrentPos(), start - Vec2(0.1f, 0.04f));
+}
+
 TEST_F(MapViewerTest, TheIconAtTheAimShowsItsTextAndTakesTheClick) {
     Load();
     screen->Show(true);
