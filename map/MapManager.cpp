@@ -18,7 +18,6 @@
 #include "ui/OrvHud.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 using platform::Debug;
@@ -28,6 +27,8 @@ using platform::Vec3;
 namespace {
 // The radius of the single point that uncovers a whole map.
 constexpr float kRevealAllRadius = 100000.0f;
+// Seconds between reveal steps when the level has no map settings (nothing is revealed then).
+constexpr float kDefaultUpdateRate = 0.5f;
 
 // A listener for the map screen or the HUD button, which may outlive the manager:
 // after it is gone a call does nothing.
@@ -69,9 +70,7 @@ void MapManager::Start() {
         if (const orvane::OrvHud* hud = orvane::OrvHud::Instance())
             if (const TouchActions* touch = hud->GetComponent<TouchActions>()) btnMap = touch->mapBtn;
     if (btnMap)
-        btnMap->onClick.AddListener([self = platform::Ref<MapManager>(this)] {
-            if (self) self->PressedMap();
-        });
+        btnMap->onClick.AddListener(WhileAlive(this, [](MapManager& manager) { manager.PressedMap(); }));
 }
 
 void MapManager::Update() {
@@ -89,8 +88,7 @@ void MapManager::Update() {
     }
     update_timer += platform::Time::deltaTime();
     const MapLevelSettings* settings = MapLevelSettings::Get();
-    const float rate =
-        settings && settings->data ? settings->data->fog_update_rate : MapSettingsData().fog_update_rate;
+    const float rate = settings && settings->data ? settings->data->fog_update_rate : kDefaultUpdateRate;
     if (update_timer > rate) {
         update_timer = 0.0f;
         RevealStep();
