@@ -72,13 +72,13 @@ void MapRenderer::InitRenderer() {
         child->transform()->SetLocalRotation(platform::Rotation::identity());
         child->transform()->SetLocalScale(Vec3(1.0f));
         auto* child_image = child->AddComponent<platform::RawImage>();
-        child_image->texture = render_texture_.get();
         child_image->color = image_->color;
         child_image->SetEnabled(false);
         rect_child_ = child_rect;
         image_child_ = child_image;
         image_->SetEnabled(false);
     }
+    if (image_child_) image_child_->texture = render_texture_.get();
     inited_ = true;
 }
 
