@@ -2,6 +2,7 @@
 // with the picture, the icons under the fog, the fog and the icons above it, as the
 // recording back end saw them drawn.
 #include "map/MapTestWorld.h"
+#include "platform/ui/RawImage.h"
 
 #include <gmock/gmock.h>
 
@@ -12,7 +13,15 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class MapRenderTest : public map_test::MapWorldTest {};
+class MapRenderTest : public map_test::MapWorldTest {
+protected:
+    // Where `drawn` was first drawn into `target` (all -1 when it was not).
+    Vec4 RectOf(Texture* target, Texture* drawn) const {
+        for (const auto& call : backend->drawTextures)
+            if (call.target == target && call.texture == drawn) return call.rect;
+        return Vec4(-1.0f);
+    }
+};
 
 TEST_F(MapRenderTest, TextureSizesFollowThePictureAspect) {
     const struct {
@@ -83,15 +92,10 @@ TEST_F(MapRenderTest, TheFogHoleAndTheIconsSitWhereTheirMapPositionsSay) {
     Frames(40);
     backend->Reset();
     renderer->InitAndRender();
-    const auto rect_of = [&](Texture* target, Texture* drawn) {
-        for (const auto& call : backend->drawTextures)
-            if (call.target == target && call.texture == drawn) return call.rect;
-        return Vec4(-1.0f);
-    };
     // A 4096 x 2048 map: the player icon, 32 pixels, centred at (3072, 512).
-    EXPECT_EQ(rect_of(renderer->GetTexture(), sprites[0]->texture.get()), Vec4(3056, 496, 32, 32));
+    EXPECT_EQ(RectOf(renderer->GetTexture(), sprites[0]->texture.get()), Vec4(3056, 496, 32, 32));
     // Unzoomed, an autoscaled icon is twice its size: 32 x 1.5 x 2 = 96, centred at (1024, 1536).
-    EXPECT_EQ(rect_of(renderer->GetTexture(), sprites[1]->texture.get()), Vec4(976, 1488, 96, 96));
+    EXPECT_EQ(RectOf(renderer->GetTexture(), sprites[1]->texture.get()), Vec4(976, 1488, 96, 96));
     // The 1024 x 512 fog: the hole around the player's fog point (75, 75) has a half
     // height of 10 / 100 of the map's depth: 102.4 pixels across both ways (the map is
     // twice as wide as deep), centred at (768, 128).
@@ -102,6 +106,30 @@ TEST_F(MapRenderTest, TheFogHoleAndTheIconsSitWhereTheirMapPositionsSay) {
     EXPECT_NEAR(player_hole.y + player_hole.w * 0.5f, 128.0f, 0.01f);
     EXPECT_NEAR(player_hole.z, 102.4f, 0.01f);
     EXPECT_NEAR(player_hole.w, 102.4f, 0.01f);
+}
+
+// In multi-resolution the texture holds twice the map's extent around the view centre
+// (unzoomed, without a viewer: the map in its middle half), shown by a child image.
+TEST_F(MapRenderTest, MultiResolutionDrawsThroughAChildImage) {
+    BuildLevel();
+    Icon("player", MapIconType::Player, Vec3(25.0f, 0.0f, 25.0f));
+    MapRenderer* renderer = Renderers(true);
+    GameObject* object = renderer->gameObject();
+    Frames(40);
+    backend->Reset();
+    renderer->InitAndRender();
+    const Transform* child = object->transform()->Find("MapRenderMulti");
+    ASSERT_TRUE(child);
+    const auto* child_image = child->gameObject()->GetComponent<RawImage>();
+    EXPECT_TRUE(child_image->enabled());
+    EXPECT_EQ(child_image->texture.get(), renderer->GetTexture());
+    EXPECT_FALSE(object->GetComponent<RawImage>()->enabled());
+    EXPECT_EQ(child->localScale(), Vec3(2.0f));
+    Texture* map = renderer->GetTexture();
+    EXPECT_EQ(RectOf(map, picture), Vec4(1024, 512, 2048, 1024));
+    EXPECT_EQ(RectOf(map, fog->GetTexture()), Vec4(0, 0, 4096, 2048));
+    // The player at map (0.5, 0.5): a 16-pixel icon, half the base size.
+    EXPECT_EQ(RectOf(map, sprites[0]->texture.get()), Vec4(2560 - 8, 768 - 8, 16, 16));
 }
 
 TEST_F(MapRenderTest, TheMapRedrawsFiveTimesASecondWhileShown) {

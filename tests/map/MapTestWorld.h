@@ -15,6 +15,7 @@
 #include "platform/render/RecordingRenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/RawImage.h"
 #include "support/TestSupport.h"
 
 #include <memory>
@@ -71,9 +72,10 @@ protected:
         return sprites.back().get();
     }
 
-    // The map screen's renderers, without a viewer: the whole map, unzoomed.
+    // The map screen's image and renderers, without a viewer: the whole map, unzoomed.
     MapRenderer* Renderers(bool multi_resolution = false) {
         platform::GameObject* object = Inactive("MapImage");
+        object->AddComponent<platform::RawImage>();
         fog = object->AddComponent<FogRenderer>();
         auto* renderer = object->AddComponent<MapRenderer>();
         renderer->multi_resolution = multi_resolution;
