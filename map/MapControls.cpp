@@ -20,9 +20,8 @@ bool MapControls::IsMoving() const {
 }
 
 bool MapControls::IsUseMouse() const {
-    // The desktop program and the headless runs always have a pointer.
-    constexpr bool kMousePresent = true;
-    return kMousePresent && use_mouse_timer < use_key_timer + 1.0f;
+    // A pointer is always there: the desktop's mouse, which a touch screen moves too.
+    return use_mouse_timer < use_key_timer + 1.0f;
 }
 
 void MapControls::Update() {

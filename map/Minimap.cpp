@@ -5,6 +5,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 
 using namespace platform;
 
@@ -37,8 +39,16 @@ void Minimap::Update() {
     viewer->SetMapZoom(map_zoom);
 }
 
+bool Minimap::IsOnScreen() const {
+    const Canvas* canvas = Canvas::Of(*gameObject());
+    return canvas && canvas->isActiveAndEnabled() && canvas->rootCanvas()->isActiveAndEnabled() &&
+           CanvasGroup::Effective(*gameObject()).alpha > 0.01f;
+}
+
 void Minimap::OnClickMap() {
-    if (!open_on_click) return;
+    // A HUD put away (the main menu, a cutscene) keeps its minimap running, and the
+    // accept key would open the map from it unseen.
+    if (!open_on_click || !IsOnScreen()) return;
     // The open map screen lies over the minimap: a click on it is the screen's, and
     // opening again would throw away the player's pan and zoom.
     const MapUI* screen = MapUI::Get();

@@ -20,5 +20,8 @@ public:
     void Update() override;
 
 private:
+    // Its canvas is drawn and it is not faded out.
+    bool IsOnScreen() const;
+
     static inline platform::Ref<Minimap> instance_;
 };

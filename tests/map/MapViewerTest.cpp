@@ -14,6 +14,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "support/TestSupport.h"
@@ -272,6 +273,22 @@ TEST_F(MapViewerTest, TheMinimapKeepsThePlayerCentredAtItsZoom) {
         ExpectNear(small->GetCurrentPos(), PlayerOnMap());
         EXPECT_FLOAT_EQ(small->GetCurrentZoom(), 0.25f);
     }
+}
+
+TEST_F(MapViewerTest, AClickOnTheMinimapOpensTheMapScreenOnlyWhileTheMinimapIsSeen) {
+    Load();
+    Minimap* minimap = Minimap::Get();
+    auto* hud = GameObject::Find("Canvas")->GetComponent<Canvas>();
+    hud->SetEnabled(false);  // the HUD put away, as under the main menu
+    minimap->OnClickMap();
+    EXPECT_FALSE(screen->IsVisible());
+    hud->SetEnabled(true);
+    minimap->open_on_click = false;
+    minimap->OnClickMap();
+    EXPECT_FALSE(screen->IsVisible());
+    minimap->open_on_click = true;
+    minimap->OnClickMap();
+    EXPECT_TRUE(screen->IsVisible());
 }
 
 TEST_F(MapViewerTest, WithoutAMapManagerTheMinimapSaysSoAndSwitchesOff) {
