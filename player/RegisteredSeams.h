@@ -18,8 +18,6 @@ namespace orvane::seams {
 // One line per seam: TYPE(Type) for a component looked up by type, BOOL_FIELD and
 // REF_FIELD (Type, member) for fields, OPERATION(Type, member, argument kind).
 #define ORVANE_SEAMS(TYPE, BOOL_FIELD, REF_FIELD, OPERATION)            \
-    /* The level's light beams. */                                      \
-    OPERATION(DisableBeam, EstadoCosas, Bool)                           \
     /* The in-game menu. */                                             \
     TYPE(OrvMenu)                                                       \
     OPERATION(OrvMenu, activateMenu, None)                              \

@@ -9,8 +9,4 @@ VELMOOR_COMPONENT(OrvMenu, platform::Behaviour) {
         .Operation("deactivateMenu", &OrvMenu::deactivateMenu);
 }
 
-VELMOOR_COMPONENT(DisableBeam, platform::Behaviour) {
-    type.Operation("EstadoCosas", &DisableBeam::EstadoCosas);
-}
-
 }  // namespace standin

@@ -9,8 +9,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
-#include <vector>
-
 namespace standin {
 
 // The in-game menu.
@@ -19,13 +17,6 @@ public:
     bool menuActive = false;
     void activateMenu() { menuActive = true; }
     void deactivateMenu() { menuActive = false; }
-};
-
-// The level's light-beam switch.
-class DisableBeam : public platform::Behaviour {
-public:
-    std::vector<bool> estados;
-    void EstadoCosas(bool estado) { estados.push_back(estado); }
 };
 
 }  // namespace standin
