@@ -11,6 +11,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SystemRegistry.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/RawImage.h"
 #include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
@@ -114,11 +116,16 @@ protected:
     Ref<GameObject> splash;
 };
 
-TEST_F(StartUpSplash, RunsIntoTheMainAreasLoadAtItsEnd) {
-    const double seconds = SecondsToTheLoad(5);
+TEST_F(StartUpSplash, ShowsOnceReadyAndRunsIntoTheMainAreasLoadAtItsEnd) {
+    ASSERT_TRUE(splash);
+    const GameObject* image = splash->transform()->Find("SplashCanvas/SplashImage")->gameObject();
+    EXPECT_FALSE(image->activeSelf()) << "nothing to show before the clip is ready";
+    Frames(30);
+    EXPECT_TRUE(image->activeSelf());
+    EXPECT_NE(image->GetComponent<RawImage>()->texture.get(), nullptr);
+    const double seconds = 0.5 + SecondsToTheLoad(5);
     EXPECT_NEAR(seconds, 3.2, 0.1) << "0.2 s before it starts, then its 6 s clip at double speed";
     EXPECT_TRUE(log.Contains("End Reached"));
-    ASSERT_TRUE(splash);
     EXPECT_FALSE(splash->activeSelf()) << "the splash and its picture are gone";
 }
 
