@@ -172,6 +172,18 @@ void main() {
 }
 )";
 
+// Added light: surfaces seen edge-on fade out, so a cone of light has soft sides
+// instead of an outline, while squares facing the eye (dust) show whole.
+constexpr std::string_view kAdditive = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+void main() {
+    vec4 c = texture(_MainTex, vUv) * _Color * vColor;
+    float facing = abs(dot(normalize(vNormal), normalize(uCameraPos - vWorldPos)));
+    fragColor = vec4(toDisplay(applyFog(toLinear(c.rgb))), c.a * facing * facing);
+}
+)";
+
 // The picture is as large as the target being drawn, so the pixel's own place
 // picks what shows through. Pictures drawn into a render texture lie upside down.
 constexpr std::string_view kScreenSpace = R"(
@@ -277,8 +289,9 @@ std::string_view VertexSource(VertexStage stage) {
 
 std::string FragmentSource(std::string_view name) {
     if (name == "Standard") return std::string(kSceneInputs) + std::string(kStandard);
-    if (name == "Unlit" || name == "Unlit/Transparent" || name == "Unlit/Additive")
+    if (name == "Unlit" || name == "Unlit/Transparent")
         return std::string(kSceneInputs) + std::string(kUnlit);
+    if (name == "Unlit/Additive") return std::string(kSceneInputs) + std::string(kAdditive);
     if (name == "Unlit/ScreenSpace") return std::string(kSceneInputs) + std::string(kScreenSpace);
     if (name == "Map/FogHole") return std::string(kFogHole);
     if (name == "Blit") return std::string(kBlit);

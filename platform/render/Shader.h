@@ -7,7 +7,8 @@
 //   Unlit               "_Color" x "_MainTex", no lighting, fogged; shows as authored
 //   Unlit/Transparent   the same, alpha blended, drawn after opaque objects
 //   Unlit/Additive      the same, added onto what is behind (light shafts, dust): black
-//                       adds nothing, and the alpha scales what is added
+//                       adds nothing, the alpha scales what is added, and faces seen
+//                       edge-on add less (soft-sided shafts)
 //   Unlit/ScreenSpace   "_Color" x "_MainTex" taken at the pixel's place on the target
 //                       rather than by the mesh's coordinates: a surface showing a
 //                       picture of the same size drawn by another camera (portals)
