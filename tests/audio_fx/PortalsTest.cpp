@@ -152,7 +152,10 @@ TEST_F(PortalsScene, WalkingThroughCarriesThePlayerOverAndBackingOutBringsHimHom
     EXPECT_GT(Player()->position().x, 22.0f) << "out of portal B, in front of it";
     EXPECT_LT(Player()->position().x, 22.6f);
     EXPECT_THAT(Player()->forward(), Near(Vec3(1, 0, 0))) << "still facing east";
-    Frames(60);  // on across the east room, out of the crossing
+    // On across the east room: walking up to the suits by its far wall, they are gone.
+    const Renderer* suit = GameObject::Find("Suit1")->GetComponent<MeshRenderer>();
+    EXPECT_TRUE(suit->enabled());
+    EXPECT_TRUE(RunUntil(2, [&] { return !suit->enabled(); }));
 
     engine->input().SetAxis("Vertical", -1.0f);  // backing west, into B from its front
     ASSERT_TRUE(RunUntil(6, [&] { return Player()->position().x < 16.0f; }));
