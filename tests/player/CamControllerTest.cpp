@@ -18,7 +18,6 @@
 #include "platform/ui/Text.h"
 #include "player/RegisteredCalls.h"
 #include "services/InstanceADS.h"
-#include "support/StandIns.h"
 #include "ui/DefaultHUD.h"
 
 #include <gmock/gmock.h>

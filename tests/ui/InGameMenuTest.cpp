@@ -10,7 +10,9 @@
 #include "platform/app/Runner.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/RecordingAudioBackend.h"
+#include "audio_fx/DisableBeam.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/core/Input.h"
 #include "platform/core/RunOptions.h"
 #include "platform/core/SceneManager.h"
@@ -29,7 +31,6 @@
 #include "platform/ui/Text.h"
 #include "player/CamController.h"
 #include "player/OrviPlayer.h"
-#include "support/StandIns.h"
 #include "support/TestSupport.h"
 #include "ui/DefaultHUD.h"
 #include "ui/MenuToggle.h"
@@ -238,13 +239,16 @@ TEST_F(InGameMenuTest, TheSensitivityGoesToTheCameraAndIsOnDiskAtOnce) {
 TEST_F(InGameMenuTest, QualitySwitchesTheLevelsLightBeamsAndTheQualityLevel) {
     StoredKeys::HQuality.Write(1);
     PlayFirstLevel();
-    auto* beams = GameObject::Create("Beams")->AddComponent<standin::DisableBeam>();
-    GameGestor::Instance()->mBeam = beams->gameObject();
+    auto* beams = GameObject::Create("Beams")->AddComponent<DisableBeam>();
+    auto* shaft = GameObject::Create("Shaft")->AddComponent<MeshRenderer>();
+    beams->luces.emplace_back(shaft);
+    GameGestor::Instance()->mBeam = beams;
     menu->ChangeHQ();
     EXPECT_EQ(QualitySettings::GetQualityLevel(), QualitySettings::kLowest);
+    EXPECT_FALSE(shaft->enabled());
     menu->ChangeHQ();
     EXPECT_EQ(QualitySettings::GetQualityLevel(), QualitySettings::kHighest);
-    EXPECT_THAT(beams->estados, ::testing::ElementsAre(false, true));
+    EXPECT_TRUE(shaft->enabled());
     EXPECT_EQ(StoredKeys::HQuality.ReadInt(), 1);
 }
 
