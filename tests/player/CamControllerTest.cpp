@@ -16,7 +16,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "player/RegisteredCalls.h"
 #include "services/InstanceADS.h"
 #include "ui/DefaultHUD.h"
 
