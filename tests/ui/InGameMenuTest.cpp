@@ -2,6 +2,7 @@
 // opens it and stops the game, its resume button gives the walk back; its settings
 // tab switches the music, the crouch button's side and the light beams in the
 // running level and stores each change; the next scene's menu gives way to it.
+#include "audio_fx/DisableBeam.h"
 #include "game_flow/GameGestor.h"
 #include "game_flow/LoadLevelScript.h"
 #include "game_flow/StoredKeys.h"
@@ -10,15 +11,14 @@
 #include "platform/app/Runner.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/RecordingAudioBackend.h"
-#include "audio_fx/DisableBeam.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/core/Input.h"
 #include "platform/core/RunOptions.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SystemRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputDevices.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/Texture.h"
 #include "platform/services/Localization.h"
