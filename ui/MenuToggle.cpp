@@ -14,6 +14,8 @@ void MenuToggle::Awake() {
     if (!myIcon)
         platform::Debug::LogError(
             ":: Cannot find child object 'ToggleIcon'(Image). Did you remove or rename it?");
+    // A toggle on a page that wakes after its state was set shows that state.
+    ForceToggleState(toggledOn);
 }
 
 void MenuToggle::executeClick() {

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/services/Localization.h"
 #include "platform/ui/Canvas.h"
@@ -40,6 +41,12 @@ void ShowToggle(MenuToggle* toggle, int state) {
     if (toggle) toggle->ForceToggleState(state == 1);
 }
 
+// A switch never stored yet reads as on, as the main menu's first run will store it:
+// a level reached before that (or whose page starts first) must not silence the game.
+int StoredSwitch(const StoredKey& key) {
+    return key.Exists() ? key.ReadInt() : 1;
+}
+
 }  // namespace
 
 void OrviGameMenu::Awake() {
@@ -52,26 +59,47 @@ void OrviGameMenu::Awake() {
 void OrviGameMenu::Start() {
     if (!IsInstance()) return;
     OrvMenu::Start();
-    if (leftBtn) leftBtn->text = platform::Localization::Translate("btnrigh");
     if (myCanvas) myCanvas->SetEnabled(true);
 
-    musicOn = StoredKeys::Musica.ReadInt();
-    quality = StoredKeys::HQuality.ReadInt();
-    effecOn = StoredKeys::FXSound.ReadInt();
-    if (LookSensitivity) LookSensitivity->SetValueWithoutNotify(StoredKeys::looksensitivity.ReadFloat());
+    ShowStoredSettings();
     ApplyMusic();
     ApplyEffects();
     ApplyQuality();
-    ShowToggle(musicToggle.get(), musicOn);
-    ShowToggle(effectsToggle.get(), effecOn);
-    ShowToggle(qualityToggle.get(), quality);
 
     crouchOnLeft = StoredKeys::LeftCrouch.ReadInt() == 1;
     ShowCrouchSide();
+    StoredKeys::Save();
+
+    sceneLoadedToken_ =
+        platform::SceneManager::AddSceneLoaded([this](platform::Scene&, platform::LoadSceneMode) {
+            ShowCrouchSide();
+            if (GameGestor* game = GameGestor::Instance()) game->GestorLuces(quality == 1);
+        });
+}
+
+void OrviGameMenu::OnDestroy() {
+    if (sceneLoadedToken_) platform::SceneManager::RemoveSceneLoaded(sceneLoadedToken_);
+    OrvMenu::OnDestroy();
+}
+
+// The main menu's page edits the same settings while this menu lives on, so each
+// opening shows them as they are stored now.
+void OrviGameMenu::ShowStoredSettings() {
+    musicOn = StoredSwitch(StoredKeys::Musica);
+    quality = StoredSwitch(StoredKeys::HQuality);
+    effecOn = StoredSwitch(StoredKeys::FXSound);
+    ColorSwitchLabel(imgMusicOn.get(), musicOn == 1);
+    ColorSwitchLabel(imgEffectsOn.get(), effecOn == 1);
+    ColorSwitchLabel(highQuality.get(), quality == 1);
+    ShowToggle(musicToggle.get(), musicOn);
+    ShowToggle(effectsToggle.get(), effecOn);
+    ShowToggle(qualityToggle.get(), quality);
+    if (LookSensitivity) LookSensitivity->SetValueWithoutNotify(StoredKeys::looksensitivity.ReadFloat());
 }
 
 void OrviGameMenu::activateMenu() {
     if (menuActive) return;
+    ShowStoredSettings();
     Show(menuCanvas.get(), true);
     menuActive = true;
 }

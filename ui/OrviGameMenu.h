@@ -3,7 +3,9 @@
 // menu and exit, and a settings tab that edits the stored settings and applies each
 // change to the running level at once (music, effects, quality, look sensitivity,
 // the crouch button's side, look smoothing, the gamepad). Closing it in any way
-// gives the player back movement and game time.
+// gives the player back movement and game time. The menu outlives the level it
+// came with, so each level that comes in gets the crouch side and the light beams
+// the settings ask for.
 
 #include "ui/OrvMenu.h"
 
@@ -43,6 +45,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     void activateMenu() override;
     void deactivateMenu() override;
@@ -60,11 +63,15 @@ public:
     void toggleUseGamepad(bool toggleValue);
 
 private:
+    // The switches, their labels and the slider as stored, without applying them.
+    void ShowStoredSettings();
     void ApplyMusic();
     void ApplyEffects();
     void ApplyQuality();
     // The crouch button to its side on the HUD, and the label that names the side.
     void ShowCrouchSide();
+
+    int sceneLoadedToken_ = 0;  // while it follows the levels that come in
 };
 
 }  // namespace orvane

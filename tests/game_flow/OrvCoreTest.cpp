@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "player/CamController.h"
 #include "player/OrviPlayer.h"
+#include "ui/OrvMenu.h"
 
 #include <gmock/gmock.h>
 
@@ -28,13 +29,16 @@ TEST_F(OrvCoreTest, MakesTheLevelInOrderThenHandsOverWithEverythingReady) {
     Load(velmoor_test::LevelScene{.name = "Nivel1", .levelController = "probe"});
     const auto* probe = Object("Probe")->GetComponent<velmoor_test::LevelProbe>();
     ASSERT_EQ(probe->openings, 1);
-    // What the core made follows the scene's own objects, the core last among them.
+    // What the core made follows the scene's own objects, the core last among them;
+    // the pause menu, made first, went over to the objects kept across loads.
     const std::vector<std::string>& roots = probe->rootsAtOpening;
     const auto core = std::find(roots.begin(), roots.end(), "LevelCore");
     ASSERT_NE(core, roots.end());
-    EXPECT_THAT(std::vector<std::string>(core + 1, roots.end()),
-                ElementsAre("MenuPausa", "EventSystem", "InputManager", "LevelPlayer", "InGameHud", "MenuHud",
-                            "InteractionCore"));
+    EXPECT_THAT(
+        std::vector<std::string>(core + 1, roots.end()),
+        ElementsAre("EventSystem", "InputManager", "LevelPlayer", "InGameHud", "MenuHud", "InteractionCore"));
+    ASSERT_NE(orvane::OrvMenu::Instance(), nullptr);
+    EXPECT_EQ(orvane::OrvMenu::Instance()->objectName(), "MenuPausa");
     EXPECT_TRUE(probe->hudReady);
     EXPECT_TRUE(probe->managerReady);
     EXPECT_TRUE(probe->cameraReady);
