@@ -109,7 +109,9 @@ TEST(WindowLevelRun, FromTheHubThroughTheRedDoorToTheExitAndBackWithTheLevelDone
     EXPECT_THAT(log, testing::Not(testing::Contains(testing::HasSubstr("[error]"))));
     for (const std::string& line : log) {
         if (line.starts_with("[warning]")) {
-            EXPECT_THAT(line, testing::HasSubstr("There is no Menu present in your scene"))
+            // the pause menu kept from the main area gives the level's own copy away
+            EXPECT_THAT(line,
+                        testing::HasSubstr(":: Duplicate instance of QelMenu called 'MenuPausa', deleting."))
                 << "an unknown warning";
         }
     }
