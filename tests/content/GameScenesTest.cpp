@@ -140,10 +140,10 @@ TEST_P(LevelScenes, EveryExitCheckpointAndOpenHubDoorCanBeWalkedToFromTheStart) 
         const GestorDoorHub* door = object->GetComponent<GestorDoorHub>();
         if (!door) continue;
         numbers.push_back(door->doorLevel);
-        const bool openFromTheStart =
+        const bool opensAlways =
             std::ranges::find(row.openHubDoors, door->doorLevel) != row.openHubDoors.end();
-        EXPECT_EQ(door->manualopen, openFromTheStart) << "door " << door->doorLevel;
-        if (openFromTheStart)
+        EXPECT_EQ(door->manualopen, opensAlways) << "door " << door->doorLevel;
+        if (opensAlways)
             ExpectWalkable(from, *object->transform(), "hub door " + std::to_string(door->doorLevel));
     }
     if (!row.openHubDoors.empty())
@@ -154,8 +154,9 @@ TEST_P(LevelScenes, EveryExitCheckpointAndOpenHubDoorCanBeWalkedToFromTheStart) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelScenes,
-                         ::testing::Values(LevelRow{"Nivel0", 3, 2, 1, {1, 37}},
-                                           LevelRow{"Nivel1", 1, 1, 1, {}}, LevelRow{"Nivel2", 1, 2, 1, {}}),
+                         ::testing::Values(LevelRow{"Nivel0", 3, 2, 1, {1, 37, 188}},
+                                           LevelRow{"Nivel1", 1, 1, 1, {}}, LevelRow{"Nivel2", 1, 2, 1, {}},
+                                           LevelRow{"NivelVentana", 1, 2, 1, {}}),
                          [](const auto& row) { return std::string(row.param.scene); });
 
 TEST_F(GameScenes, TheFlashlightOnTheStartRoomsTableIsThePlayersOnceTaken) {
