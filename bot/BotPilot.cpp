@@ -133,7 +133,7 @@ void BotPilot::PollInput() {
         interaction->currentInteractionState != orvane::eInteractionState::FREE)
         return;  // a cutscene, the menu, the level's opening or a death has the controls
     if (!scanned_) {
-        world_.Scan(scene);
+        world_.Scan(scene, goal_.get());
         scanned_ = world_.exit() != nullptr;
         if (!scanned_) return;
     }

@@ -34,7 +34,9 @@ const char* BotOutcomeName(BotOutcome outcome);
 class BotPilot final : public platform::EngineSystem {
 public:
     // More deaths than `deathLimit` end the run as a death; up to it, each is continued.
-    explicit BotPilot(int deathLimit) : deathLimit_(deathLimit) {}
+    // `goal` is what the run is to use at last, the level's exit door when none.
+    explicit BotPilot(int deathLimit, platform::GameObject* goal = nullptr)
+        : deathLimit_(deathLimit), goal_(goal) {}
 
     void PollInput() override;
 
@@ -74,6 +76,7 @@ private:
     bool GivenUp(const platform::GameObject* target) const;
 
     int deathLimit_;
+    platform::Ref<platform::GameObject> goal_;
     int deaths_ = 0;
     BotOutcome outcome_ = BotOutcome::Playing;
     std::string startScene_;

@@ -57,13 +57,13 @@ orvane::OrvInteraccionActivar* LockOf(const platform::GameObject& target) {
     return target.GetComponent<orvane::OrvInteraccionActivar>();
 }
 
-void BotWorld::Scan(const platform::Scene& scene) {
-    exit_.reset();
+void BotWorld::Scan(const platform::Scene& scene, platform::GameObject* goal) {
+    exit_ = goal;
     doors_.clear();
     items_.clear();
     hidingPlaces_.clear();
     for (const auto& object : scene.objects()) {
-        if (const auto* level = object->GetComponent<GestorCasa>(); level && level->doorGoal)
+        if (const auto* level = object->GetComponent<GestorCasa>(); level && level->doorGoal && !goal)
             exit_ = level->doorGoal;
         if (auto* door = object->GetComponent<Puerta>()) doors_.emplace_back(door);
         if (auto* item = object->GetComponent<orvane::InteractableInventoryItemScript>())

@@ -39,7 +39,8 @@ orvane::OrvInteraccionActivar* LockOf(const platform::GameObject& target);
 
 class BotWorld {
 public:
-    void Scan(const platform::Scene& scene);
+    // `goal` stands in for the level's exit door when given.
+    void Scan(const platform::Scene& scene, platform::GameObject* goal = nullptr);
 
     platform::GameObject* exit() const { return exit_.get(); }
     // The first door, in walking order, that stands shut across the path.
