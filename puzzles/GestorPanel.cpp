@@ -11,6 +11,7 @@
 #include "platform/core/Transform.h"
 #include "platform/services/Localization.h"
 #include "platform/ui/TextMesh.h"
+#include "player/ControlPlayer.h"
 #include "player/OrviPlayer.h"
 #include "player/Salud.h"
 
@@ -32,6 +33,12 @@ void Hint(const char* term) {
 
 void GestorPanel::Start() {
     haveSuite = StoredKeys::haveSuite.ReadInt();
+    // A level's player is made by the level core from a template, which cannot name
+    // this scene's panel: the panel makes itself known to a player that has none.
+    if (orvane::OrviPlayer* player = orvane::OrviPlayer::Instance()) {
+        orvane::ControlPlayer* control = player->GetComponent<orvane::ControlPlayer>();
+        if (control && !control->mGesPanel) control->mGesPanel = this;
+    }
     if (stepPanel == 0 || stepPanel == 3) ShowOnScreen("panel1");
 }
 

@@ -133,6 +133,23 @@ TEST_F(PressurePanel, TheSuitIsReadFromTheStoredKeyOnThePanelsFirstFrame) {
     EXPECT_TRUE(later->doorSecureOpen);
 }
 
+// A level's player is made by its level core from a template that cannot name the
+// scene's panel; the panel gives itself to a player without one, and to no other.
+TEST_F(PressurePanel, APlayerMadeWithoutAPanelIsGivenTheScenesOnItsFirstFrame) {
+    rig->control->mGesPanel = nullptr;
+    GestorPanel* levelPanel = GameObject::Create("LevelPanel")->AddComponent<GestorPanel>();
+    levelPanel->mDoorSecure = door;
+    StoredKeys::haveSuite.Write(1);
+    Run(0.1);
+    EXPECT_EQ(rig->control->mGesPanel.get(), levelPanel);
+
+    GameObject::Create("OtherPanel")->AddComponent<GestorPanel>();
+    Run(0.1);
+    EXPECT_EQ(rig->control->mGesPanel.get(), levelPanel) << "the first panel keeps the player";
+    StandAt(kPanel);
+    EXPECT_TRUE(levelPanel->doorSecureOpen) << "the steps reach it";
+}
+
 TEST_F(PressurePanel, TheScreenTellsTheExplorationOnlyOnceTheGameHasStarted) {
     LoadLevelScript* loader = GameObject::Create("Loader")->AddComponent<LoadLevelScript>();
     struct Row {
