@@ -17,6 +17,7 @@
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
 #include "player/OrviPlayer.h"
+#include "player/Salud.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,7 @@ constexpr double kPressEvery = 0.6;        // seconds between two presses of a b
 constexpr int kPressesBeforeGivingUp = 6;  // on one target that does not react
 constexpr float kSafeDistance = 8.0f;      // metres: the entity has gone
 constexpr double kSafeFor = 4.0;           // seconds the hidden player waits once it has
+constexpr float kCaughtDistance = 2.5f;    // metres: the entity is upon the player
 constexpr float kAimTolerance = 6.0f;      // degrees
 
 double Now() {
@@ -71,11 +73,11 @@ bool EntityOut(const GestorIA& director) {
     return false;
 }
 
-// Whether the entity of the level is nowhere near `point`.
-bool EntitiesAway(const GestorIA& director, Vec3 point) {
+// Whether the entity of the level is further than `distance` from `point`.
+bool EntitiesAway(const GestorIA& director, Vec3 point, float distance = kSafeDistance) {
     for (const GameObject* entity : {director.clone.get(), director.clone2.get()})
         if (entity && entity->activeInHierarchy() &&
-            HorizontalDistance(entity->transform()->position(), point) < kSafeDistance)
+            HorizontalDistance(entity->transform()->position(), point) < distance)
             return false;
     return true;
 }
@@ -255,8 +257,17 @@ bool BotPilot::PursueHide(Goal& goal, Input& in, orvane::CamController& camera) 
     if (goal.safeSince >= 0.0) return false;
     const auto* dock = target->GetComponent<orvane::InteractableDockScript>();
     if (!dock || dock->isOccupied() || goal.presses >= kPressesBeforeGivingUp) return false;
+    // Running there while the stamina lasts.
+    if (const auto* meters = orvane::OrviPlayer::Instance()->GetComponent<orvane::Salud>();
+        meters && meters->canRun && !meters->corriendo && Now() >= nextPressAt_)
+        Tap(in, "Run");
     const Vec3 aim = AimPoint(*target);
-    if (Approach(*target, HidingSpot(*dock), aim, Reach(*target), in, camera)) UseWhenAimed(goal, in);
+    if (!Approach(*target, HidingSpot(*dock), aim, Reach(*target), in, camera)) return true;
+    // Getting in under the entity's eyes is getting caught: in once it has lost sight
+    // of the player, or when it is upon him anyway.
+    const Vec3 here = orvane::OrviPlayer::Instance()->transform()->position();
+    if (!director || director->mePuedoEsconde || !EntitiesAway(*director, here, kCaughtDistance))
+        UseWhenAimed(goal, in);
     return true;
 }
 

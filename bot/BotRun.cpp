@@ -1,6 +1,8 @@
 #include "bot/BotRun.h"
 
 #include "bot/BotPilot.h"
+#include "platform/core/GameObject.h"
+#include "services/InstanceADS.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +11,9 @@
 
 platform::FrameDriver BotRun::Driver(BotLimits limits) {
     return [limits](platform::Engine& engine, const platform::RunOptions& options) {
+        // The continue is granted by the rewards service; a run started on a level has
+        // none, as the game makes it nowhere else, so the bot's run makes it.
+        if (!InstanceADS::Instance()) platform::GameObject::Create("Rewards")->AddComponent<InstanceADS>();
         BotPilot* pilot = engine.AddSystem(std::make_unique<BotPilot>(limits.deaths));
         const std::string level = engine.activeScene().name();
         const double frameTime = options.frameTime.value_or(1.0 / 60.0);
