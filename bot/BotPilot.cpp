@@ -216,6 +216,7 @@ bool BotPilot::Pursue(Goal& goal, Input& in, orvane::CamController& camera) {
     if (!target) return false;
     if (goal.kind == Goal::Kind::Hide) return PursueHide(goal, in, camera);
     if (goal.presses >= kPressesBeforeGivingUp) {
+        platform::Debug::Log("bot: gives up on " + target->name() + ", which does not open");
         givenUp_.emplace_back(target);
         return false;
     }
