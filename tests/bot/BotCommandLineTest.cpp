@@ -26,7 +26,8 @@ TEST(BotCommandLine, BadBotOptionsSayWhatIsWrong) {
     } rows[] = {
         {{"--bot"}, "--bot plays headless; add --headless"},
         {{"--headless", "--bot", "--bot-limit"}, "--bot-limit needs a number of seconds"},
-        {{"--headless", "--bot", "--bot-limit", "0"}, "--bot-limit needs a positive number of seconds, not '0'"},
+        {{"--headless", "--bot", "--bot-limit", "0"},
+         "--bot-limit needs a positive number of seconds, not '0'"},
         {{"--headless", "--bot-limit", "inf"}, "not 'inf'"},
     };
     for (const Row& row : rows) {

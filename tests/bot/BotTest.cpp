@@ -94,6 +94,22 @@ TEST_F(BotOnScene, APathThroughARoomDoorMeetsThatDoorShut) {
     EXPECT_EQ(world.ClosedDoorAcross(path.corners), nullptr) << "an open door is no obstacle";
 }
 
+TEST_F(BotOnScene, ItOpensTheShutDoorOnItsWayBeforeTheOneItWasSentTo) {
+    Load("AiTest");
+    Puerta* west = nullptr;
+    for (const auto& object : engine->activeScene().objects())
+        if (auto* door = object->GetComponent<Puerta>(); door && object->transform()->position().x < -2.0f)
+            west = door;
+    Puerta* east = EastDoor();
+    ASSERT_TRUE(west && east);
+    BotPilot* pilot = engine->AddSystem(std::make_unique<BotPilot>(0, east->gameObject()));
+    EXPECT_TRUE(FramesUntil(30, [&] { return pilot->goal() == west->gameObject(); }))
+        << "the start room's door stands between";
+    EXPECT_TRUE(FramesUntil(30, [&] { return !west->isClosed; }));
+    EXPECT_TRUE(east->isClosed);
+    EXPECT_TRUE(FramesUntil(30, [&] { return !east->isClosed; }));
+}
+
 TEST_F(BotOnScene, ALockedCabinetSendsItForItsKeyWhichItStoresAndUses) {
     Load("TestRoom");
     GameObject* cabinet = nullptr;
