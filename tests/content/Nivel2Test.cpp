@@ -69,11 +69,13 @@ TEST(Nivel2Run, FromTheHubDoorByTheRedDoorTheSuitAndTheSecurityDoorToTheExitAndB
                                  "SceneManager:: loaded 'Nivel0'",
                              }));
     EXPECT_THAT(log, testing::Not(testing::Contains(testing::HasSubstr("[error]"))));
-    // The one warning of a run is the menu framework's own, in each scene that has
-    // no menu object.
+    // The only warnings of a run are the menu framework's own notices: a scene with
+    // no menu object, and the pause menu a level brings while one is already kept.
+    const auto knownWarning = testing::AnyOf(testing::HasSubstr("There is no Menu present"),
+                                             testing::HasSubstr("Duplicate instance of QelMenu"));
     for (const std::string& line : log) {
         if (line.find("[warning]") != std::string::npos) {
-            EXPECT_THAT(line, testing::HasSubstr("no Menu present"));
+            EXPECT_THAT(line, knownWarning);
         }
     }
 
