@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using orvane::InteractionManagerScript;
 using platform::GameObject;
@@ -71,6 +72,21 @@ bool EntityOut(const GestorIA& director) {
     for (const GameObject* entity : {director.clone.get(), director.clone2.get()})
         if (entity && entity->activeInHierarchy()) return true;
     return false;
+}
+
+// Where the entity nearest to `point` is; `point` itself when none is out.
+Vec3 NearestEntity(const GestorIA& director, Vec3 point) {
+    Vec3 nearest = point;
+    float best = std::numeric_limits<float>::infinity();
+    for (const GameObject* entity : {director.clone.get(), director.clone2.get()})
+        if (entity && entity->activeInHierarchy()) {
+            const float distance = HorizontalDistance(entity->transform()->position(), point);
+            if (distance < best) {
+                best = distance;
+                nearest = entity->transform()->position();
+            }
+        }
+    return nearest;
 }
 
 // Whether the entity of the level is further than `distance` from `point`.
@@ -200,7 +216,8 @@ void BotPilot::WatchForThreat() {
     const auto* interaction = InteractionManagerScript::Instance();
     if (interaction->currentDock) return;
     const Vec3 feet = orvane::OrviPlayer::Instance()->transform()->position();
-    if (orvane::InteractableDockScript* dock = world_.NearestHidingPlace(feet)) {
+    if (orvane::InteractableDockScript* dock =
+            world_.NearestHidingPlace(feet, NearestEntity(*director, feet))) {
         Push(Goal::Kind::Hide, dock->gameObject());
     }
 }

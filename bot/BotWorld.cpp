@@ -120,9 +120,11 @@ orvane::InteractableInventoryItemScript* BotWorld::ItemNeededFor(const platform:
     return nullptr;
 }
 
-orvane::InteractableDockScript* BotWorld::NearestHidingPlace(Vec3 from) const {
+orvane::InteractableDockScript* BotWorld::NearestHidingPlace(Vec3 from, Vec3 threat) const {
     orvane::InteractableDockScript* nearest = nullptr;
     float best = std::numeric_limits<float>::infinity();
+    // One toward the entity counts only when there is nothing else.
+    constexpr float kTowardTheEntity = 1000.0f;
     platform::NavMeshPath path;
     for (const auto& ref : hidingPlaces_) {
         auto* dock = ref.get();
@@ -133,6 +135,8 @@ orvane::InteractableDockScript* BotWorld::NearestHidingPlace(Vec3 from) const {
             continue;
         // A path that stops short counts the rest as a walk still to make.
         float length = platform::Vec::Distance(path.corners.back(), spot);
+        if (platform::Vec::Distance(spot, threat) < platform::Vec::Distance(spot, from))
+            length += kTowardTheEntity;
         for (size_t i = 1; i < path.corners.size(); ++i)
             length += platform::Vec::Distance(path.corners[i - 1], path.corners[i]);
         if (length < best) {

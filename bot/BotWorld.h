@@ -49,9 +49,10 @@ public:
     // lying in the level; nullptr when it needs nothing, the inventory already holds
     // it, or the level has none.
     orvane::InteractableInventoryItemScript* ItemNeededFor(const platform::GameObject& target) const;
-    // The hiding place nearest to walk to from `from`; nullptr when the level has none
-    // the navigation mesh reaches.
-    orvane::InteractableDockScript* NearestHidingPlace(platform::Vec3 from) const;
+    // The hiding place nearest to walk to from `from`, leaving out those nearer to the
+    // entity at `threat` than to the player while there are others; nullptr when the
+    // level has none the navigation mesh reaches.
+    orvane::InteractableDockScript* NearestHidingPlace(platform::Vec3 from, platform::Vec3 threat) const;
 
 private:
     platform::Ref<platform::GameObject> exit_;
