@@ -1,10 +1,12 @@
 // The bot's pieces on real scenes: the door a path crosses, the item a lock sends it
-// for (fetched, stored and used), and the hiding place it runs to when an entity has
-// the player in sight.
+// for (fetched, stored and used), the hiding place it runs to when an entity has the
+// player in sight, and the continue offer after a death.
 #include "ai/GestorIA.h"
 #include "bot/BotPilot.h"
 #include "bot/BotRun.h"
 #include "bot/BotWorld.h"
+#include "game_flow/GameGestor.h"
+#include "game_flow/MenuHUD.h"
 #include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractionManagerScript.h"
 #include "interaction/OrvInteraccionActivar.h"
@@ -16,6 +18,7 @@
 #include "platform/core/SystemRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMesh.h"
+#include "services/InstanceADS.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -152,4 +155,29 @@ TEST_F(BotOnScene, SeenByTheEntityItHidesAndComesOutOnceItHasGone) {
     EXPECT_TRUE(FramesUntil(60, [&] { return !pilot->hiding(); }))
         << "and out again once the Smiler has gone";
     EXPECT_FALSE(interaction->currentDock);
+}
+
+TEST_F(BotOnScene, AtTheContinueOfferItCountsTheDeathAndContinuesUpToItsLimit) {
+    Load("AiTest");
+    GameObject::Create("Rewards")->AddComponent<InstanceADS>();  // as a bot run makes it
+    ASSERT_NE(EastDoor(), nullptr);
+    BotPilot* pilot = engine->AddSystem(std::make_unique<BotPilot>(1, EastDoor()->gameObject()));
+    ASSERT_TRUE(FramesUntil(15, [&] { return pilot->goal() != nullptr; })) << "play starts";
+    GameGestor* game = GameGestor::Instance();
+    ASSERT_NE(game, nullptr);
+    const GameObject* offer = MenuHUD::Instance()->wdContinue.get();
+    ASSERT_NE(offer, nullptr);
+
+    game->Muerto(0);
+    EXPECT_TRUE(FramesUntil(5, [&] { return log.Contains("Video por continuar"); })) << "its yes is clicked";
+    EXPECT_TRUE(FramesUntil(5, [&] { return !offer->activeInHierarchy(); }));
+    EXPECT_EQ(pilot->deaths(), 1);
+    EXPECT_EQ(pilot->outcome(), BotOutcome::Playing);
+
+    Frames(60);
+    game->Muerto(0);
+    EXPECT_TRUE(FramesUntil(5, [&] { return pilot->outcome() == BotOutcome::Death; }))
+        << "one death too many";
+    EXPECT_EQ(pilot->deaths(), 2);
+    EXPECT_TRUE(offer->activeInHierarchy()) << "left unanswered";
 }
