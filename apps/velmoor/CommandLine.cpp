@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 
 namespace velmoor {
 
@@ -39,6 +40,9 @@ std::string HelpText() {
         "  --fullscreen        open full screen\n"
         "  --width N, --height N   window size (default 1280x720)\n"
         "  --screenshot FILE   save the last frame as a PNG and exit (with --frames)\n"
+        "  --bot               (with --headless) play the scene by itself and print how it\n"
+        "                      ended as a JSON line: level, outcome, seconds, deaths\n"
+        "  --bot-limit S       the bot's time limit in seconds of game clock (default 600)\n"
         "  --version, --help\n";
     if (!platform::Subcommand::All().empty()) {
         text += "\ncommands:\n";
@@ -53,6 +57,7 @@ std::string HelpText() {
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     platform::RunOptions o;
+    std::optional<BotRequest> bot;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         // The word after the option, or nullptr at the end of the line.
@@ -60,7 +65,18 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         auto missing = [&](const char* what) { return UsageError{"velmoor: " + a + " needs " + what}; };
         if (a == "--help" || a == "-h") return ShowHelp{};
         if (a == "--version") return ShowVersion{};
-        if (a == "--headless") {
+        if (a == "--bot") {
+            if (!bot) bot.emplace();
+        } else if (a == "--bot-limit") {
+            const std::string* v = value();
+            double s = 0;
+            if (!v) return missing("a number of seconds");
+            if (!ParseNumber(*v, s) || !(s > 0) || s == std::numeric_limits<double>::infinity())
+                return UsageError{"velmoor: --bot-limit needs a positive number of seconds, not '" + *v +
+                                  "'"};
+            if (!bot) bot.emplace();
+            bot->limitSeconds = s;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
@@ -111,6 +127,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!o.screenshot.empty() && o.headless)
         return UsageError{"velmoor: --screenshot needs a window; leave out --headless"};
+    if (bot) {
+        if (!o.headless) return UsageError{"velmoor: --bot plays headless; add --headless"};
+        bot->options = o;
+        return *bot;
+    }
     return o;
 }
 

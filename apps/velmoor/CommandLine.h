@@ -14,7 +14,12 @@ struct ShowVersion {};
 struct UsageError {
     std::string message;
 };
-using ParsedCommandLine = std::variant<platform::RunOptions, ShowHelp, ShowVersion, UsageError>;
+// --bot: the game plays the scene itself (bot/BotRun.h).
+struct BotRequest {
+    platform::RunOptions options;
+    double limitSeconds = 600.0;  // --bot-limit
+};
+using ParsedCommandLine = std::variant<platform::RunOptions, ShowHelp, ShowVersion, UsageError, BotRequest>;
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 std::string HelpText();

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "bot/BotRun.h"
 #include "platform/app/Runner.h"
 #include "platform/app/Subcommand.h"
 
@@ -30,5 +31,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error->message.c_str());
         return 2;
     }
+    if (const auto* bot = std::get_if<velmoor::BotRequest>(&parsed))
+        return platform::Runner::Run(bot->options, BotRun::Driver({bot->limitSeconds}));
     return platform::Runner::Run(std::get<platform::RunOptions>(parsed));
 }

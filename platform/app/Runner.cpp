@@ -118,7 +118,7 @@ std::unique_ptr<FileLogSink> Runner::OpenLog(const RunOptions& options) {
     return log;
 }
 
-int Runner::Run(const RunOptions& options) {
+int Runner::Run(const RunOptions& options, const FrameDriver& headlessDriver) {
     if (!options.home.empty()) AppPaths::SetHome(options.home);
     const std::unique_ptr<FileLogSink> logFile = OpenLog(options);
     if (!logFile && !options.logFile.empty()) return 1;
@@ -169,7 +169,7 @@ int Runner::Run(const RunOptions& options) {
         auto oldInt = std::signal(SIGINT, OnSignal);
         auto oldTerm = std::signal(SIGTERM, OnSignal);
         if (options.headless)
-            code = RunHeadless(engine, options);
+            code = headlessDriver ? headlessDriver(engine, options) : RunHeadless(engine, options);
         else
             code = WindowDriver()(engine, options);
         std::signal(SIGINT, oldInt);

@@ -21,8 +21,9 @@ public:
     // Called from the window module's static initialiser.
     static bool RegisterWindowDriver(FrameDriver driver);
 
-    // The whole run. Exit code 0 on a clean end.
-    static int Run(const RunOptions& options);
+    // The whole run. Exit code 0 on a clean end. A headless run's frames are driven
+    // by `headlessDriver` when one is given (a bot), else by RunHeadless.
+    static int Run(const RunOptions& options, const FrameDriver& headlessDriver = {});
 
     // Reads content/project.json: layer names and the start scene. Throws DataError.
     static std::string LoadProject();

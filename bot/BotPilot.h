@@ -1,0 +1,103 @@
+#pragma once
+// The bot's hands on the controls: an engine system that, before each frame's input
+// is latched, looks at the level as the player would and feeds the named inputs a
+// player uses: the walk and look axes, Interact, "Put In Inventory", Close, and a
+// click on the continue window's yes button. It never moves an object itself.
+//
+// Its plan is a stack of goals, the bottom one the level's exit door. Before walking
+// to a goal it pushes what stands in the way: the item a lock needs (fetched and
+// stored, then the walk goes back), a shut room door across the path; and, whenever
+// an entity has the player in sight, the nearest hiding place, where it stays until
+// the entity has lost the player and walked away.
+
+#include "bot/BotWorld.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/math/Math.h"
+#include "platform/nav/NavMesh.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class GameObject;
+class Input;
+}  // namespace platform
+
+namespace orvane {
+class CamController;
+}
+
+enum class BotOutcome { Playing, Exit, Death, Timeout };
+const char* BotOutcomeName(BotOutcome outcome);
+
+class BotPilot final : public platform::EngineSystem {
+public:
+    // More deaths than `deathLimit` end the run as a death; up to it, each is continued.
+    // `goal` is what the run is to use at last, the level's exit door when none.
+    explicit BotPilot(int deathLimit, platform::GameObject* goal = nullptr)
+        : deathLimit_(deathLimit), goal_(goal) {}
+
+    void PollInput() override;
+
+    BotOutcome outcome() const { return outcome_; }
+    int deaths() const { return deaths_; }
+    // The object the bot is on its way to use or hide in; nullptr between goals.
+    const platform::GameObject* goal() const;
+    bool hiding() const;
+
+private:
+    struct Goal {
+        enum class Kind { Use, Hide };
+        Kind kind = Kind::Use;
+        platform::Ref<platform::GameObject> target;
+        int presses = 0;          // Interact presses on it that changed nothing yet
+        double safeSince = -1.0;  // hidden: since when nothing has been after the player
+    };
+
+    void Still(platform::Input& in) const;
+    // A frame's worth of the continue window: true while it is up.
+    bool HandleContinueOffer(platform::Input& in);
+    bool ExitUsed() const;
+    void WatchForThreat();
+    // One step of the top goal; false when it is done or given up.
+    bool Pursue(Goal& goal, platform::Input& in, orvane::CamController& camera);
+    bool PursueHide(Goal& goal, platform::Input& in, orvane::CamController& camera);
+    // Walks toward `where`, pushing a shut door on the way as a goal of its own;
+    // true once within `reach` of `aim` (the view then turns to it).
+    bool Approach(platform::GameObject& target, platform::Vec3 where, platform::Vec3 aim, float reach,
+                  platform::Input& in, orvane::CamController& camera);
+    // Interact once the manager's aim rests on `target`.
+    void UseWhenAimed(Goal& goal, platform::Input& in);
+    void Plan(platform::Vec3 from, platform::Vec3 to);
+    void Look(platform::Input& in, const orvane::CamController& camera, float yaw, float pitch) const;
+    void Push(Goal::Kind kind, platform::GameObject* target);
+    void Tap(platform::Input& in, const char* button);
+    bool GivenUp(const platform::GameObject* target) const;
+
+    int deathLimit_;
+    platform::Ref<platform::GameObject> goal_;
+    int deaths_ = 0;
+    BotOutcome outcome_ = BotOutcome::Playing;
+    std::string startScene_;
+    BotWorld world_;
+    bool scanned_ = false;
+    std::vector<Goal> goals_;
+    std::vector<platform::Ref<platform::GameObject>> givenUp_;
+
+    platform::NavMeshPath path_;
+    size_t corner_ = 1;
+    platform::Ref<platform::GameObject> pathFor_;
+    double replanAt_ = 0.0;
+    // Stuck against something the mesh does not know: a sidestep, then a new path.
+    platform::Vec3 progressFrom_{0.0f};
+    double progressSince_ = 0.0;
+    double sidestepUntil_ = 0.0;
+    float sidestep_ = 1.0f;
+
+    const char* tapped_ = nullptr;  // released the next frame
+    double nextPressAt_ = 0.0;
+    bool clickHeld_ = false;
+    bool offerShown_ = false;
+    double offerClickedAt_ = -1.0;
+};
