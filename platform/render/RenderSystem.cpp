@@ -10,6 +10,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
@@ -68,7 +69,14 @@ void RenderSystem::GatherLighting(const Camera& camera, const Frustum& frustum) 
     lighting_.fogDensity = RenderSettings::fogDensity();
     lighting_.fogStart = RenderSettings::fogStartDistance();
     lighting_.fogEnd = RenderSettings::fogEndDistance();
+    lighting_.exposure = RenderSettings::exposure();
     lighting_.lights.clear();
+    // Shadow maps for the screen's views only (a portal's picture goes without), and
+    // never at the lowest quality.
+    int shadowsLeft =
+        camera.targetTexture.get() == nullptr && QualitySettings::GetQualityLevel() > QualitySettings::kLowest
+            ? SceneLighting::kMaxShadowedLights
+            : 0;
 
     auto& candidates = lightCandidates_;
     candidates.clear();
@@ -105,6 +113,9 @@ void RenderSystem::GatherLighting(const Camera& camera, const Frustum& frustum) 
         // the rest, as a hand lamp's hot spot gives way to its spill.
         item.cosInner = std::cos(half * 0.35f);
         item.cullingMask = l.cullingMask;
+        item.spotAngle = l.spotAngle;
+        item.shadows = l.shadows && l.type == LightType::Spot && shadowsLeft > 0;
+        shadowsLeft -= item.shadows ? 1 : 0;
         lighting_.lights.push_back(item);
     }
 }
@@ -261,6 +272,7 @@ void RenderSystem::Render() {
     TakeRenderers();
     for (const Ref<Camera>& c : cameras_)
         if (c && c->isActiveAndEnabled() && !c->IsDestroying()) DrawCamera(*c);
+    if (backend_) backend_->FinishScreen(Finish());
     if (backend_ && UiDrawSource::available()) {
         const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
         UiDrawSource::Collect(screen, ui_);
@@ -270,6 +282,15 @@ void RenderSystem::Render() {
     if (backend_) backend_->EndFrame();
     drawnLastFrame_ = drawnThisFrame_;
     inRender_ = false;
+}
+
+ScreenFinish RenderSystem::Finish() {
+    ScreenFinish finish;
+    // Grain is the costly part on a slow GPU; the corners darken at every level.
+    if (QualitySettings::GetQualityLevel() > QualitySettings::kLowest) finish.grain = RenderSettings::grain();
+    finish.vignette = RenderSettings::vignette();
+    finish.frame = static_cast<uint32_t>(Engine::Get().time().frameCount);
+    return finish;
 }
 
 bool RenderSystem::ReadScreen(Texture& into) {

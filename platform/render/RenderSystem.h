@@ -54,6 +54,7 @@ private:
     void TakeRenderers();
     void UpdateVisibility();
     Texture* EffectTarget(size_t index, Vec2 size);
+    ScreenFinish Finish();
 
     std::vector<std::unique_ptr<Texture>> effectTargets_;
     std::vector<std::vector<ImageEffect*>> effectLists_;  // the enabled effects of a camera, by nesting depth
