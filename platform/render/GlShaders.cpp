@@ -159,6 +159,8 @@ void main() {
         } else {
             vec3 d = uLightPos[i].xyz - vWorldPos;
             float dist = length(d);
+            // Most lamps of a level are out of reach of most pixels: skip them whole.
+            if (dist >= uLightColor[i].w) continue;
             toLight = d / max(dist, 0.0001);
             // Inverse square, as light spreads, in the form a round source of that
             // radius gives (full intensity at the light, never a division by a
