@@ -188,8 +188,13 @@ void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
     backend_->DrawView(view, items_, lighting_);
 }
 
+Texture* RenderSystem::OutputOf(const Camera& camera) const {
+    if (Texture* own = camera.targetTexture.get()) return own;
+    return inRender_ ? reducedScreen_.get() : nullptr;
+}
+
 void RenderSystem::DrawCamera(Camera& camera) {
-    Texture* output = camera.targetTexture.get();
+    Texture* output = OutputOf(camera);
     // One list of effects per nesting depth, kept from frame to frame so a steady
     // frame allocates nothing; read by index, as a nested camera may grow the lists.
     const size_t depth = static_cast<size_t>(nesting_);
@@ -270,8 +275,10 @@ void RenderSystem::Render() {
         for (size_t j = i; j > 0 && before(cameras_[j], cameras_[j - 1]); --j)
             std::swap(cameras_[j], cameras_[j - 1]);
     TakeRenderers();
+    PrepareReducedScreen();
     for (const Ref<Camera>& c : cameras_)
         if (c && c->isActiveAndEnabled() && !c->IsDestroying()) DrawCamera(*c);
+    if (Texture* reduced = reducedScreen_.get()) backend_->Blit(reduced, nullptr, nullptr);
     if (backend_) backend_->FinishScreen(Finish());
     if (backend_ && UiDrawSource::available()) {
         const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
@@ -282,6 +289,21 @@ void RenderSystem::Render() {
     if (backend_) backend_->EndFrame();
     drawnLastFrame_ = drawnThisFrame_;
     inRender_ = false;
+}
+
+// At the lowest quality the screen's cameras draw a picture of half the screen's
+// width and height, stretched over it at the end: a quarter of the pixels to light,
+// which keeps a software renderer's frame rate up.
+void RenderSystem::PrepareReducedScreen() {
+    if (!backend_ || QualitySettings::GetQualityLevel() > QualitySettings::kLowest) {
+        reducedScreen_.reset();
+        return;
+    }
+    const int w = std::max(1, Screen::width() / 2), h = std::max(1, Screen::height() / 2);
+    if (!reducedScreen_) reducedScreen_ = Texture::NewRenderTarget(w, h);
+    if (reducedScreen_->width() != w || reducedScreen_->height() != h) reducedScreen_->Resize(w, h);
+    // As the screen is at the start of a frame: black, whatever the cameras then clear.
+    backend_->Clear(reducedScreen_.get(), Color::black());
 }
 
 ScreenFinish RenderSystem::Finish() {

@@ -308,16 +308,16 @@ Light* ShadowedSpot(const std::string& name, Vec3 position) {
 
 int ShadowedLightsOfScreenView(const RecordingRenderBackend& backend) {
     for (const auto& v : backend.views)
-        if (!v.target) return v.shadowedLights;
+        if (v.camera->objectName() == "Main") return v.shadowedLights;
     return -1;
 }
 
 }  // namespace
 
 // One shadowed spot (the nearest) on the screen's view, none for a camera drawing
-// into a picture; the lowest quality level draws neither shadows nor grain, and
-// keeps the vignette.
-TEST_F(RenderSystemTest, ShadowsAndGrainGoAtTheLowestQuality) {
+// into a picture; the lowest quality level draws neither shadows nor grain, keeps
+// the vignette, and draws the screen's cameras at half size, stretched over it.
+TEST_F(RenderSystemTest, ShadowsGrainAndFullSizeGoAtTheLowestQuality) {
     MakeCamera("Main", Vec3(0));
     Camera* portal = MakeCamera("Portal", Vec3(0));
     portal->targetTexture = Texture::CreateRenderTarget("test/portal", 32, 32);
@@ -326,6 +326,8 @@ TEST_F(RenderSystemTest, ShadowsAndGrainGoAtTheLowestQuality) {
     Frames(1);
     EXPECT_EQ(backend->views[0].shadowedLights, 0) << "a portal's picture goes without";
     EXPECT_EQ(ShadowedLightsOfScreenView(*backend), SceneLighting::kMaxShadowedLights);
+    EXPECT_EQ(backend->views[1].target, nullptr) << "the screen itself";
+    EXPECT_TRUE(backend->blits.empty());
     ASSERT_EQ(backend->finishes.size(), 1u);
     EXPECT_GT(backend->finishes[0].grain, 0.0f);
     EXPECT_GT(backend->finishes[0].vignette, 0.0f);
@@ -335,6 +337,14 @@ TEST_F(RenderSystemTest, ShadowsAndGrainGoAtTheLowestQuality) {
     Frames(1);
     QualitySettings::SetQualityLevel(QualitySettings::kHighest);
     EXPECT_EQ(ShadowedLightsOfScreenView(*backend), 0);
+    ASSERT_EQ(backend->views.size(), 2u);
+    Texture* reduced = backend->views[1].target;
+    ASSERT_NE(reduced, nullptr);
+    EXPECT_EQ(reduced->width(), 320);
+    EXPECT_EQ(reduced->height(), 180);
+    ASSERT_EQ(backend->blits.size(), 1u);
+    EXPECT_EQ(backend->blits[0].source, reduced);
+    EXPECT_EQ(backend->blits[0].destination, nullptr);
     ASSERT_EQ(backend->finishes.size(), 1u);
     EXPECT_EQ(backend->finishes[0].grain, 0.0f);
     EXPECT_GT(backend->finishes[0].vignette, 0.0f);
