@@ -16,12 +16,13 @@ namespace {
 constexpr float kShimmer = 0.04f;  // the steady light's own unrest
 }  // namespace
 
-float LightFlicker::NextWait() const {
+float LightFlicker::NextWait() {
     const float mean = 60.0f / std::max(stuttersPerMinute, 0.01f);
-    return Random::Range(0.3f * mean, 1.7f * mean);
+    return random_.Range(0.3f * mean, 1.7f * mean);
 }
 
 void LightFlicker::Start() {
+    random_ = RandomStream(Random::seed(), transform()->position());
     light_ = GetComponent<Light>();
     if (light_) baseIntensity_ = light_->intensity;
     if (Renderer* panel = fixture.get()) {
@@ -33,10 +34,10 @@ void LightFlicker::Start() {
 
 void LightFlicker::Update() {
     const float dt = Time::deltaTime();
-    float target = 1.0f - kShimmer * Random::value();
+    float target = 1.0f - kShimmer * random_.value();
     untilStutter_ -= dt;
     if (stutterLeft_ <= 0.0f && untilStutter_ <= 0.0f) {
-        stutterLeft_ = Random::Range(0.15f, 0.9f);
+        stutterLeft_ = random_.Range(0.15f, 0.9f);
         untilStutter_ = NextWait();
         untilNextDip_ = 0.0f;
     }
@@ -45,8 +46,8 @@ void LightFlicker::Update() {
         untilNextDip_ -= dt;
         if (untilNextDip_ <= 0.0f) {
             // A quick run of new levels: most of them low, one in four back at full.
-            dipLevel_ = Random::value() < 0.25f ? 1.0f : 1.0f - depth * Random::Range(0.4f, 1.0f);
-            untilNextDip_ = Random::Range(0.03f, 0.12f);
+            dipLevel_ = random_.value() < 0.25f ? 1.0f : 1.0f - depth * random_.Range(0.4f, 1.0f);
+            untilNextDip_ = random_.Range(0.03f, 0.12f);
         }
         target = dipLevel_;
     }

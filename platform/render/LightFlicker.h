@@ -1,11 +1,13 @@
 #pragma once
 // A tired lamp: put it on a Light's object and the light mostly burns steady with a
 // faint shimmer, then now and then stutters (a burst of quick dips, sometimes almost
-// out) before it settles again. Every draw comes from the engine's random source,
-// so a seeded run flickers the same way each time. A `fixture` renderer (the lamp's
+// out) before it settles again. Its draws come from a stream of its own, seeded by
+// the run's seed and where the lamp hangs: a seeded run flickers the same way each
+// time, and the game's own random draws are left as they were. A `fixture` renderer (the lamp's
 // glowing panel) dims with the light through its own copy of its material.
 
 #include "platform/core/Component.h"
+#include "platform/core/Random.h"
 #include "platform/math/Math.h"
 
 namespace platform {
@@ -29,7 +31,7 @@ public:
 
 private:
     void Show(float level);
-    float NextWait() const;
+    float NextWait();
 
     Light* light_ = nullptr;
     Material* fixtureMaterial_ = nullptr;
@@ -40,6 +42,7 @@ private:
     float stutterLeft_ = 0.0f;  // seconds of the current stutter (0: steady)
     float untilNextDip_ = 0.0f;
     float dipLevel_ = 1.0f;
+    RandomStream random_;
 };
 
 }  // namespace platform
