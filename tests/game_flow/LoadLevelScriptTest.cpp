@@ -67,6 +67,8 @@ protected:
         Localization::Reload();  // no tables here: every text shows as its term
         for (const char* file : {"templates/LoadingScreen.json", "sprites/Chapter.json"})
             content->Write(file, ReadFile(repository + "/" + file));
+        // The rewards service the start-up scene makes, without its SDK: this engine has no services.
+        content->Write("templates/Ads.json", R"({"name": "Ads"})");
         content->Write(
             "scenes/Loading.json",
             R"({"name": "Loading", "objects": [{"name": "InLoading"}, {"template": "LoadingScreen"}]})");
