@@ -1,8 +1,8 @@
 // The ways a run ends, played by the program itself from input scripts: the good
 // ending by the first level's way out of Velmoor, and the bad ending of each kind of
-// death, given up on the continue window (an entity, after a continue that plays on
-// from the start point; madness; a trap). Which text each ending card shows is
-// GameGestor's own test; here the log tells that each road gets there.
+// death in the first level, given up on the continue window (an entity, after a
+// continue that plays on from the start point; madness; the store's live leak). Which text each ending card
+// shows is GameGestor's own test; here the log tells that each road gets there.
 #include "PlayedRun.h"
 
 #include <gmock/gmock.h>
@@ -89,11 +89,20 @@ TEST(Endings, MadnessKillsAPlayerWithoutMilkAndGivenUpEndsInItsEnding) {
     EXPECT_THAT(run.log, testing::Not(kAnyError));
 }
 
-TEST(Endings, ATrapsDeathGivenUpEndsInItsEnding) {
+TEST(Endings, TheLiveLeakKillsAndGivenUpEndsInTheExplorersEnding) {
     velmoor_test::TempDir home;
-    const velmoor_test::PlayedRun run = velmoor_test::Play(home, "TrapDeath.input", 40, "--scene Traps");
+    const velmoor_test::PlayedRun run = velmoor_test::Play(home, "TrapDeath.input", 74);
     ASSERT_EQ(run.code, 0) << run.output;
-    EXPECT_TRUE(InOrder(run.log, {"SceneManager:: loaded 'Traps'", "vidas1", "Ofrece revive", "GameOver"}));
+    EXPECT_TRUE(InOrder(run.log, {
+                                     "SceneManager:: loaded 'Nivel1'",
+                                     // the death trigger counts a death and offers the continue
+                                     "vidas1",
+                                     "Ofrece revive",
+                                     "GameOver",
+                                     "Cargamos menu",
+                                     "SceneManager:: loaded 'Nivel0'",
+                                 }));
+    EXPECT_THAT(run.log, testing::Not(testing::Contains(testing::HasSubstr(" JC")))) << "no entity took part";
     EXPECT_THAT(run.log, testing::Not(kAnyError));
 }
 

@@ -18,14 +18,13 @@ struct PlayedRun {
 };
 
 // velmoor --headless --seed 7 --seconds `seconds` --input tests/content/`script`,
-// with `extra` arguments (a --scene, say) and the data under `home`.
-inline PlayedRun Play(const TempDir& home, const std::string& script, double seconds,
-                      const std::string& extra = "") {
+// from the start-up scene, with the data under `home`.
+inline PlayedRun Play(const TempDir& home, const std::string& script, double seconds) {
     const std::string logFile = home.str() + "/run.log";
     const ProgramRun run =
         RunProgram(VELMOOR_EXE, "--headless --seed 7 --seconds " + std::to_string(seconds) + " --input " +
                                     std::string(VELMOOR_SOURCE_DIR) + "/tests/content/" + script + " --log " +
-                                    logFile + " --home " + home.str() + " " + extra);
+                                    logFile + " --home " + home.str());
     PlayedRun played{run.code, run.output, {}};
     std::ifstream in(logFile);
     for (std::string line; std::getline(in, line);) played.log.push_back(line);
