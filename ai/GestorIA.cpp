@@ -3,6 +3,7 @@
 #include "ai/State.h"
 #include "ai/StateController.h"
 #include "game_flow/LoadLevelScript.h"
+#include "map/MapManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -122,8 +123,9 @@ void GestorIA::RemoveSmiler() {
     if (clone) clone->SetActive(false);
 }
 
-// The map manager has not landed yet: until it does there is no map to close.
-void GestorIA::HideMap() {}
+void GestorIA::HideMap() {
+    if (MapManager* map = myMap ? myMap->GetComponent<MapManager>() : nullptr) map->CloseMap();
+}
 
 void GestorIA::Investigando() {
     if (const orvane::OrviPlayer* player = orvane::OrviPlayer::Instance())

@@ -1,6 +1,7 @@
 #include "game_flow/GameGestor.h"
 
 #include "ai/GestorIA.h"
+#include "audio_fx/DisableBeam.h"
 #include "audio_fx/SoundManager.h"
 #include "game_flow/BandasCine.h"
 #include "game_flow/GestorCutScn.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/Text.h"
 #include "player/CamController.h"
 #include "player/OrviPlayer.h"
-#include "player/RegisteredCalls.h"
 #include "player/Salud.h"
 #include "services/InstanceADS.h"
 #include "ui/OrvHud.h"
@@ -36,8 +36,6 @@
 using orvane::InteractionManagerScript;
 using platform::Debug;
 using platform::WaitForSeconds;
-namespace registered = orvane::registered;
-namespace seams = orvane::seams;
 
 GameGestor* GameGestor::instance = nullptr;
 
@@ -454,7 +452,7 @@ void GameGestor::QuitaVideos() {
 }
 
 void GameGestor::GestorLuces(bool estado) {
-    registered::Call(mBeam.get(), seams::DisableBeam_EstadoCosas, platform::Value(estado));
+    if (mBeam) mBeam->EstadoCosas(estado);
 }
 
 void GameGestor::QuitaRate() {

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+class DisableBeam;
+
 namespace platform {
 class Button;
 class Canvas;
@@ -69,10 +71,10 @@ public:
     platform::Ref<platform::Image> icon2;
     platform::Ref<platform::Image> check2;
     platform::Ref<platform::Button> btnpower2;
-    int32_t havFog = 0;                         // held, read by nothing
-    platform::Color darkColor;                  // held, read by nothing
-    platform::Ref<platform::GameObject> mBeam;  // the level's light-beam switch (DisableBeam)
-    bool secuRestart = false;                   // cleared when play resumes
+    int32_t havFog = 0;                // held, read by nothing
+    platform::Color darkColor;         // held, read by nothing
+    platform::Ref<DisableBeam> mBeam;  // the level's light-beam switch
+    bool secuRestart = false;          // cleared when play resumes
     // Restart after a noise: ending a cutscene gives the touch controls back 3 s
     // later instead of at once. Nothing in the game sets it.
     bool porRuido = false;

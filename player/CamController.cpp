@@ -23,6 +23,7 @@
 #include "player/CheckedValues.h"
 #include "player/OrviPlayer.h"
 #include "services/InstanceADS.h"
+#include "services/PlayerOptions.h"
 #include "ui/OrvHud.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ namespace orvane {
 CamController* CamController::instance = nullptr;
 
 namespace {
-// The field of view the scripted shots hand back.
+// The field of view of the jump-scare shots.
 constexpr float kDefaultFieldOfView = 60.0f;
 
 const char* BoolText(bool b) {
@@ -72,6 +73,8 @@ void CamController::Awake() {
     instance = this;
     KeepPositive(*this, "CamController", "waitTime", waitTime, kDefaultWaitTime);
     sensivityValue = InputManager::StoredLookSensitivity();
+    playerFieldOfView = PlayerOptions::FieldOfViewDegrees();
+    invertLook = PlayerOptions::InvertLookOn();
     camTransform = transform();
     mShake = GetComponent<CameraShake>();
     ragDoll = GetComponent<platform::Rigidbody>();
@@ -87,6 +90,8 @@ void CamController::OnDestroy() {
 }
 
 void CamController::Start() {
+    // Without a chosen field of view the camera keeps the one the scene gives it.
+    if (PlayerOptions::FieldOfView.Exists()) SetFieldOfView(playerFieldOfView);
     cutsceneSwitch = gameObject()->GetComponentInParent<platform::CutsceneCameraSwitch>();
     ::TouchActions* touch = TouchActions();
     if (touch) flashLight = touch->flashBtn;
@@ -157,6 +162,18 @@ void CamController::LateUpdate() {
     if (!soloFollow && player) player->SetRotation(platform::Rotation::Euler(0.0f, desiredX, 0.0f));
 }
 
+platform::Camera* CamController::ViewCamera() {
+    return mCamera ? mCamera.get() : GetComponent<platform::Camera>();
+}
+
+void CamController::SetFieldOfView(float degrees) {
+    playerFieldOfView = std::isfinite(degrees)
+                            ? Clamp(degrees, PlayerOptions::kMinFieldOfView, PlayerOptions::kMaxFieldOfView)
+                            : PlayerOptions::kDefaultFieldOfView;
+    if (jumpscare) return;  // AfterJump hands it back
+    if (platform::Camera* camera = ViewCamera()) camera->fieldOfView = playerFieldOfView;
+}
+
 Vec3 CamController::EyePoint() const {
     return eyesPosition ? eyesPosition->position() : transform()->position();
 }
@@ -184,6 +201,7 @@ void CamController::DoOrbit(float delta_x, float delta_y) {
 }
 
 void CamController::TurnBy(float dx, float dy, float dt) {
+    if (invertLook) dy = -dy;
     const float x = desiredX + sensivityValue * dx * dt;
     const float y = Clamp(desiredY - sensivityValue * dy * dt, -kPitchLimit, kPitchLimit);
     if (std::isfinite(x) && std::isfinite(y)) {
@@ -256,7 +274,7 @@ void CamController::KnockDown() {
 }
 
 void CamController::AfterJump() {
-    if (mCamera) mCamera->fieldOfView = kDefaultFieldOfView;
+    if (mCamera) mCamera->fieldOfView = playerFieldOfView;
     SetFloorBoxes(false);
     jumpscare = false;
     canLook = true;
@@ -413,6 +431,7 @@ VELMOOR_COMPONENT(CamController, platform::Behaviour) {
         .Operation("OnStartOrbit", &CamController::OnStartOrbit)
         .Operation("OnFinishOrbit", &CamController::OnFinishOrbit)
         .Operation("ChgSensible", &CamController::ChgSensible)
+        .Operation("SetFieldOfView", &CamController::SetFieldOfView)
         .Operation("CamDockFinish", &CamController::CamDockFinish)
         .Operation("PrePreJump", &CamController::PrePreJump)
         .Operation("PrevJump", &CamController::PrevJump)

@@ -77,6 +77,10 @@ public:
     bool draging = false;
     bool soloFollow = false;  // only follows (while the player is moved by a script)
     platform::Ref<platform::GameObject> characterBody;
+    // The player's options: the field of view of play (the one the scripted shots
+    // hand back) and an inverted vertical look.
+    float playerFieldOfView = 60.0f;
+    bool invertLook = false;
 
     void Inicializa();
     void UpdateCameraToCurrentRotation();
@@ -86,6 +90,9 @@ public:
     void OnStartOrbit() { draging = true; }
     void OnFinishOrbit() { draging = false; }
     void ChgSensible(float valor) { sensivityValue = valor; }
+    // The field of view of play, in degrees (kept within the option's range), applied
+    // now unless a scripted shot holds the view.
+    void SetFieldOfView(float degrees);
     void CamDocking(platform::Vec3 point);
     void CamDockFinish();
     void LookAtPosition(platform::Transform* camera, platform::Vec3 focalPoint);
@@ -130,6 +137,8 @@ private:
     void SetHaveFlashLight(bool value);
     void SetHaveFlashempty(bool value);
     platform::Vec3 EyePoint() const;
+    // The camera the player sees through: mCamera, or the one on this object.
+    platform::Camera* ViewCamera();
 
     bool reportedBadLook = false;
     platform::Ref<platform::CutsceneCameraSwitch> cutsceneSwitch;  // on the camera or above it

@@ -3,6 +3,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
+#include "services/PlayerOptions.h"
 
 namespace orvane {
 
@@ -10,7 +11,12 @@ namespace {
 constexpr const char* kShaking = "Shaking";
 }
 
+void CameraShake::Awake() {
+    amountScale = PlayerOptions::CameraShakeScale();
+}
+
 void CameraShake::Shake(float duration, float amount) {
+    amount *= amountScale;
     StopCoroutine(kShaking);
     originalPos = Unjittered();
     Place(originalPos, platform::Vec3{0.0f});

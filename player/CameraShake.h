@@ -18,10 +18,14 @@ public:
     float timeAtCurrentFrame = 0.0f;   // real time since start-up, this frame
     float timeAtLastFrame = 0.0f;
     float fakeDelta = 0.0f;  // real seconds since the previous frame
+    // How much of each shake the player's CameraShake option keeps, 0 to 1 (0: none).
+    float amountScale = 1.0f;
 
     // Shakes for `duration` real seconds by up to `amount` metres, replacing a
     // running shake (whose jitter is taken off first); a still camera ends where it stood.
     void Shake(float duration, float amount);
+
+    void Awake() override;
 
 private:
     platform::Routine Shaking(float duration, float amount);

@@ -18,8 +18,10 @@
 #include "player/CamController.h"
 #include "player/CheckedValues.h"
 #include "puzzles/GestorPanel.h"
+#include "services/PlayerOptions.h"
 #include "ui/OrvHud.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -92,6 +94,7 @@ void ControlPlayer::Start() {
     if (CamController* cam = CamController::Instance()) m_Camera = cam->GetComponent<platform::Camera>();
     cumulativeStepCycleCount = nextStepInCycle = 0.0f;
     dificil = StoredKeys::Dificil.ReadInt();
+    headBobScale = PlayerOptions::HeadBobScale();
     StartCoroutine(HookCrouchButton(), "HookCrouchButton");
 }
 
@@ -204,8 +207,12 @@ void ControlPlayer::UpdateCameraPosition(float speed, float step) {
     bobCycleY += 2.0f * step * speed / stepInterval;
     if (bobCycleX > bobCurveTime) bobCycleX -= bobCurveTime;
     if (bobCycleY > bobCurveTime) bobCycleY -= bobCurveTime;
-    const Vec3 wanted{cameraOffsetStanding.x + (isWalking ? a * bobRangeStanding.x : 0.0f),
-                      cameraOffsetStanding.y + b * bobRangeStanding.y, -0.15f};
+    const Vec3 full{cameraOffsetStanding.x + (isWalking ? a * bobRangeStanding.x : 0.0f),
+                    cameraOffsetStanding.y + b * bobRangeStanding.y, -0.15f};
+    // A weaker bob draws the target toward the eye's resting place; a full one is the bob itself.
+    const Vec3 wanted = headBobScale >= 1.0f ? full
+                                             : cameraOffsetStanding + (full - cameraOffsetStanding) *
+                                                                          std::max(headBobScale, 0.0f);
     misOjos->SetLocalPosition(platform::Vec::LerpUnclamped(misOjos->localPosition(), wanted, 0.1f));
 }
 

@@ -84,6 +84,9 @@ public:
     float bobCycleX = 0.0f, bobCycleY = 0.0f;
     platform::Vec2 bobRangeStanding{0.05f, 0.1f};
     platform::Vec2 bobRangeCrouching{0.05f, 0.02f};
+    // How much of the head bob the player's HeadBob option keeps, 0 to 1; at 0 the eye
+    // point rests where it started, so walking leaves the view still.
+    float headBobScale = 1.0f;
     bool movementEnabled = true;
     float currentSpeed = 0.0f;
     bool movementStarted = false;  // keyboard step-start bookkeeping

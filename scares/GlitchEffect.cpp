@@ -9,6 +9,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
+#include "services/PlayerOptions.h"
 
 namespace {
 // The bursts are tuned for draws in [0, 1); the platform's are in [0, 1], so its
@@ -19,6 +20,10 @@ float Draw() {
     return v;
 }
 }  // namespace
+
+void GlitchEffect::Awake() {
+    distortionScale = PlayerOptions::ScreenDistortionScale();
+}
 
 // One material for the life of the effect: enabling it again keeps it.
 void GlitchEffect::OnEnable() {
@@ -52,45 +57,49 @@ void GlitchEffect::OnRenderImage(platform::Texture* source, platform::Texture* d
         return;
     }
     const float dt = platform::Time::deltaTime();
-    material->SetFloat("_Intensity", intensity);
-    material->SetFloat("_ColorIntensity", colorIntensity);
+    // What reaches the screen of the meter's intensities.
+    const float bursts = intensity * distortionScale;
+    const float tears = flipIntensity * distortionScale;
+    const float colours = colorIntensity * distortionScale;
+    material->SetFloat("_Intensity", bursts);
+    material->SetFloat("_ColorIntensity", colours);
     material->SetTexture("_DispTex", displacementMap.get());
 
     // Colour split: a new radius and direction each time the accumulator passes its
     // threshold, which comes sooner the stronger the colour intensity.
-    flicker += dt * colorIntensity;
+    flicker += dt * colours;
     if (flicker > _flickerTime) {
-        material->SetFloat("filterRadius", platform::Random::Range(-3.0f, 3.0f) * colorIntensity);
-        const float degrees = colorIntensity * static_cast<float>(platform::Random::Range(0, 360));
+        material->SetFloat("filterRadius", platform::Random::Range(-3.0f, 3.0f) * colours);
+        const float degrees = colours * static_cast<float>(platform::Random::Range(0, 360));
         const platform::Vec3 direction =
             platform::Rotation::Euler(0.0f, 0.0f, degrees) * platform::Vec3(1.0f, 1.0f, 1.0f);
         material->SetVector("direction", platform::Vec4(direction, 0.0f));
         flicker = 0.0f;
         _flickerTime = Draw();
     }
-    if (colorIntensity == 0.0f) material->SetFloat("filterRadius", 0.0f);
+    if (colours == 0.0f) material->SetFloat("filterRadius", 0.0f);
 
     // Tears at the top and the bottom, each on its own clock.
-    _glitchup += dt * flipIntensity;
+    _glitchup += dt * tears;
     if (_glitchup > _glitchupTime) {
-        material->SetFloat("flip_up", Draw() < flipIntensity * 0.1f ? Draw() * flipIntensity : 0.0f);
+        material->SetFloat("flip_up", Draw() < tears * 0.1f ? Draw() * tears : 0.0f);
         _glitchup = 0.0f;
         _glitchupTime = Draw() / 10.0f;
     }
-    if (flipIntensity == 0.0f) material->SetFloat("flip_up", 0.0f);
+    if (tears == 0.0f) material->SetFloat("flip_up", 0.0f);
 
-    _glitchdown += dt * flipIntensity;
+    _glitchdown += dt * tears;
     if (_glitchdown > _glitchdownTime) {
-        material->SetFloat("flip_down", Draw() < flipIntensity * 0.1f ? 1.0f - Draw() * flipIntensity : 1.0f);
+        material->SetFloat("flip_down", Draw() < tears * 0.1f ? 1.0f - Draw() * tears : 1.0f);
         _glitchdown = 0.0f;
         _glitchdownTime = Draw() / 10.0f;
     }
-    if (flipIntensity == 0.0f) material->SetFloat("flip_down", 1.0f);
+    if (tears == 0.0f) material->SetFloat("flip_down", 1.0f);
 
     // Displacement bursts; the zoom of the distortion stays as the last burst left it.
-    if (intensity * 0.05f > Draw()) {
-        material->SetFloat("displace", Draw() * intensity);
-        material->SetFloat("scale", 1.0f - Draw() * intensity);
+    if (bursts * 0.05f > Draw()) {
+        material->SetFloat("displace", Draw() * bursts);
+        material->SetFloat("scale", 1.0f - Draw() * bursts);
     } else {
         material->SetFloat("displace", 0.0f);
     }

@@ -30,10 +30,15 @@ public:
     float _glitchupTime = 0.05f;
     float _glitchdownTime = 0.05f;
     platform::Ref<platform::Material> _material;  // made from Shader when enabled
+    // How much of the three intensities reaches the screen, from the player's
+    // ScreenDistortion option, 0 to 1; at 0 the picture is never distorted. The
+    // intensities themselves stay the madness meter's.
+    float distortionScale = 1.0f;
 
     // "_Intensity" and "_ColorIntensity" back to 0 on the material.
     void ResetEffect();
 
+    void Awake() override;
     void OnEnable() override;
     void OnRenderImage(platform::Texture* source, platform::Texture* destination) override;
 

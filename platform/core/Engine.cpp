@@ -376,13 +376,13 @@ void Engine::RunInvokes() {
         if (!invokes_[i].owner || invokes_[i].addedInPass == invokePass_) continue;
         if (invokes_[i].due > time_.time + kTimeEpsilon) continue;
         Behaviour* owner = invokes_[i].owner;
-        const std::string operation = invokes_[i].operation;
+        // Looked up before the call: the call may add invokes and move the list.
+        const OperationInfo* op = owner->type()->FindOperation(invokes_[i].operation);
         if (invokes_[i].rate > 0)
             invokes_[i].due += invokes_[i].rate;
         else
             invokes_[i].owner = nullptr;
-        if (const OperationInfo* op = owner->type()->FindOperation(operation))
-            CallHook(owner, operation.c_str(), [&] { op->call(*owner, Value{}); });
+        if (op) CallHook(owner, op->name.c_str(), [&] { op->call(*owner, Value{}); });
     }
     invokes_.erase(
         std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return !e.owner; }),

@@ -54,7 +54,7 @@ void EventList::Invoke() const {
     const auto listeners = listeners_;
     for (const auto& l : listeners) {
         try {
-            l();
+            l.call();
         } catch (const std::exception& e) {
             Debug::LogError(std::string("Event:: a listener failed: ") + e.what());
         }

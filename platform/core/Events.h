@@ -9,11 +9,15 @@
 
 #include "platform/core/Reflection.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// Names a listener added by code, so its owner can take it off again.
+using ListenerId = uint64_t;
 
 struct EventCall {
     Ref<Object> target;     // a component, or a GameObject
@@ -27,7 +31,14 @@ class EventList {
 public:
     // Persistent calls first, in order, then listeners in the order they were added.
     void Invoke() const;
-    void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    ListenerId AddListener(std::function<void()> listener) {
+        listeners_.push_back({++lastId_, std::move(listener)});
+        return lastId_;
+    }
+    // Takes off one listener; an id already taken off does nothing.
+    void RemoveListener(ListenerId id) {
+        std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+    }
     void RemoveAllListeners() { listeners_.clear(); }
     int GetPersistentEventCount() const { return static_cast<int>(calls.size()); }
     int listenerCount() const { return static_cast<int>(listeners_.size()); }
@@ -36,7 +47,12 @@ public:
     std::vector<EventCall> calls;
 
 private:
-    std::vector<std::function<void()>> listeners_;
+    struct Listener {
+        ListenerId id;
+        std::function<void()> call;
+    };
+    std::vector<Listener> listeners_;
+    ListenerId lastId_ = 0;
 };
 
 // Finds the operation to call on `target` (a component or an object) by name.

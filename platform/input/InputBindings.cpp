@@ -1,11 +1,18 @@
 #include "platform/input/InputBindings.h"
 
+#include "platform/core/AppPaths.h"
 #include "platform/core/Content.h"
+#include "platform/core/DurableFile.h"
 #include "platform/core/JsonReader.h"
 
 #include <SDL_gamecontroller.h>
 
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <optional>
+#include <system_error>
 
 namespace platform {
 
@@ -139,36 +146,47 @@ AxisBinding ReadAxis(const std::string& name, const JsonReader& entry) {
 }
 
 // Runs one entry's reading; a bad entry is logged and left out, so one typo does
-// not leave the game without controls.
-template <class Read>
-void Skipping(std::string_view instead, Read read) {
-    try {
-        read();
-    } catch (const DataError& e) {
+// not leave the game without controls. Read strictly, the first fault ends the read.
+class EntryReader {
+public:
+    explicit EntryReader(bool strict) : strict_(strict) {}
+
+    template <class Read>
+    void Skipping(std::string_view instead, Read read) const {
+        try {
+            read();
+        } catch (const DataError& e) {
+            Report(e, instead);
+        }
+    }
+    void Report(const DataError& e, std::string_view instead) const {
+        if (strict_) throw e;
         LogDataError(kWho, e, instead);
     }
-}
 
-}  // namespace
+private:
+    bool strict_;
+};
 
-InputBindings InputBindings::Parse(const Json& doc, const std::string& file) {
+InputBindings ParseDocument(const Json& doc, const std::string& file, bool strict) {
     const JsonReader root(doc, DataPlace(file));
+    const EntryReader reader(strict);
     InputBindings bindings;
     if (!doc.is_object()) root.Expected("an object of \"buttons\", \"axes\" and \"lookButton\"");
     for (const DataError& e : root.UnknownKeys({"buttons", "axes", "lookButton"}))
-        LogDataError(kWho, e, "it is ignored");
-    Skipping("the view turns with the mouse only while the cursor is locked",
-             [&] { bindings.lookButton = root.Int("lookButton", -1, -1, 2); });
+        reader.Report(e, "it is ignored");
+    reader.Skipping("the view turns with the mouse only while the cursor is locked",
+                    [&] { bindings.lookButton = root.Int("lookButton", -1, -1, 2); });
     if (root.Has("axes"))
-        Skipping("no axis is bound", [&] {
+        reader.Skipping("no axis is bound", [&] {
             for (const auto& [name, entry] : root["axes"].Entries("axis"))
-                Skipping("the axis is left unbound",
-                         [&, n = name, e = entry] { bindings.axes.push_back(ReadAxis(n, e)); });
+                reader.Skipping("the axis is left unbound",
+                                [&, n = name, e = entry] { bindings.axes.push_back(ReadAxis(n, e)); });
         });
     if (root.Has("buttons"))
-        Skipping("no button is bound", [&] {
+        reader.Skipping("no button is bound", [&] {
             for (const auto& [name, entry] : root["buttons"].Entries("button"))
-                Skipping("the button is left unbound", [&, n = name, e = entry] {
+                reader.Skipping("the button is left unbound", [&, n = name, e = entry] {
                     ButtonBinding b = ReadButton(n, e);
                     if (!b.axis.empty() && !bindings.FindAxis(b.axis))
                         e["axis"].Fail("there is no axis '" + b.axis + "' in \"axes\"");
@@ -176,6 +194,82 @@ InputBindings InputBindings::Parse(const Json& doc, const std::string& file) {
                 });
         });
     return bindings;
+}
+
+// A float as the shortest decimal that reads back as it, so a saved file says 0.2
+// where the binding says 0.2 (not 0.20000000298023224).
+double Tidy(float v) {
+    char text[32];
+    const std::to_chars_result end = std::to_chars(std::begin(text), std::end(text), v);
+    return std::strtod(std::string(text, end.ptr).c_str(), nullptr);
+}
+
+Json KeyList(const std::vector<KeyCode>& keys) {
+    Json list = Json::array();
+    for (KeyCode k : keys) list.push_back(KeyName(k));
+    return list;
+}
+
+Json ButtonJson(const ButtonBinding& b) {
+    Json entry = Json::object();
+    if (!b.axis.empty()) {
+        entry["axis"] = b.axis;
+        entry["threshold"] = Tidy(b.threshold);
+    }
+    if (!b.keys.empty()) entry["keys"] = KeyList(b.keys);
+    if (!b.mouseButtons.empty()) entry["mouse"] = b.mouseButtons;
+    Json pad = Json::array();
+    for (int button : b.gamepadButtons) pad.push_back(GamepadButtonName(button));
+    for (int trigger : b.gamepadTriggers) pad.push_back(GamepadAxisName(trigger));
+    if (!pad.empty()) entry["gamepad"] = pad;
+    return entry;
+}
+
+Json AxisJson(const AxisBinding& a) {
+    Json entry = Json::object();
+    if (!a.positive.empty()) entry["positive"] = KeyList(a.positive);
+    if (!a.negative.empty()) entry["negative"] = KeyList(a.negative);
+    Json pad = Json::array();
+    for (const GamepadAxisSource& g : a.gamepad)
+        pad.push_back({{"axis", GamepadAxisName(g.axis)},
+                       {"scale", Tidy(g.scale)},
+                       {"deadZone", Tidy(g.deadZone)},
+                       {"invert", g.invert}});
+    if (!pad.empty()) entry["gamepad"] = pad;
+    Json mouse = Json::array(), touch = Json::array();
+    for (const MotionSource& m : a.motion) {
+        switch (m.kind) {
+            case MotionSource::Kind::MouseX:
+            case MotionSource::Kind::MouseY:
+            case MotionSource::Kind::Wheel:
+                mouse.push_back({{"motion", m.kind == MotionSource::Kind::MouseX   ? "x"
+                                            : m.kind == MotionSource::Kind::MouseY ? "y"
+                                                                                   : "wheel"},
+                                 {"scale", Tidy(m.scale)},
+                                 {"look", m.look}});
+                break;
+            case MotionSource::Kind::TouchX:
+            case MotionSource::Kind::TouchY:
+                touch.push_back(
+                    {{"motion", m.kind == MotionSource::Kind::TouchX ? "x" : "y"},
+                     {"scale", Tidy(m.scale)},
+                     {"region", {Tidy(m.region.x), Tidy(m.region.y), Tidy(m.region.z), Tidy(m.region.w)}}});
+                break;
+        }
+    }
+    if (!mouse.empty()) entry["mouse"] = mouse;
+    if (!touch.empty()) entry["touch"] = touch;
+    return entry;
+}
+
+}  // namespace
+
+InputBindings InputBindings::Parse(const Json& doc, const std::string& file) {
+    return ParseDocument(doc, file, false);
+}
+
+InputBindings InputBindings::ParseStrict(const Json& doc, const std::string& file) {
+    return ParseDocument(doc, file, true);
 }
 
 InputBindings InputBindings::LoadContent() {
@@ -188,10 +282,69 @@ InputBindings InputBindings::LoadContent() {
     }
 }
 
+std::string InputBindings::PlayerFile() {
+    return AppPaths::ConfigDir() + "/bindings.json";
+}
+
+InputBindings InputBindings::LoadForPlayer() {
+    const std::string file = PlayerFile();
+    std::string text;
+    const FileRead read = ReadWholeFile(file, text);
+    if (read.missing()) return LoadContent();
+    try {
+        if (!read) throw DataError(read.error);
+        return ParseStrict(JsonReader::Parse(text, file), file);
+    } catch (const DataError& e) {
+        LogDataError(kWho, e,
+                     "the player's bindings are not used in this run and the game's own are; rebinding "
+                     "saves a good file over it");
+        return LoadContent();
+    }
+}
+
+std::string InputBindings::SaveForPlayer() const {
+    return WriteFileDurably(PlayerFile(), ToJson().dump(2) + "\n");
+}
+
+std::string InputBindings::ForgetPlayerFile() {
+    std::error_code error;
+    std::filesystem::remove(PlayerFile(), error);
+    return error ? PlayerFile() + ": " + error.message() : std::string();
+}
+
+Json InputBindings::ToJson() const {
+    Json buttonsJson = Json::object(), axesJson = Json::object();
+    for (const ButtonBinding& b : buttons) buttonsJson[b.name] = ButtonJson(b);
+    for (const AxisBinding& a : axes) axesJson[a.name] = AxisJson(a);
+    return {{"lookButton", lookButton}, {"buttons", buttonsJson}, {"axes", axesJson}};
+}
+
 const AxisBinding* InputBindings::FindAxis(std::string_view name) const {
     for (const AxisBinding& a : axes)
         if (a.name == name) return &a;
     return nullptr;
+}
+
+AxisBinding* InputBindings::FindAxis(std::string_view name) {
+    for (AxisBinding& a : axes)
+        if (a.name == name) return &a;
+    return nullptr;
+}
+
+ButtonBinding* InputBindings::FindButton(std::string_view name) {
+    for (ButtonBinding& b : buttons)
+        if (b.name == name) return &b;
+    return nullptr;
+}
+
+std::string GamepadButtonName(int button) {
+    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+    return name ? name : "";
+}
+
+std::string GamepadAxisName(int axis) {
+    const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(axis));
+    return name ? name : "";
 }
 
 }  // namespace platform

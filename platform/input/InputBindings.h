@@ -83,15 +83,40 @@ public:
     // 'keys[0]': unknown key ...; the button is left unbound.") and left out, the rest
     // stay bound. Throws DataError for a document that is not an object.
     static InputBindings Parse(const Json& doc, const std::string& file);
+    // The same, all or nothing: throws DataError at the first fault.
+    static InputBindings ParseStrict(const Json& doc, const std::string& file);
     // content/input/bindings.json; a file that cannot be read or parsed is logged
     // and binds nothing.
     static InputBindings LoadContent();
 
+    // The player's own bindings, kept in the config folder once he rebinds anything.
+    static std::string PlayerFile();
+    // The player's file when there is one, else the content's. A player's file with
+    // any fault is logged as an error naming it and the fault, and the content's
+    // bindings are used for the run (the file is left for the player to mend; the
+    // next save replaces it).
+    static InputBindings LoadForPlayer();
+    // Writes these bindings as the player's file, durably; "" or what went wrong.
+    std::string SaveForPlayer() const;
+    // Removes the player's file, so the next run binds the content's again; "" or
+    // what went wrong.
+    static std::string ForgetPlayerFile();
+
+    // The document form Parse reads.
+    Json ToJson() const;
+
     const AxisBinding* FindAxis(std::string_view name) const;
+    AxisBinding* FindAxis(std::string_view name);
+    ButtonBinding* FindButton(std::string_view name);
 
     std::vector<ButtonBinding> buttons;
     std::vector<AxisBinding> axes;
     int lookButton = -1;
 };
+
+// The names bindings files use for a gamepad's buttons, triggers and sticks ("a",
+// "lefttrigger", "leftx"); "" for none.
+std::string GamepadButtonName(int button);
+std::string GamepadAxisName(int axis);
 
 }  // namespace platform

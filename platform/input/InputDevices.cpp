@@ -141,6 +141,20 @@ struct InputDevices::State {
     std::map<std::string, bool, std::less<>> buttonsFed;
     std::map<std::string, float, std::less<>> axesFed;
 
+    bool listening = false;
+    std::optional<HeardInput> heard;
+    // Heard presses whose releases are not to reach anything either.
+    bool heardKeys[static_cast<int>(KeyCode::Count)] = {};
+    bool heardMouse[3] = {};
+
+    // While listening, takes a press for rebinding; true when it was taken.
+    bool Hear(HeardInput::Kind kind, int code, int sign = 1) {
+        if (!listening) return false;
+        heard = HeardInput{kind, code, sign};
+        listening = false;
+        return true;
+    }
+
     bool relativeApplied = false;
     bool confinedApplied = false;
     bool visibleApplied = true;
@@ -266,6 +280,12 @@ struct InputDevices::State {
 
     void PressKey(KeyCode k, bool down, Input& in) {
         if (k == KeyCode::None) return;
+        bool& wasHeard = heardKeys[static_cast<int>(k)];
+        if (down && Hear(HeardInput::Kind::Key, static_cast<int>(k))) {
+            wasHeard = true;
+            return;
+        }
+        if (!down && std::exchange(wasHeard, false)) return;
         keys[static_cast<int>(k)] = down;
         in.SetKey(k, down);
         FeedButtons(in);
@@ -334,6 +354,11 @@ struct InputDevices::State {
                 if (b < 0) return;
                 const bool down = e.type == SDL_MOUSEBUTTONDOWN;
                 const bool fromTouch = e.button.which == SDL_TOUCH_MOUSEID;
+                if (down && !fromTouch && Hear(HeardInput::Kind::MouseButton, b)) {
+                    heardMouse[b] = true;
+                    return;
+                }
+                if (!down && std::exchange(heardMouse[b], false)) return;
                 // The look button and a locked cursor turn the view; the UI never sees them.
                 const bool pointer =
                     !fromTouch && b != bindings.lookButton && Cursor::lockState() != CursorLockMode::Locked;
@@ -414,18 +439,29 @@ struct InputDevices::State {
                 FeedButtons(in);
                 return;
             }
-            case SDL_CONTROLLERAXISMOTION:
+            case SDL_CONTROLLERAXISMOTION: {
                 if (e.caxis.axis >= SDL_CONTROLLER_AXIS_MAX) return;
-                pads[e.caxis.which].axes[e.caxis.axis] =
-                    std::clamp(static_cast<float>(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
+                const float value = std::clamp(static_cast<float>(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
+                float& held = pads[e.caxis.which].axes[e.caxis.axis];
+                if (listening && std::abs(value) > kTriggerPressed && std::abs(held) <= kTriggerPressed) {
+                    const bool trigger = e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ||
+                                         e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+                    Hear(trigger ? HeardInput::Kind::GamepadTrigger : HeardInput::Kind::GamepadStick,
+                         e.caxis.axis, value > 0.0f ? 1 : -1);
+                }
+                held = value;
                 FeedButtons(in);
                 return;
+            }
             case SDL_CONTROLLERBUTTONDOWN:
-            case SDL_CONTROLLERBUTTONUP:
+            case SDL_CONTROLLERBUTTONUP: {
                 if (e.cbutton.button >= SDL_CONTROLLER_BUTTON_MAX) return;
-                pads[e.cbutton.which].buttons[e.cbutton.button] = e.type == SDL_CONTROLLERBUTTONDOWN;
+                const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+                if (down && Hear(HeardInput::Kind::GamepadButton, e.cbutton.button)) return;
+                pads[e.cbutton.which].buttons[e.cbutton.button] = down;
                 FeedButtons(in);
                 return;
+            }
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything(in);
                 return;
@@ -500,7 +536,7 @@ InputDevices::~InputDevices() {
 
 std::unique_ptr<InputDevices> InputDevices::ForRun(const RunOptions& options) {
     Cursor::Reset();
-    return std::make_unique<InputDevices>(InputBindings::LoadContent(), !options.headless);
+    return std::make_unique<InputDevices>(InputBindings::LoadForPlayer(), !options.headless);
 }
 
 void InputDevices::PollInput() {
@@ -520,6 +556,40 @@ void InputDevices::PressKey(KeyCode key, bool down) {
 
 const InputBindings& InputDevices::bindings() const {
     return s_->bindings;
+}
+
+void InputDevices::SetBindings(InputBindings bindings) {
+    Input& in = Engine::Get().input();
+    s_->bindings = std::move(bindings);
+    // A name the new bindings no longer have lets go of what it held.
+    for (auto& [name, fed] : s_->buttonsFed)
+        if (fed && !std::any_of(s_->bindings.buttons.begin(), s_->bindings.buttons.end(),
+                                [&](const ButtonBinding& b) { return b.name == name; })) {
+            in.SetButton(name, false);
+            fed = false;
+        }
+    for (auto& [name, fed] : s_->axesFed)
+        if (fed != 0.0f && !s_->bindings.FindAxis(name)) {
+            in.SetAxis(name, 0.0f);
+            fed = 0.0f;
+        }
+    s_->FeedButtons(in);
+    s_->FeedHeldAxes(in);
+}
+
+void InputDevices::Listen(bool on) {
+    s_->listening = on;
+    if (on) s_->heard.reset();
+}
+
+bool InputDevices::listening() const {
+    return s_->listening;
+}
+
+std::optional<HeardInput> InputDevices::TakeHeard() {
+    std::optional<HeardInput> heard = s_->heard;
+    s_->heard.reset();
+    return heard;
 }
 
 int InputDevices::gamepadCount() const {

@@ -21,6 +21,7 @@
 #include "platform/input/InputBindings.h"
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -28,6 +29,15 @@ struct RunOptions;
 
 // The furthest either way the devices hold an axis: 1 for keys, a stick's scale.
 float HeldAxisLimit(const AxisBinding& axis);
+
+// A press heard for rebinding: a key, a mouse button (0-2), a gamepad button or
+// trigger (SDL ids, as in the bindings), or a stick pushed past half-way one way.
+struct HeardInput {
+    enum class Kind { Key, MouseButton, GamepadButton, GamepadTrigger, GamepadStick };
+    Kind kind = Kind::Key;
+    int code = 0;  // KeyCode, mouse button, SDL button or axis
+    int sign = 1;  // the way a stick was pushed, as SDL reads it (+1 or -1)
+};
 
 class InputDevices final : public EngineSystem {
 public:
@@ -48,7 +58,17 @@ public:
     void PressKey(KeyCode key, bool down);
 
     const InputBindings& bindings() const;
+    // New bindings take over at once; every named input reads as its devices hold it
+    // under them.
+    void SetBindings(InputBindings bindings);
     int gamepadCount() const;
+
+    // Rebinding: while listening, the next key, mouse button, gamepad button or
+    // trigger pressed, or stick pushed, is kept for TakeHeard instead of reaching the
+    // named inputs and the UI, and listening ends. Letting it go later changes nothing.
+    void Listen(bool on);
+    bool listening() const;
+    std::optional<HeardInput> TakeHeard();
 
 private:
     struct State;

@@ -442,6 +442,11 @@ struct GlRenderBackend::Impl {
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
                 glDepthMask(GL_FALSE);
                 break;
+            case BlendMode::Additive:
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+                glDepthMask(GL_FALSE);
+                break;
             case BlendMode::EraseByAlpha:
                 // Keeps the colour, takes away coverage: a hole in the fog.
                 glEnable(GL_BLEND);

@@ -172,6 +172,32 @@ void main() {
 }
 )";
 
+// Added light: surfaces seen edge-on fade out, so a cone of light has soft sides
+// instead of an outline, while squares facing the eye (dust) show whole.
+constexpr std::string_view kAdditive = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+void main() {
+    vec4 c = texture(_MainTex, vUv) * _Color * vColor;
+    float facing = abs(dot(normalize(vNormal), normalize(uCameraPos - vWorldPos)));
+    fragColor = vec4(toDisplay(applyFog(toLinear(c.rgb))), c.a * facing * facing);
+}
+)";
+
+// The picture is as large as the target being drawn, so the pixel's own place
+// picks what shows through. Pictures drawn into a render texture lie upside down.
+constexpr std::string_view kScreenSpace = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float uFlipY;
+void main() {
+    vec2 uv = gl_FragCoord.xy / vec2(textureSize(_MainTex, 0));
+    uv.y = mix(uv.y, 1.0 - uv.y, uFlipY);
+    vec4 c = texture(_MainTex, uv) * _Color;
+    fragColor = vec4(toDisplay(applyFog(toLinear(c.rgb))), c.a);
+}
+)";
+
 constexpr std::string_view kFogHole = R"(
 in vec2 vUv;
 out vec4 fragColor;
@@ -265,6 +291,8 @@ std::string FragmentSource(std::string_view name) {
     if (name == "Standard") return std::string(kSceneInputs) + std::string(kStandard);
     if (name == "Unlit" || name == "Unlit/Transparent")
         return std::string(kSceneInputs) + std::string(kUnlit);
+    if (name == "Unlit/Additive") return std::string(kSceneInputs) + std::string(kAdditive);
+    if (name == "Unlit/ScreenSpace") return std::string(kSceneInputs) + std::string(kScreenSpace);
     if (name == "Map/FogHole") return std::string(kFogHole);
     if (name == "Blit") return std::string(kBlit);
     if (name == "Glitch") return std::string(kGlitch);

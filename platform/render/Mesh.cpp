@@ -157,6 +157,29 @@ std::unique_ptr<Mesh> Mesh::MakeSphere(float radius, int segments) {
     return m;
 }
 
+std::unique_ptr<Mesh> Mesh::MakeBeam(int segments) {
+    auto m = std::make_unique<Mesh>();
+    const auto ring = static_cast<uint32_t>(segments + 1);
+    // Two rings, the tip's squeezed to a point, so each side has its own vertex colour.
+    for (int end = 0; end < 2; ++end)
+        for (int s = 0; s <= segments; ++s) {
+            const float a = 2.0f * Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
+            const Vec3 rim(std::sin(a), std::cos(a), 1.0f);
+            m->vertices.push_back(end == 0 ? Vec3(0.0f) : rim);
+            m->normals.push_back(Vec::Normalized(Vec3(rim.x, rim.y, -1.0f)));
+            m->uv.emplace_back(static_cast<float>(s) / static_cast<float>(segments), static_cast<float>(end));
+            m->colors.emplace_back(1.0f, 1.0f, 1.0f, end == 0 ? 1.0f : 0.0f);
+        }
+    for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
+        const uint32_t tip = s, tipNext = s + 1, rim = ring + s, rimNext = ring + s + 1;
+        // Both windings: the shaft is seen from inside it too.
+        m->indices.insert(m->indices.end(), {tip, rim, rimNext, tip, rimNext, tipNext});
+        m->indices.insert(m->indices.end(), {tip, rimNext, rim, tip, tipNext, rimNext});
+    }
+    m->MarkChanged();
+    return m;
+}
+
 Mesh* Mesh::Primitive(const std::string& name) {
     return AssetDatabase::Load<Mesh>("mesh/" + name);
 }
@@ -171,6 +194,7 @@ namespace {
         if (name == "Cylinder") return Mesh::MakeCylinder();
         if (name == "Capsule") return Mesh::MakeCapsule();
         if (name == "Sphere") return Mesh::MakeSphere();
+        if (name == "Beam") return Mesh::MakeBeam();
         return MeshBuilder::Named(name);
     });
     return true;

@@ -5,7 +5,10 @@
 // Built-in primitives are assets under "mesh/": "mesh/Box" (1 m cube), "mesh/Plane"
 // (10 x 10 m, facing up), "mesh/Quad" (1 x 1 m, facing -z), "mesh/Cylinder" and
 // "mesh/Capsule" (2 m tall, 0.5 m radius), "mesh/Sphere" (0.5 m radius). All are
-// centred on the origin. Furniture and figure shapes are there too (MeshBuilder.h).
+// centred on the origin, except "mesh/Beam": an open cone from its tip at the origin
+// along +z, 1 m long and 1 m in radius at its open end, fading from opaque at the
+// tip to clear at the end (vertex colours) and showing from inside and outside, for
+// shafts of light. Furniture and figure shapes are there too (MeshBuilder.h).
 
 #include "platform/core/Asset.h"
 #include "platform/core/Component.h"
@@ -49,6 +52,7 @@ public:
     static std::unique_ptr<Mesh> MakeCylinder(float height = 2.0f, float radius = 0.5f, int segments = 24);
     static std::unique_ptr<Mesh> MakeCapsule(float height = 2.0f, float radius = 0.5f, int segments = 24);
     static std::unique_ptr<Mesh> MakeSphere(float radius = 0.5f, int segments = 24);
+    static std::unique_ptr<Mesh> MakeBeam(int segments = 24);
 
 private:
     Bounds bounds_;

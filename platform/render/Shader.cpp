@@ -35,6 +35,11 @@ struct ShaderTable {
         } else if (name == "Unlit/Transparent") {
             s->blend_ = BlendMode::Alpha;
             s->defaults_ = {color, tiling};
+        } else if (name == "Unlit/Additive") {
+            s->blend_ = BlendMode::Additive;
+            s->defaults_ = {color, tiling};
+        } else if (name == "Unlit/ScreenSpace") {
+            s->defaults_ = {color};
         } else if (name == "Map/FogHole") {
             s->blend_ = BlendMode::EraseByAlpha;
             s->defaults_ = {color, tiling, {"_Softness", Vec4(0.5f, 0, 0, 0)}};
@@ -68,7 +73,8 @@ Shader* Shader::Find(std::string_view name) {
 }
 
 std::vector<std::string> Shader::BuiltInNames() {
-    return {"Standard", "Unlit", "Unlit/Transparent", "Map/FogHole", "Blit", "Glitch"};
+    return {"Standard", "Unlit", "Unlit/Transparent", "Unlit/Additive", "Unlit/ScreenSpace", "Map/FogHole",
+            "Blit",     "Glitch"};
 }
 
 void Shader::SetGlobalVector(std::string_view name, const Vec4& value) {

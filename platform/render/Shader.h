@@ -6,6 +6,12 @@
 //                       lit in linear space and put on screen through a filmic curve
 //   Unlit               "_Color" x "_MainTex", no lighting, fogged; shows as authored
 //   Unlit/Transparent   the same, alpha blended, drawn after opaque objects
+//   Unlit/Additive      the same, added onto what is behind (light shafts, dust): black
+//                       adds nothing, the alpha scales what is added, and faces seen
+//                       edge-on add less (soft-sided shafts)
+//   Unlit/ScreenSpace   "_Color" x "_MainTex" taken at the pixel's place on the target
+//                       rather than by the mesh's coordinates: a surface showing a
+//                       picture of the same size drawn by another camera (portals)
 //   Map/FogHole         a soft round hole: clears what is under it towards transparent
 //   Blit                copies "_MainTex" (full-screen passes)
 //   Glitch              the screen distortion: "_MainTex", "_DispTex", "_Intensity",
@@ -27,7 +33,7 @@ namespace platform {
 
 class Texture;
 
-enum class BlendMode { Opaque, Alpha, EraseByAlpha };
+enum class BlendMode { Opaque, Alpha, Additive, EraseByAlpha };
 
 class Shader : public Asset {
 public:

@@ -27,16 +27,28 @@ public:
             }
         }
         const auto listeners = listeners_;
-        for (const auto& l : listeners) l(value);
+        for (const auto& l : listeners) l.call(value);
     }
-    void AddListener(std::function<void(const T&)> listener) { listeners_.push_back(std::move(listener)); }
+    ListenerId AddListener(std::function<void(const T&)> listener) {
+        listeners_.push_back({++lastId_, std::move(listener)});
+        return lastId_;
+    }
+    // Takes off one listener; an id already taken off does nothing.
+    void RemoveListener(ListenerId id) {
+        std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+    }
     void RemoveAllListeners() { listeners_.clear(); }
 
     EventList calls;               // as read from data
     std::vector<bool> takesValue;  // per call: gets the new value as its argument
 
 private:
-    std::vector<std::function<void(const T&)>> listeners_;
+    struct Listener {
+        ListenerId id;
+        std::function<void(const T&)> call;
+    };
+    std::vector<Listener> listeners_;
+    ListenerId lastId_ = 0;
 };
 
 template <class T>

@@ -239,15 +239,7 @@ TEST_F(AiRegistrationTest, ASceneNamesEachComponentAndTheRegistryKnowsItsFieldsA
     ASSERT_EQ(SceneManager::LoadSceneNow("S"), "");
     Frames(1);
 
-    for (const TypeRow& row : rows) {
-        SCOPED_TRACE(row.type);
-        const GameObject* object = GameObject::Find(row.type);
-        ASSERT_NE(object, nullptr);
-        const Component* component = object->GetComponent(row.type);
-        ASSERT_NE(component, nullptr);
-        ASSERT_NE(component->type(), nullptr);
-        ExpectMembers(*component->type(), row);
-    }
+    velmoor_test::ExpectRegisteredAsRows(rows);
     // Only the cabinet handle, an activatable, misses the level's interaction manager,
     // and the head look its head.
     EXPECT_THAT(log.Messages(LogLevel::Error),

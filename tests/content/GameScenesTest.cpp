@@ -25,6 +25,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,10 +71,10 @@ TEST_F(GameScenes, TheStartUpSceneShowsItsSplashAndOpensTheMainAreaOnItsMenu) {
 
 struct LevelRow {
     const char* scene;
-    int checkpoints;  // set on the start point, from checkpoint 0 on
-    size_t exits;     // candidate exit doors of the level controller
-    int openExits;    // open once the level has loaded: the drawn one, or level 1's own
-    int openHubDoor;  // the number of the hub door open from the start; 0: no hub
+    int checkpoints;                    // set on the start point, from checkpoint 0 on
+    size_t exits;                       // candidate exit doors of the level controller
+    int openExits;                      // open once the level has loaded: the drawn one, or level 1's own
+    std::vector<int32_t> openHubDoors;  // the numbers of the hub doors open from the start; none: no hub
 };
 
 class LevelScenes : public GameScenes, public ::testing::WithParamInterface<LevelRow> {
@@ -139,11 +140,13 @@ TEST_P(LevelScenes, EveryExitCheckpointAndOpenHubDoorCanBeWalkedToFromTheStart) 
         const GestorDoorHub* door = object->GetComponent<GestorDoorHub>();
         if (!door) continue;
         numbers.push_back(door->doorLevel);
-        EXPECT_EQ(door->manualopen, door->doorLevel == row.openHubDoor) << "door " << door->doorLevel;
-        if (door->doorLevel == row.openHubDoor)
+        const bool opensAlways =
+            std::ranges::find(row.openHubDoors, door->doorLevel) != row.openHubDoors.end();
+        EXPECT_EQ(door->manualopen, opensAlways) << "door " << door->doorLevel;
+        if (opensAlways)
             ExpectWalkable(from, *object->transform(), "hub door " + std::to_string(door->doorLevel));
     }
-    if (row.openHubDoor)
+    if (!row.openHubDoors.empty())
         EXPECT_THAT(numbers, ::testing::UnorderedElementsAre(1, 37, 188, 277));
     else
         EXPECT_TRUE(numbers.empty());
@@ -151,7 +154,9 @@ TEST_P(LevelScenes, EveryExitCheckpointAndOpenHubDoorCanBeWalkedToFromTheStart) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelScenes,
-                         ::testing::Values(LevelRow{"Nivel0", 3, 2, 1, 1}, LevelRow{"Nivel1", 1, 1, 1, 0}),
+                         ::testing::Values(LevelRow{"Nivel0", 3, 2, 1, {1, 188}},
+                                           LevelRow{"Nivel1", 1, 1, 1, {}},
+                                           LevelRow{"NivelVentana", 1, 2, 1, {}}),
                          [](const auto& row) { return std::string(row.param.scene); });
 
 TEST_F(GameScenes, TheFlashlightOnTheStartRoomsTableIsThePlayersOnceTaken) {

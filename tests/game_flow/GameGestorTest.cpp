@@ -5,6 +5,7 @@
 // power-up offer.
 #include "LetterBoxBars.h"
 #include "ai/GestorIA.h"
+#include "audio_fx/DisableBeam.h"
 #include "audio_fx/SoundManager.h"
 #include "game_flow/GameGestor.h"
 #include "game_flow/GestorCutScn.h"
@@ -26,6 +27,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/services/Localization.h"
 #include "platform/ui/Button.h"
@@ -37,7 +40,6 @@
 #include "player/Salud.h"
 #include "services/InstanceADS.h"
 #include "support/PlayerRig.h"
-#include "support/StandIns.h"
 #include "support/TestSupport.h"
 #include "ui/OrvHud.h"
 #include "ui/UIEffects.h"
@@ -666,11 +668,16 @@ TEST_F(GameGestorTest, TheOverlayGoesAboveEverythingForAVideoAndBack) {
 
 TEST_F(GameGestorTest, TheLightBeamsFollowTheQualitySettingWhenTheLevelHasThem) {
     game->GestorLuces(true);  // no switch: nothing
-    auto* beams = GameObject::Create("Beams")->AddComponent<standin::DisableBeam>();
-    game->mBeam = beams->gameObject();
+    auto* beams = GameObject::Create("Beams")->AddComponent<DisableBeam>();
+    auto* shaft = GameObject::Create("Shaft")->AddComponent<MeshRenderer>();
+    auto* dust = GameObject::Create("Dust")->AddComponent<ParticleEmitter>();
+    beams->luces = {shaft};
+    beams->polvos = {dust};
+    game->mBeam = beams;
     game->GestorLuces(false);
+    EXPECT_FALSE(shaft->enabled() || dust->enabled());
     game->GestorLuces(true);
-    EXPECT_THAT(beams->estados, ::testing::ElementsAre(false, true));
+    EXPECT_TRUE(shaft->enabled() && dust->enabled());
 }
 
 TEST_F(GameGestorTest, RatingOpensTheStorePageAndQuittingEndsTheProgram) {

@@ -18,7 +18,6 @@
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/TextMesh.h"
 #include "support/PlayerRig.h"
-#include "support/StandIns.h"
 #include "support/TestSupport.h"
 
 #include <memory>

@@ -187,21 +187,7 @@ TEST_F(RegistrationTest, ASceneNamesEachClassAndTheRegistryKnowsItsFieldsAndOper
     ASSERT_EQ(SceneManager::LoadSceneNow("S"), "");
     Frames(1);
 
-    for (const TypeRow& row : rows) {
-        SCOPED_TRACE(row.type);
-        const GameObject* object = GameObject::Find(row.type);
-        ASSERT_NE(object, nullptr);
-        const Component* component = object->GetComponent(row.type);
-        ASSERT_NE(component, nullptr);
-        const TypeInfo* type = component->type();
-        ASSERT_NE(type, nullptr);
-        EXPECT_EQ(type->name, row.type);
-        ASSERT_NE(type->base(), nullptr);
-        EXPECT_EQ(type->base()->name, row.base);
-
-        EXPECT_EQ(velmoor_test::FieldNames(*type), row.fields);
-        EXPECT_EQ(velmoor_test::OperationNames(*type), row.operations);
-    }
+    velmoor_test::ExpectRegisteredAsRows(rows);
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
 }
 

@@ -17,6 +17,7 @@
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
 #include "player/OrviPlayer.h"
+#include "player/Salud.h"
 #include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
@@ -101,6 +102,9 @@ TEST_P(ContentDocks, EveryDockLetsThePlayerUpAndLookAroundAgain) {
     InteractionManagerScript* manager = InteractionManagerScript::Instance();
     ASSERT_TRUE(manager) << "docks need the interaction core";
     for (InteractableDockScript* dock : docks) {
+        // Each dock takes seconds of play; a level with many of them would otherwise
+        // outlast the madness meter and end in the player's death.
+        OrviPlayer::Instance()->GetComponent<Salud>()->SecureRellena();
         const Vec3 stood = OrviPlayer::Instance()->transform()->position();
         const std::string name = dock->objectName();
         manager->DockPlayer(dock);

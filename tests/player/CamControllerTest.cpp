@@ -16,9 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "player/RegisteredCalls.h"
 #include "services/InstanceADS.h"
-#include "support/StandIns.h"
 #include "ui/DefaultHUD.h"
 
 #include <gmock/gmock.h>

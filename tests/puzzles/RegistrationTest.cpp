@@ -36,20 +36,7 @@ TEST_F(PuzzleRegistrationTest, ASceneNamesEachClassAndTheRegistryKnowsItsFieldsA
     ASSERT_EQ(SceneManager::LoadSceneNow("S"), "");
     Frames(1);
 
-    for (const TypeRow& row : rows) {
-        SCOPED_TRACE(row.type);
-        const GameObject* object = GameObject::Find(row.type);
-        ASSERT_NE(object, nullptr);
-        const Component* component = object->GetComponent(row.type);
-        ASSERT_NE(component, nullptr);
-        const TypeInfo* type = component->type();
-        ASSERT_NE(type, nullptr);
-        EXPECT_EQ(type->name, row.type);
-        ASSERT_NE(type->base(), nullptr);
-        EXPECT_EQ(type->base()->name, "Behaviour");
-        EXPECT_EQ(FieldNames(*type), row.fields);
-        EXPECT_EQ(OperationNames(*type), row.operations);
-    }
+    velmoor_test::ExpectRegisteredAsRows(rows);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
+#include "platform/services/PlayerPrefs.h"
 #include "scares/GlitchEffect.h"
 #include "support/TestSupport.h"
 
@@ -83,6 +84,41 @@ TEST_F(GlitchEffectTest, AtRestTheShaderGetsTheRestingValuesEveryFrame) {
         const Vec4 direction = backend->blits.front().properties.GetVector("direction");
         EXPECT_EQ(backend->blits.back().properties.GetVector("direction"), direction)
             << "no colour change at rest";
+        Destroy(effect->gameObject());
+        Frames(1);
+    }
+}
+
+// The player's ScreenDistortion option scales what reaches the screen, not the
+// madness meter's intensities: at 0 the picture is never distorted, however mad.
+TEST_F(GlitchEffectTest, TheDistortionOptionScalesWhatTheShaderGets) {
+    struct Row {
+        int percent;
+        float intensity, colour;  // "_Intensity" and "_ColorIntensity" every frame
+    };
+    for (const Row row : {Row{50, 0.5f, 0.25f}, Row{0, 0.0f, 0.0f}}) {
+        SCOPED_TRACE(row.percent);
+        Random::InitState(7);
+        PlayerPrefs::SetInt("ScreenDistortion", row.percent);
+        GlitchEffect* effect = Glitch();
+        effect->intensity = effect->flipIntensity = 1.0f;
+        effect->colorIntensity = 0.5f;
+        backend->Reset();
+        Frames(600);
+        int bursts = 0;
+        for (const auto& blit : backend->blits) {
+            EXPECT_EQ(Float(blit, "_Intensity"), row.intensity);
+            EXPECT_EQ(Float(blit, "_ColorIntensity"), row.colour);
+            if (Float(blit, "displace") != 0.0f || Float(blit, "flip_up") != 0.0f ||
+                Float(blit, "flip_down") != 1.0f || Float(blit, "filterRadius") != 0.0f)
+                ++bursts;
+        }
+        if (row.percent == 0) {
+            EXPECT_EQ(bursts, 0);
+        } else {
+            EXPECT_GT(bursts, 0);
+        }
+        EXPECT_EQ(effect->intensity, 1.0f);  // the meter's own value is left alone
         Destroy(effect->gameObject());
         Frames(1);
     }

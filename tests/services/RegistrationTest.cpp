@@ -1,8 +1,9 @@
 // The guide path, its marker, the hint page, its rows, the coin, the daily reward
-// and its date client, the return notification, the rating and the community are
-// known to the registry: a scene names each component, with the fields scene files
-// set, in declaration order, and the operations content calls by name; the hint
-// record is an asset type with its fields.
+// and its date client, the return notification, the rating, the community, the
+// extra options page, the bindings page and the cursor capture are known to the
+// registry: a scene names each component, with the fields scene files set, in
+// declaration order, and the operations content calls by name; the hint record is
+// an asset type with its fields.
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneManager.h"
@@ -46,26 +47,20 @@ TEST_F(ServicesRegistrationTest, ASceneNamesEachClassAndTheRegistryKnowsItsField
          {"ScheduleNotificationForUnactivity"}},
         {"RateCode", {}, {"Rateanos"}},
         {"KTGestor", {"tp_id"}, {"Welcome"}},
+        {"ExtraSettings",
+         {"fieldOfView", "headBob", "cameraShake", "screenDistortion", "fieldOfViewValue", "headBobValue",
+          "cameraShakeValue", "screenDistortionValue", "mouseLook", "invertLook"},
+         {"SetFieldOfView", "SetHeadBob", "SetCameraShake", "SetScreenDistortion", "SetMouseLook",
+          "SetInvertLook"}},
+        {"BindingsMenu", {"rowTemplate", "rowSpacing", "prompt"}, {"CancelRebind", "ResetToDefaults"}},
+        {"CursorCapture", {}, {"SetMouseLook"}},
     };
     UseTempContent();
     content->Write("scenes/S.json", SceneOfEachType(rows));
     ASSERT_EQ(SceneManager::LoadSceneNow("S"), "");
     Frames(1);
 
-    for (const TypeRow& row : rows) {
-        SCOPED_TRACE(row.type);
-        const GameObject* object = GameObject::Find(row.type);
-        ASSERT_NE(object, nullptr);
-        const Component* component = object->GetComponent(row.type);
-        ASSERT_NE(component, nullptr);
-        const TypeInfo* type = component->type();
-        ASSERT_NE(type, nullptr);
-        EXPECT_EQ(type->name, row.type);
-        ASSERT_NE(type->base(), nullptr);
-        EXPECT_EQ(type->base()->name, "Behaviour");
-        EXPECT_EQ(FieldNames(*type), row.fields);
-        EXPECT_EQ(OperationNames(*type), row.operations);
-    }
+    velmoor_test::ExpectRegisteredAsRows(rows);
 
     const TypeInfo* record = TypeRegistry::Instance().Find("itemPuzzle");
     ASSERT_NE(record, nullptr);

@@ -30,4 +30,18 @@ std::string SceneOfEachType(const std::vector<Row>& rows) {
 std::vector<std::string> FieldNames(const platform::TypeInfo& type);
 std::vector<std::string> OperationNames(const platform::TypeInfo& type);
 
+// The object named `type` in the loaded scene carries a component registered under
+// that name, on `base`, with these fields and operations.
+void ExpectRegisteredAs(const char* type, const std::string& base, const std::vector<std::string>& fields,
+                        const std::vector<std::string>& operations);
+// The same for each row of a table; a row without a `base` is on "Behaviour".
+template <class Row>
+void ExpectRegisteredAsRows(const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+        std::string base = "Behaviour";
+        if constexpr (requires { row.base; }) base = row.base;
+        ExpectRegisteredAs(row.type, base, row.fields, row.operations);
+    }
+}
+
 }  // namespace velmoor_test

@@ -2,6 +2,7 @@
 // opens it and stops the game, its resume button gives the walk back; its settings
 // tab switches the music, the crouch button's side and the light beams in the
 // running level and stores each change; the next scene's menu gives way to it.
+#include "audio_fx/DisableBeam.h"
 #include "game_flow/GameGestor.h"
 #include "game_flow/LoadLevelScript.h"
 #include "game_flow/StoredKeys.h"
@@ -17,6 +18,7 @@
 #include "platform/core/SystemRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputDevices.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/Texture.h"
 #include "platform/services/Localization.h"
@@ -29,7 +31,6 @@
 #include "platform/ui/Text.h"
 #include "player/CamController.h"
 #include "player/OrviPlayer.h"
-#include "support/StandIns.h"
 #include "support/TestSupport.h"
 #include "ui/DefaultHUD.h"
 #include "ui/MenuToggle.h"
@@ -238,13 +239,16 @@ TEST_F(InGameMenuTest, TheSensitivityGoesToTheCameraAndIsOnDiskAtOnce) {
 TEST_F(InGameMenuTest, QualitySwitchesTheLevelsLightBeamsAndTheQualityLevel) {
     StoredKeys::HQuality.Write(1);
     PlayFirstLevel();
-    auto* beams = GameObject::Create("Beams")->AddComponent<standin::DisableBeam>();
-    GameGestor::Instance()->mBeam = beams->gameObject();
+    auto* beams = GameObject::Create("Beams")->AddComponent<DisableBeam>();
+    auto* shaft = GameObject::Create("Shaft")->AddComponent<MeshRenderer>();
+    beams->luces.emplace_back(shaft);
+    GameGestor::Instance()->mBeam = beams;
     menu->ChangeHQ();
     EXPECT_EQ(QualitySettings::GetQualityLevel(), QualitySettings::kLowest);
+    EXPECT_FALSE(shaft->enabled());
     menu->ChangeHQ();
     EXPECT_EQ(QualitySettings::GetQualityLevel(), QualitySettings::kHighest);
-    EXPECT_THAT(beams->estados, ::testing::ElementsAre(false, true));
+    EXPECT_TRUE(shaft->enabled());
     EXPECT_EQ(StoredKeys::HQuality.ReadInt(), 1);
 }
 

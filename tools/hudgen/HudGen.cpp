@@ -4,6 +4,8 @@
 //   reticle_unavailable.png  the ring struck through: it cannot be used now
 //   hud_*.png                the touch HUD's buttons, meters, joystick and frames
 //   menu_toggle_*.png        the menu's switch boxes, empty (off) and ticked (on)
+//   map_*.png                the map's icons: the player's arrow (pointing north), an exit
+//   item_*.png               the inventory's pictures of the items the levels hide
 // The buttons are a glyph on a dark round backdrop with a light rim; the other
 // pictures are white on transparent. The HUD's image colours tint them all. Shapes
 // are distances to their edges, smoothed by coverage, so the same on every build.
@@ -275,7 +277,19 @@ Shape Tick() {
     return Union(
         {Line({-0.4f, 0.0f}, {-0.12f, -0.32f}, 0.15f), Line({-0.12f, -0.32f}, {0.42f, 0.36f}, 0.15f)});
 }
-
+// The player on the map: an arrowhead pointing up (north), turned with the player.
+std::vector<Coat> MapPlayer() {
+    Shape arrow = Cut(Polygon({{0, 0.9f}, {0.62f, -0.72f}, {-0.62f, -0.72f}}),
+                      Polygon({{0, -0.3f}, {0.7f, -0.95f}, {-0.7f, -0.95f}}));
+    return {{Disc({0, 0}, 0.98f), 0.05f, 0.06f, 0.07f, 0.35f}, {arrow, 1.0f, 0.86f, 0.3f, 1.0f}};
+}
+// An exit on the map: a door standing open in its frame, in the exit sign's green.
+std::vector<Coat> MapExit() {
+    Shape frame = Cut(Box({0, 0}, 0.5f, 0.82f), Box({0, -0.08f}, 0.38f, 0.78f));
+    Shape door = Polygon({{-0.38f, 0.7f}, {0.18f, 0.54f}, {0.18f, -0.78f}, {-0.38f, -0.86f}});
+    return {{Disc({0, 0}, 0.98f), 0.05f, 0.06f, 0.07f, 0.55f},
+            {Union({frame, door}), 0.35f, 1.0f, 0.45f, 1.0f}};
+}
 // The joystick's base: four arrows inside a rim.
 std::vector<Coat> JoystickBase() {
     std::vector<Coat> coats{{Disc({0, 0}, 0.97f), 0.05f, 0.06f, 0.07f, 0.35f},
@@ -341,6 +355,8 @@ int main(int argc, char** argv) {
         {"hud_joystick_base.png", kHudSize, JoystickBase()},
         {"menu_toggle_off.png", kHudSize, {White(ToggleFrame())}},
         {"menu_toggle_on.png", kHudSize, {White(Union({ToggleFrame(), Tick()}))}},
+        {"map_player.png", kHudSize, MapPlayer()},
+        {"map_exit.png", kHudSize, MapExit()},
         {"hud_joystick_handle.png",
          kHudSize,
          {White(Disc({0, 0}, 0.95f), 0.45f), White(Ring({0, 0}, 0.87f, 0.1f), 0.9f)}},

@@ -290,6 +290,47 @@ TEST_F(DrawingTest, RenderTexturesShowTheRightWayUpOnMaterialsAndInTheUi) {
     EXPECT_GT(MeanAround(*shot, 32, kHeight - 48).b, 0.8f) << "UI image, lower half";
 }
 
+// A portal's picture is taken at each pixel's own place on the screen, so a surface
+// in the upper half of the view shows only the upper half of a picture of the same
+// view; light shafts add to what is behind them, and their black adds nothing.
+TEST_F(DrawingTest, ScreenSpacePicturesLineUpWithTheViewAndAdditiveShaftsLightWhatIsBehind) {
+    Texture* picture = Texture::CreateRenderTarget("test/portalView", kWidth, kHeight);
+    Camera* portal = MakeCamera("PortalCam", Vec3(100, 0, 0));
+    portal->targetTexture = picture;
+    Box("Up", Vec3(100, 1.2f, 5), Vec3(8, 2.4f, 1), ColoredMaterial("Unlit", Color::red()));
+    Box("Down", Vec3(100, -1.2f, 5), Vec3(8, 2.4f, 1), ColoredMaterial("Unlit", Color(0, 0, 1)));
+
+    MakeCamera("Main", Vec3(0));
+    Box("Wall", Vec3(0, 0, 8), Vec3(20, 20, 1), ColoredMaterial("Unlit", Color(0.2f, 0.2f, 0.2f)));
+    Material* surface = ColoredMaterial("Unlit/ScreenSpace", Color::white());
+    surface->SetMainTexture(picture);
+    auto quad = [](const char* name, Vec3 at, Vec3 size, Material* material) {
+        auto* go = GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        go->transform()->SetLocalScale(size);
+        go->AddComponent<MeshFilter>()->mesh = Mesh::Primitive("Quad");
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    };
+    quad("Portal", Vec3(-0.8f, 0.9f, 3), Vec3(1.2f, 1.2f, 1), surface);
+    quad("Shaft", Vec3(0.8f, -0.6f, 3), Vec3(1.2f, 1.2f, 1),
+         ColoredMaterial("Unlit/Additive", Color(0.5f, 0, 0, 1)));
+    quad("Dark", Vec3(0.8f, 0.9f, 3), Vec3(1.2f, 1.2f, 1), ColoredMaterial("Unlit/Additive", Color::black()));
+
+    const auto shot = Shot();
+    const Camera* main = Camera::allCameras()[1];
+    const Vec3 portalLow = main->WorldToScreenPoint(Vec3(-0.8f, 0.45f, 3));
+    EXPECT_GT(MeanAround(*shot, portalLow.x, portalLow.y).r, 0.8f) << "the picture's upper half, red";
+    EXPECT_LT(MeanAround(*shot, portalLow.x, portalLow.y).b, 0.1f);
+    const Rgb wall = MeanAround(*shot, main->WorldToScreenPoint(Vec3(-0.8f, -0.6f, 3)).x,
+                                main->WorldToScreenPoint(Vec3(-0.8f, -0.6f, 3)).y);
+    const Vec3 lit = main->WorldToScreenPoint(Vec3(0.8f, -0.6f, 3));
+    const Rgb shaft = MeanAround(*shot, lit.x, lit.y);
+    EXPECT_GT(shaft.r, wall.r + 0.3f) << "the shaft adds its red";
+    EXPECT_NEAR(shaft.g, wall.g, 0.02f) << "and nothing else";
+    const Vec3 dark = main->WorldToScreenPoint(Vec3(0.8f, 0.9f, 3));
+    EXPECT_NEAR(MeanAround(*shot, dark.x, dark.y).r, wall.r, 0.02f) << "black adds nothing";
+}
+
 // Seen from straight above: a path lying on the floor with its colours running from
 // red to blue, a line turned to face the camera, and a striped picture repeating
 // once a metre that marches along the path with the clock.

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-class LookDragZone : public platform::Behaviour,
+class DraggingZone : public platform::Behaviour,
                      public platform::IBeginDragHandler,
                      public platform::IDragHandler,
                      public platform::IEndDragHandler {
