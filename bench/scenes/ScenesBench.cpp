@@ -158,5 +158,8 @@ void BM_PeakMemoryInLevel(benchmark::State& state, const char* level, const char
 BENCHMARK_CAPTURE(BM_PeakMemoryInLevel, Nivel1, "Nivel1", "Faceling")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PeakMemoryInLevel, NivelVentana, "NivelVentana", "Faceling")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
