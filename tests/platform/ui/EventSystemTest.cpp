@@ -265,12 +265,8 @@ TEST_F(EventSystemTest, APressedButtonIsSelectedAndReturnAndTheArrowsDriveTheSel
     EXPECT_EQ(events->currentSelectedGameObject(), left->gameObject());
     EXPECT_EQ(left->currentSelectionState(), Selectable::SelectionState::Selected);
 
-    engine->input().SetKey(KeyCode::Return, true);
-    Frames(1);
-    engine->input().SetKey(KeyCode::Return, false);
-    engine->input().SetKey(KeyCode::RightArrow, true);
-    Frames(1);
-    engine->input().SetKey(KeyCode::RightArrow, false);
+    Key(KeyCode::Return);
+    Key(KeyCode::RightArrow);
     EXPECT_THAT(clicked, ElementsAre("Left", "Left"));  // the click, then the submit
     EXPECT_EQ(events->currentSelectedGameObject(), right->gameObject());
 
