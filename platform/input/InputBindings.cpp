@@ -376,4 +376,12 @@ std::string GamepadAxisName(int axis) {
     return name ? name : "";
 }
 
+int GamepadButtonFromName(const std::string& name) {
+    return SDL_GameControllerGetButtonFromString(name.c_str());
+}
+
+int GamepadAxisFromName(const std::string& name) {
+    return SDL_GameControllerGetAxisFromString(name.c_str());
+}
+
 }  // namespace platform

@@ -121,5 +121,8 @@ public:
 // "lefttrigger", "leftx"); "" for none.
 std::string GamepadButtonName(int button);
 std::string GamepadAxisName(int axis);
+// And back: the SDL id of a name, -1 for none.
+int GamepadButtonFromName(const std::string& name);
+int GamepadAxisFromName(const std::string& name);
 
 }  // namespace platform

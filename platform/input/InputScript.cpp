@@ -6,8 +6,6 @@
 #include "platform/input/InputBindings.h"
 #include "platform/input/InputDevices.h"
 
-#include <SDL_gamecontroller.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -197,9 +195,9 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
             need(2, "pad BUTTON down|up|tap | pad AXIS VALUE");
             const std::string name = t[at++];
             const std::string how = t[at++];
-            const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
-            const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(name.c_str());
-            if (button != SDL_CONTROLLER_BUTTON_INVALID) {
+            const int button = GamepadButtonFromName(name);
+            const int axis = GamepadAxisFromName(name);
+            if (button >= 0) {
                 e.id = button;
                 if (how == "down")
                     e.kind = ScriptedInput::Kind::PadDown;
@@ -210,7 +208,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
                 else
                     throw std::runtime_error(where + ": a gamepad button goes down, up or tap, not '" + how +
                                              "'");
-            } else if (axis != SDL_CONTROLLER_AXIS_INVALID) {
+            } else if (axis >= 0) {
                 e.kind = ScriptedInput::Kind::PadAxis;
                 e.id = axis;
                 const double v = Number(how, where, "the stick's position");
