@@ -14,8 +14,10 @@
 #include "platform/input/InputBindings.h"
 #include "platform/input/InputDevices.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "player/OrviPlayer.h"
 #include "support/TestSupport.h"
+#include "ui/MenuTab.h"
 #include "ui/OrviGameMenu.h"
 
 #include <string>
@@ -83,6 +85,15 @@ TEST_F(MenuNavigationTest, StartOpensThePauseMenuTheDpadAndAReachTheItemsAndBGoe
     ASSERT_NE(GameObject::Find("ItemsTab"), nullptr);
     EXPECT_TRUE(Shown("ItemsTab")) << "the inventory page shows";
     EXPECT_EQ(Selected(), "ItemsTab") << "and takes the selection";
+    Press("dpright");
+    EXPECT_EQ(Selected(), "NotesTab");
+    Press("a");
+    EXPECT_TRUE(Shown("NoteTitle")) << "A on a tab shows its view";
+    const GameObject* notesTab = GameObject::Find("NotesTab");
+    EXPECT_EQ(notesTab->GetComponent<Graphic>()->color,
+              notesTab->GetComponent<orvane::MenuTab>()->highlightColor)
+        << "the selected tab shows it";
+    Press("dpleft");
 
     Press("b");
     EXPECT_TRUE(Shown("Window"));
