@@ -3,6 +3,7 @@
 // per push, again after a delay while held), A presses, B goes back a page or closes
 // the menu; the stick steps the main menu; the player stays put behind a menu and
 // while the map screen, whose keys are his walking keys, shows.
+#include "interaction/InteractableDockScript.h"
 #include "interaction/InteractionManagerScript.h"
 #include "map/MapUI.h"
 #include "platform/app/Runner.h"
@@ -225,6 +226,29 @@ TEST_F(MenuNavigationTest, TheMapScreenHoldsThePlayerWhileItsKeysPanTheMap) {
     key(KeyCode::M, true);
     key(KeyCode::M, false);
     EXPECT_FALSE(MapUI::Get()->IsVisible());
+}
+
+// B is both the menu's back and play's "get out": the press that resumes gets no one
+// out of his hiding place.
+TEST_F(MenuNavigationTest, ThePressThatClosesTheMenuDoesNotAlsoActInPlay) {
+    PlayFirstLevel();
+    const GameObject* hide = GameObject::Find("Hide");
+    ASSERT_NE(hide, nullptr) << "the ward's locker";
+    auto* manager = orvane::InteractionManagerScript::Instance();
+    manager->DockPlayer(hide->GetComponent<orvane::InteractableDockScript>());
+    Frames(120);
+    ASSERT_FALSE(manager->dockingInProgress);
+    ASSERT_NE(manager->getCurrentDockForSaveGame(), nullptr);
+
+    Press("start");
+    ASSERT_TRUE(menu->menuActive);
+    Press("b");
+    EXPECT_FALSE(menu->menuActive);
+    Frames(120);
+    EXPECT_NE(manager->getCurrentDockForSaveGame(), nullptr) << "still hidden";
+    Press("b");
+    Frames(120);
+    EXPECT_EQ(manager->getCurrentDockForSaveGame(), nullptr) << "the next B gets out";
 }
 
 }  // namespace
