@@ -33,7 +33,7 @@ void ChaseAction::Chase(StateController& controller) {
         controller.PasaDelPlayer();
     }
     if (!controller.playerDetected) {
-        if (!controller.golpeando) SearchLastSeenPoint(controller);
+        if (!controller.golpeando) GiveUpWhereTheWalkEnds(controller);
         if (!controller.playerDetected) return;
     }
     if (agent.pathPending()) return;
@@ -48,15 +48,14 @@ void ChaseAction::Chase(StateController& controller) {
         controller.CalculatePath(feet);
 }
 
-void ChaseAction::SearchLastSeenPoint(StateController& controller) {
+void ChaseAction::GiveUpWhereTheWalkEnds(StateController& controller) {
     NavMeshAgent& agent = *controller.agent;
-    // The chase may still be headed for an older sighting: the last one is where to look.
-    ai_queries::HeadFor(agent, controller.lstPointSee);
-    const bool there =
+    // Lost, the chaser walks on to where it was headed. It gives up at the last seen
+    // point, or wherever that walk ends: short of the point (an older sighting, the
+    // mesh ending by a wall) it would otherwise stand there chasing for good.
+    const bool atLastSeen =
         GetDistancePlayer(agent.transform()->position(), controller.lstPointSee) < kLastSeenReached;
-    // The mesh may end short of that point (he stood by a wall, on a crate): where the
-    // walk ends is as near as the chaser can look.
-    if (!there && !ai_queries::Arrived(agent)) return;
+    if (!atLastSeen && !ai_queries::Arrived(agent)) return;
     Debug::Log("perdido player y distance" + std::to_string(controller.lookRange));
     controller.waitInPose = 2.0f;
     agent.SetDestination(controller.WayPointBase[1]->position());

@@ -1,7 +1,7 @@
 #pragma once
 // Chases the player: gives up on a failed path, and asks for the kill within attack
-// range. A player lost from sight is looked for where he was last seen; found not
-// there, the director's entity vanishes and one the level placed goes back to its round.
+// range. With the player lost from sight it gives up at the end of its walk: the
+// director's entity vanishes, one the level placed goes back to its round.
 
 #include "ai/AiAction.h"
 
@@ -11,6 +11,6 @@ public:
 
 private:
     void Chase(StateController& controller);
-    void SearchLastSeenPoint(StateController& controller);
+    void GiveUpWhereTheWalkEnds(StateController& controller);
     static float GetDistancePlayer(platform::Vec3 a, platform::Vec3 b);
 };
