@@ -18,6 +18,7 @@
 #include "player/ControlPlayer.h"
 #include "player/OrviPlayer.h"
 #include "player/Salud.h"
+#include "puzzles/GestorPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +42,9 @@ constexpr float kSafeDistance = 8.0f;      // metres: the entity has gone
 constexpr double kSafeFor = 4.0;           // seconds the hidden player waits once it has
 constexpr float kCaughtDistance = 2.5f;    // metres: the entity is upon the player
 constexpr float kAimTolerance = 6.0f;      // degrees
+constexpr float kOnPanel = 0.25f;          // metres from the spot on a pressure panel
+// Seconds on a panel that does not answer: its deaf time after a step, and some.
+constexpr double kPanelPatience = GestorPanel::kBusySeconds + 3.0;
 
 double Now() {
     return platform::Engine::Get().time().realtimeSinceStartup;
@@ -61,9 +65,10 @@ void YawPitch(Vec3 eye, Vec3 point, float& yaw, float& pitch) {
     pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * platform::Mathf::Rad2Deg;
 }
 
-float Reach(const GameObject& target) {
+// How near the eye comes to use `target`: well inside its interaction distance.
+float UseDistance(const GameObject& target) {
     const auto* interactable = target.GetComponent<orvane::BaseInteraccion>();
-    return interactable ? interactable->getInteractionDistance() : 2.0f;
+    return std::max(0.8f, (interactable ? interactable->getInteractionDistance() : 2.0f) - 0.6f);
 }
 
 // Whether one of the level's entities is out and about; before that the director's
@@ -232,6 +237,7 @@ bool BotPilot::Pursue(Goal& goal, Input& in, orvane::CamController& camera) {
     auto* interaction = InteractionManagerScript::Instance();
     if (!target) return false;
     if (goal.kind == Goal::Kind::Hide) return PursueHide(goal, in, camera);
+    if (goal.kind == Goal::Kind::Step) return PursueStep(goal, in, camera);
     if (goal.presses >= kPressesBeforeGivingUp) {
         platform::Debug::Log("bot: gives up on " + target->name() + ", which does not open");
         givenUp_.emplace_back(target);
@@ -239,20 +245,19 @@ bool BotPilot::Pursue(Goal& goal, Input& in, orvane::CamController& camera) {
     }
     // Done with it?
     if (const auto* door = target->GetComponent<Puerta>(); door && !door->isClosed) return false;
-    if (target->GetComponent<orvane::InteractableInventoryItemScript>()) {
-        if (interaction->getHeldObject() == target) {
-            Tap(in, "Put In Inventory");
-            return false;
-        }
-        if (!target->activeInHierarchy()) return false;
+    if (target->GetComponent<orvane::InteractableInventoryItemScript>() &&
+        interaction->getHeldObject() == target) {
+        Tap(in, "Put In Inventory");
+        return false;
     }
+    if (!target->activeInHierarchy()) return false;  // taken, or put on like the suit
     // What its lock needs comes first.
     if (auto* item = world_.ItemNeededFor(*target); item && !GivenUp(item->gameObject())) {
         Push(Goal::Kind::Use, item->gameObject());
         return true;
     }
     const Vec3 aim = AimPoint(*target);
-    if (Approach(*target, aim, aim, Reach(*target), in, camera)) UseWhenAimed(goal, in);
+    if (Approach(*target, aim, aim, UseDistance(*target), in, camera)) UseWhenAimed(goal, in);
     return true;
 }
 
@@ -280,7 +285,7 @@ bool BotPilot::PursueHide(Goal& goal, Input& in, orvane::CamController& camera) 
         meters && meters->canRun && !meters->corriendo && Now() >= nextPressAt_)
         Tap(in, "Run");
     const Vec3 aim = AimPoint(*target);
-    if (!Approach(*target, HidingSpot(*dock), aim, Reach(*target), in, camera)) return true;
+    if (!Approach(*target, HidingSpot(*dock), aim, UseDistance(*target), in, camera)) return true;
     // Getting in under the entity's eyes is getting caught: in once it has lost sight
     // of the player, or when it is upon him anyway.
     const Vec3 here = orvane::OrviPlayer::Instance()->transform()->position();
@@ -289,14 +294,32 @@ bool BotPilot::PursueHide(Goal& goal, Input& in, orvane::CamController& camera) 
     return true;
 }
 
-bool BotPilot::Approach(GameObject& target, Vec3 where, Vec3 aim, float reach, Input& in,
+bool BotPilot::PursueStep(Goal& goal, Input& in, orvane::CamController& camera) {
+    GameObject* target = goal.target.get();
+    const GestorPanel* panel = target->GetComponent<GestorPanel>();
+    if (!panel || panel->doorSecureOpen) return false;
+    const Vec3 feet = orvane::OrviPlayer::Instance()->transform()->position();
+    const Vec3 spot = world_.PanelSpot(*panel, feet);
+    // The view stays level while the feet find the spot.
+    const Vec3 aim{spot.x, camera.transform()->position().y, spot.z};
+    if (!Approach(*target, spot, aim, kOnPanel, in, camera)) {
+        goal.safeSince = -1.0;
+        return true;
+    }
+    if (goal.safeSince < 0.0) goal.safeSince = Now();
+    if (Now() - goal.safeSince < kPanelPatience) return true;
+    platform::Debug::Log("bot: gives up on " + target->name() + ", whose door does not rise");
+    givenUp_.emplace_back(target);
+    return false;
+}
+
+bool BotPilot::Approach(GameObject& target, Vec3 where, Vec3 aim, float within, Input& in,
                         orvane::CamController& camera) {
     const platform::Transform* body = orvane::OrviPlayer::Instance()->transform();
     const Vec3 feet = body->position();
     const Vec3 eye = camera.transform()->position();
     // Close enough to use it: turn to it and stand.
-    const float useFrom = std::max(0.8f, reach - 0.6f);
-    if (platform::Vec::Distance(eye, aim) < useFrom) {
+    if (platform::Vec::Distance(eye, aim) < within) {
         float yaw = 0.0f, pitch = 0.0f;
         YawPitch(eye, aim, yaw, pitch);
         Look(in, camera, yaw, pitch);
@@ -307,11 +330,7 @@ bool BotPilot::Approach(GameObject& target, Vec3 where, Vec3 aim, float reach, I
         Plan(feet, where);
         pathFor_ = &target;
         replanAt_ = now + kReplanEvery;
-        if (Puerta* door = world_.ClosedDoorAcross(path_.corners);
-            door && door->gameObject() != &target && !GivenUp(door->gameObject())) {
-            Push(Goal::Kind::Use, door->gameObject());
-            return false;
-        }
+        if (PushWhatBlocks(target)) return false;
     }
     while (corner_ + 1 < path_.corners.size() &&
            HorizontalDistance(feet, path_.corners[corner_]) < kCornerReached)
@@ -336,6 +355,25 @@ bool BotPilot::Approach(GameObject& target, Vec3 where, Vec3 aim, float reach, I
     YawPitch(eye, eye + (next - feet), yaw, pitch);
     Look(in, camera, yaw, 0.0f);
     return false;
+}
+
+bool BotPilot::PushWhatBlocks(const GameObject& target) {
+    if (Puerta* door = world_.ClosedDoorAcross(path_.corners);
+        door && door->gameObject() != &target && !GivenUp(door->gameObject())) {
+        Push(Goal::Kind::Use, door->gameObject());
+        return true;
+    }
+    GestorPanel* gate = world_.ShutSecurityDoorAcross(path_.corners);
+    if (!gate || gate->gameObject() == &target || GivenUp(gate->gameObject())) return false;
+    if (gate->haveSuite == 1) {
+        Push(Goal::Kind::Step, gate->gameObject());
+        return true;
+    }
+    // Without the suit the panel only burns: the suit comes first.
+    GameObject* suit = world_.SuitFor(*gate);
+    if (!suit || suit == &target || GivenUp(suit)) return false;
+    Push(Goal::Kind::Use, suit);
+    return true;
 }
 
 void BotPilot::UseWhenAimed(Goal& goal, Input& in) {
@@ -368,8 +406,10 @@ void BotPilot::Look(Input& in, const orvane::CamController& camera, float yaw, f
 }
 
 void BotPilot::Push(Goal::Kind kind, GameObject* target) {
-    platform::Debug::Log(std::string(kind == Goal::Kind::Hide ? "bot: hides in " : "bot: goes to use ") +
-                         target->name());
+    const char* what = kind == Goal::Kind::Hide   ? "bot: hides in "
+                       : kind == Goal::Kind::Step ? "bot: steps on the panel of "
+                                                  : "bot: goes to use ";
+    platform::Debug::Log(what + target->name());
     goals_.push_back({kind, target});
     pathFor_.reset();
 }

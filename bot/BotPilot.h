@@ -6,7 +6,8 @@
 //
 // Its plan is a stack of goals, the bottom one the level's exit door. Before walking
 // to a goal it pushes what stands in the way: the item a lock needs (fetched and
-// stored, then the walk goes back), a shut room door across the path; and, whenever
+// stored, then the walk goes back), a shut room door across the path, a security
+// door that stands down (the suit its panel asks for, then a step on the panel); and, whenever
 // an entity has the player in sight, the nearest hiding place, where it stays until
 // the entity has lost the player and walked away.
 
@@ -48,11 +49,12 @@ public:
 
 private:
     struct Goal {
-        enum class Kind { Use, Hide };
+        enum class Kind { Use, Hide, Step };  // Step: onto a security door's panel
         Kind kind = Kind::Use;
         platform::Ref<platform::GameObject> target;
         int presses = 0;          // Interact presses on it that changed nothing yet
-        double safeSince = -1.0;  // hidden: since when nothing has been after the player
+        double safeSince = -1.0;  // hidden: since when nothing has been after the player;
+                                  // on a panel: since when the bot stands on it
     };
 
     void Still(platform::Input& in) const;
@@ -63,10 +65,14 @@ private:
     // One step of the top goal; false when it is done or given up.
     bool Pursue(Goal& goal, platform::Input& in, orvane::CamController& camera);
     bool PursueHide(Goal& goal, platform::Input& in, orvane::CamController& camera);
-    // Walks toward `where`, pushing a shut door on the way as a goal of its own;
-    // true once within `reach` of `aim` (the view then turns to it).
-    bool Approach(platform::GameObject& target, platform::Vec3 where, platform::Vec3 aim, float reach,
+    bool PursueStep(Goal& goal, platform::Input& in, orvane::CamController& camera);
+    // Walks toward `where`, pushing what stands shut on the way as a goal of its own;
+    // true once the eye is within `within` of `aim` (the view then turns to it).
+    bool Approach(platform::GameObject& target, platform::Vec3 where, platform::Vec3 aim, float within,
                   platform::Input& in, orvane::CamController& camera);
+    // Pushes what must open first for a walk to `target` along the planned path;
+    // true when it pushed something.
+    bool PushWhatBlocks(const platform::GameObject& target);
     // Interact once the manager's aim rests on `target`.
     void UseWhenAimed(Goal& goal, platform::Input& in);
     void Plan(platform::Vec3 from, platform::Vec3 to);

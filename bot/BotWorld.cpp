@@ -7,12 +7,14 @@
 #include "interaction/InteractionManagerScript.h"
 #include "interaction/OrvInteraccionActivar.h"
 #include "interaction/Puerta.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
+#include "puzzles/GestorPanel.h"
 
 #include <algorithm>
 #include <limits>
@@ -62,6 +64,9 @@ void BotWorld::Scan(const platform::Scene& scene, platform::GameObject* goal) {
     doors_.clear();
     items_.clear();
     hidingPlaces_.clear();
+    panels_.clear();
+    activatables_.clear();
+    panelFloors_.clear();
     for (const auto& object : scene.objects()) {
         if (const auto* level = object->GetComponent<GestorCasa>(); level && level->doorGoal && !goal)
             exit_ = level->doorGoal;
@@ -71,6 +76,12 @@ void BotWorld::Scan(const platform::Scene& scene, platform::GameObject* goal) {
         if (object->GetComponent<orvane::Escondite>())
             if (auto* dock = object->GetComponent<orvane::InteractableDockScript>())
                 hidingPlaces_.emplace_back(dock);
+        if (auto* panel = object->GetComponent<GestorPanel>(); panel && panel->mDoorSecure)
+            panels_.emplace_back(panel);
+        if (auto* activatable = object->GetComponent<orvane::OrvInteraccionActivar>())
+            activatables_.emplace_back(activatable);
+        if (object->CompareTag("Security"))
+            if (auto* floor = object->GetComponent<platform::Collider>()) panelFloors_.emplace_back(floor);
     }
 }
 
@@ -145,4 +156,68 @@ orvane::InteractableDockScript* BotWorld::NearestHidingPlace(Vec3 from, Vec3 thr
         }
     }
     return nearest;
+}
+
+namespace {
+
+// The collider that stops the body at a security door while it is down.
+const platform::Collider* DoorLeaf(const GestorPanel& panel) {
+    for (const platform::Transform* part : panel.mDoorSecure->transform()->children())
+        if (const auto* leaf = part->gameObject()->GetComponent<platform::Collider>()) return leaf;
+    return panel.mDoorSecure->GetComponent<platform::Collider>();
+}
+
+// How far the box reaches from `origin` along the unit floor direction `along`.
+float ReachAlong(const platform::Bounds& box, Vec3 origin, Vec3 along) {
+    const Vec3 extents = box.extents;
+    return platform::Vec::Dot(box.center - origin, along) + std::abs(along.x) * extents.x +
+           std::abs(along.z) * extents.z;
+}
+
+}  // namespace
+
+GestorPanel* BotWorld::ShutSecurityDoorAcross(const std::vector<Vec3>& corners) const {
+    constexpr float kBodyMargin = 0.2f;
+    for (const auto& ref : panels_) {
+        GestorPanel* panel = ref.get();
+        if (!panel || panel->doorSecureOpen || !panel->mDoorSecure) continue;
+        const platform::Collider* leaf = DoorLeaf(*panel);
+        if (!leaf) continue;
+        for (size_t i = 1; i < corners.size(); ++i)
+            if (SegmentCrossesBox(corners[i - 1], corners[i], leaf->bounds(), kBodyMargin)) return panel;
+    }
+    return nullptr;
+}
+
+platform::GameObject* BotWorld::SuitFor(const GestorPanel& panel) const {
+    // The suit is whatever, once used, tells the panel it was picked up.
+    for (const auto& ref : activatables_) {
+        const auto* activatable = ref.get();
+        if (!activatable || !activatable->gameObject()->activeInHierarchy()) continue;
+        for (const platform::EventCall& call : activatable->ActivationEvent.calls)
+            if (call.operation == "PickSuite" && call.target.get() == &panel)
+                return activatable->gameObject();
+    }
+    return nullptr;
+}
+
+Vec3 BotWorld::PanelSpot(const GestorPanel& panel, Vec3 from) const {
+    const platform::Transform* door = panel.mDoorSecure->transform();
+    const Vec3 middle = door->position();
+    Vec3 normal = platform::Vec::Normalized(Vec3{door->forward().x, 0.0f, door->forward().z});
+    if (platform::Vec::Dot(from - middle, normal) < 0.0f) normal = normal * -1.0f;
+    // Half a metre in from the far edge of the panel on this side.
+    float depth = 0.75f;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const auto& ref : panelFloors_) {
+        const platform::Collider* floor = ref.get();
+        if (!floor) continue;
+        const platform::Bounds box = floor->bounds();
+        const float distance = platform::Vec::Distance(glm::clamp(middle, box.min(), box.max()), middle);
+        if (distance < nearest) {
+            nearest = distance;
+            depth = std::max(0.5f, ReachAlong(box, middle, normal) - 0.5f);
+        }
+    }
+    return middle + normal * depth;
 }

@@ -10,9 +10,11 @@
 
 #include <vector>
 
+class GestorPanel;
 class Puerta;
 
 namespace platform {
+class Collider;
 class GameObject;
 class Scene;
 }  // namespace platform
@@ -54,9 +56,19 @@ public:
     // level has none the navigation mesh reaches.
     orvane::InteractableDockScript* NearestHidingPlace(platform::Vec3 from, platform::Vec3 threat) const;
 
+    // The first security door, in walking order, that stands down across the path.
+    GestorPanel* ShutSecurityDoorAcross(const std::vector<platform::Vec3>& corners) const;
+    // What gives the suit a security door's panel asks for; nullptr when nothing does.
+    platform::GameObject* SuitFor(const GestorPanel& panel) const;
+    // Where to stand on the pressure panel of `panel`'s door, on the side of `from`.
+    platform::Vec3 PanelSpot(const GestorPanel& panel, platform::Vec3 from) const;
+
 private:
     platform::Ref<platform::GameObject> exit_;
     std::vector<platform::Ref<Puerta>> doors_;
     std::vector<platform::Ref<orvane::InteractableInventoryItemScript>> items_;
     std::vector<platform::Ref<orvane::InteractableDockScript>> hidingPlaces_;
+    std::vector<platform::Ref<GestorPanel>> panels_;
+    std::vector<platform::Ref<orvane::OrvInteraccionActivar>> activatables_;
+    std::vector<platform::Ref<platform::Collider>> panelFloors_;
 };
