@@ -13,11 +13,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/OnScreenKeyboard.h"
 #include "platform/ui/RectTransform.h"
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
 #include "player/OrviPlayer.h"
 #include "player/Salud.h"
+#include "puzzles/CogePassword.h"
 #include "puzzles/GestorPanel.h"
 
 #include <algorithm>
@@ -103,6 +105,13 @@ bool EntitiesAway(const GestorIA& director, Vec3 point, float distance = kSafeDi
     return true;
 }
 
+// The key that types one glyph of a code.
+platform::KeyCode KeyFor(char glyph) {
+    if (glyph >= '0' && glyph <= '9')
+        return static_cast<platform::KeyCode>(static_cast<int>(platform::KeyCode::Alpha0) + (glyph - '0'));
+    return static_cast<platform::KeyCode>(static_cast<int>(platform::KeyCode::A) + (glyph - 'a'));
+}
+
 }  // namespace
 
 const char* BotOutcomeName(BotOutcome outcome) {
@@ -133,6 +142,11 @@ void BotPilot::PollInput() {
         in.SetButton(tapped_, false);
         tapped_ = nullptr;
     }
+    const bool keyReleased = keyHeld_ != platform::KeyCode::None;
+    if (keyReleased) {
+        in.SetKey(keyHeld_, false);
+        keyHeld_ = platform::KeyCode::None;
+    }
     if (clickHeld_) {
         in.SetMouseButton(0, false);
         in.PushPointerEvent({platform::PointerEvent::Kind::Up, -1, Input::mousePosition(), {}});
@@ -147,6 +161,12 @@ void BotPilot::PollInput() {
         return;
     }
     if (HandleContinueOffer(in)) return;
+    if (platform::OnScreenKeyboard::visible()) {
+        // A key a frame, each let go before the next, so a doubled glyph counts twice.
+        if (!keyReleased) TypeCode(in);
+        return;
+    }
+    typed_ = 0;
 
     auto* interaction = InteractionManagerScript::Instance();
     orvane::CamController* camera = orvane::CamController::Instance();
@@ -243,6 +263,7 @@ bool BotPilot::Pursue(Goal& goal, Input& in, orvane::CamController& camera) {
         givenUp_.emplace_back(target);
         return false;
     }
+    if (goal.kind == Goal::Kind::Type && (!goal.keypad || !CodeDoorShut(*goal.keypad))) return false;
     // Done with it?
     if (const auto* door = target->GetComponent<Puerta>(); door && !door->isClosed) return false;
     if (target->GetComponent<orvane::InteractableInventoryItemScript>() &&
@@ -358,22 +379,46 @@ bool BotPilot::Approach(GameObject& target, Vec3 where, Vec3 aim, float within, 
 }
 
 bool BotPilot::PushWhatBlocks(const GameObject& target) {
+    const auto pushIfOpen = [&](Goal::Kind kind, GameObject* what, CogePassword* keypad = nullptr) {
+        if (!what || what == &target || GivenUp(what)) return false;
+        Push(kind, what, keypad);
+        return true;
+    };
     if (Puerta* door = world_.ClosedDoorAcross(path_.corners);
-        door && door->gameObject() != &target && !GivenUp(door->gameObject())) {
-        Push(Goal::Kind::Use, door->gameObject());
+        door && pushIfOpen(Goal::Kind::Use, door->gameObject()))
         return true;
-    }
-    GestorPanel* gate = world_.ShutSecurityDoorAcross(path_.corners);
-    if (!gate || gate->gameObject() == &target || GivenUp(gate->gameObject())) return false;
-    if (gate->haveSuite == 1) {
-        Push(Goal::Kind::Step, gate->gameObject());
+    // Without the suit a security door's panel only burns: the suit comes first.
+    if (GestorPanel* gate = world_.ShutSecurityDoorAcross(path_.corners);
+        gate && (gate->haveSuite == 1 ? pushIfOpen(Goal::Kind::Step, gate->gameObject())
+                                      : pushIfOpen(Goal::Kind::Use, world_.UsedFor("PickSuite", *gate))))
         return true;
+    // A code door: its code card first, then the code typed at its terminal.
+    if (CogePassword* keypad = world_.ShutCodeDoorAcross(path_.corners))
+        return keypad->tengocode
+                   ? pushIfOpen(Goal::Kind::Type, world_.UsedFor("SacaTeclado", *keypad), keypad)
+                   : pushIfOpen(Goal::Kind::Use, world_.UsedFor("CogeCode", *keypad));
+    return false;
+}
+
+void BotPilot::TypeCode(Input& in) {
+    const CogePassword* keypad = goals_.empty() ? nullptr : goals_.back().keypad.get();
+    // A keyboard the bot did not mean to open (the television's) is cancelled.
+    if (!keypad || !keypad->tengocode || goals_.back().kind != Goal::Kind::Type) {
+        PressKey(in, platform::KeyCode::Escape);
+        return;
     }
-    // Without the suit the panel only burns: the suit comes first.
-    GameObject* suit = world_.SuitFor(*gate);
-    if (!suit || suit == &target || GivenUp(suit)) return false;
-    Push(Goal::Kind::Use, suit);
-    return true;
+    // The code as the card shows it on the hint line.
+    const std::string& code = keypad->fraseBuena;
+    if (typed_ < code.size()) {
+        PressKey(in, KeyFor(code[typed_++]));
+        return;
+    }
+    PressKey(in, platform::KeyCode::Return);
+}
+
+void BotPilot::PressKey(Input& in, platform::KeyCode key) {
+    in.SetKey(key, true);
+    keyHeld_ = key;
 }
 
 void BotPilot::UseWhenAimed(Goal& goal, Input& in) {
@@ -405,12 +450,13 @@ void BotPilot::Look(Input& in, const orvane::CamController& camera, float yaw, f
     in.SetAxis("YoPADY", -dPitch / (camera.sensivityValue * dt));
 }
 
-void BotPilot::Push(Goal::Kind kind, GameObject* target) {
+void BotPilot::Push(Goal::Kind kind, GameObject* target, CogePassword* keypad) {
     const char* what = kind == Goal::Kind::Hide   ? "bot: hides in "
                        : kind == Goal::Kind::Step ? "bot: steps on the panel of "
+                       : kind == Goal::Kind::Type ? "bot: types the code at "
                                                   : "bot: goes to use ";
     platform::Debug::Log(what + target->name());
-    goals_.push_back({kind, target});
+    goals_.push_back({kind, target, keypad});
     pathFor_.reset();
 }
 

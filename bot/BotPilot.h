@@ -13,6 +13,7 @@
 
 #include "bot/BotWorld.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
 #include "platform/nav/NavMesh.h"
@@ -22,12 +23,13 @@
 
 namespace platform {
 class GameObject;
-class Input;
 }  // namespace platform
 
 namespace orvane {
 class CamController;
 }
+
+class CogePassword;
 
 enum class BotOutcome { Playing, Exit, Death, Timeout };
 const char* BotOutcomeName(BotOutcome outcome);
@@ -49,12 +51,14 @@ public:
 
 private:
     struct Goal {
-        enum class Kind { Use, Hide, Step };  // Step: onto a security door's panel
+        // Step: onto a security door's panel; Type: a keypad's code at its terminal.
+        enum class Kind { Use, Hide, Step, Type };
         Kind kind = Kind::Use;
         platform::Ref<platform::GameObject> target;
-        int presses = 0;          // Interact presses on it that changed nothing yet
-        double safeSince = -1.0;  // hidden: since when nothing has been after the player;
-                                  // on a panel: since when the bot stands on it
+        platform::Ref<CogePassword> keypad;  // Type: whose code
+        int presses = 0;                     // Interact presses on it that changed nothing yet
+        double safeSince = -1.0;             // hidden: since when nothing has been after the player;
+                                             // on a panel: since when the bot stands on it
     };
 
     void Still(platform::Input& in) const;
@@ -75,9 +79,12 @@ private:
     bool PushWhatBlocks(const platform::GameObject& target);
     // Interact once the manager's aim rests on `target`.
     void UseWhenAimed(Goal& goal, platform::Input& in);
+    // One key of the code a frame while the keyboard is open, then Return.
+    void TypeCode(platform::Input& in);
+    void PressKey(platform::Input& in, platform::KeyCode key);
     void Plan(platform::Vec3 from, platform::Vec3 to);
     void Look(platform::Input& in, const orvane::CamController& camera, float yaw, float pitch) const;
-    void Push(Goal::Kind kind, platform::GameObject* target);
+    void Push(Goal::Kind kind, platform::GameObject* target, CogePassword* keypad = nullptr);
     void Tap(platform::Input& in, const char* button);
     bool GivenUp(const platform::GameObject* target) const;
 
@@ -101,7 +108,9 @@ private:
     double sidestepUntil_ = 0.0;
     float sidestep_ = 1.0f;
 
-    const char* tapped_ = nullptr;  // released the next frame
+    const char* tapped_ = nullptr;                         // released the next frame
+    platform::KeyCode keyHeld_ = platform::KeyCode::None;  // released the next frame
+    size_t typed_ = 0;                                     // glyphs of the code typed so far
     double nextPressAt_ = 0.0;
     bool clickHeld_ = false;
     bool offerShown_ = false;

@@ -14,6 +14,7 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
+#include "puzzles/CogePassword.h"
 #include "puzzles/GestorPanel.h"
 
 #include <algorithm>
@@ -59,12 +60,19 @@ orvane::OrvInteraccionActivar* LockOf(const platform::GameObject& target) {
     return target.GetComponent<orvane::OrvInteraccionActivar>();
 }
 
+bool CodeDoorShut(const CogePassword& keypad) {
+    // The right code sets the door swinging; until then it rests in its shut state.
+    const platform::Animator* door = keypad.doorRed.get();
+    return door && door->GetCurrentStateInfo().IsName("Shut") && !door->IsInTransition();
+}
+
 void BotWorld::Scan(const platform::Scene& scene, platform::GameObject* goal) {
     exit_ = goal;
     doors_.clear();
     items_.clear();
     hidingPlaces_.clear();
     panels_.clear();
+    keypads_.clear();
     activatables_.clear();
     panelFloors_.clear();
     for (const auto& object : scene.objects()) {
@@ -78,6 +86,8 @@ void BotWorld::Scan(const platform::Scene& scene, platform::GameObject* goal) {
                 hidingPlaces_.emplace_back(dock);
         if (auto* panel = object->GetComponent<GestorPanel>(); panel && panel->mDoorSecure)
             panels_.emplace_back(panel);
+        if (auto* keypad = object->GetComponent<CogePassword>(); keypad && keypad->doorRed)
+            keypads_.emplace_back(keypad);
         if (auto* activatable = object->GetComponent<orvane::OrvInteraccionActivar>())
             activatables_.emplace_back(activatable);
         if (object->CompareTag("Security"))
@@ -160,11 +170,19 @@ orvane::InteractableDockScript* BotWorld::NearestHidingPlace(Vec3 from, Vec3 thr
 
 namespace {
 
-// The collider that stops the body at a security door while it is down.
-const platform::Collider* DoorLeaf(const GestorPanel& panel) {
-    for (const platform::Transform* part : panel.mDoorSecure->transform()->children())
+// The collider that stops the body at an animated door: its own or a part's.
+const platform::Collider* DoorLeaf(const platform::GameObject& door) {
+    if (const auto* leaf = door.GetComponent<platform::Collider>()) return leaf;
+    for (const platform::Transform* part : door.transform()->children())
         if (const auto* leaf = part->gameObject()->GetComponent<platform::Collider>()) return leaf;
-    return panel.mDoorSecure->GetComponent<platform::Collider>();
+    return nullptr;
+}
+
+bool PathCrosses(const std::vector<Vec3>& corners, const platform::Collider& leaf) {
+    constexpr float kBodyMargin = 0.2f;
+    for (size_t i = 1; i < corners.size(); ++i)
+        if (SegmentCrossesBox(corners[i - 1], corners[i], leaf.bounds(), kBodyMargin)) return true;
+    return false;
 }
 
 // How far the box reaches from `origin` along the unit floor direction `along`.
@@ -177,25 +195,33 @@ float ReachAlong(const platform::Bounds& box, Vec3 origin, Vec3 along) {
 }  // namespace
 
 GestorPanel* BotWorld::ShutSecurityDoorAcross(const std::vector<Vec3>& corners) const {
-    constexpr float kBodyMargin = 0.2f;
     for (const auto& ref : panels_) {
         GestorPanel* panel = ref.get();
         if (!panel || panel->doorSecureOpen || !panel->mDoorSecure) continue;
-        const platform::Collider* leaf = DoorLeaf(*panel);
-        if (!leaf) continue;
-        for (size_t i = 1; i < corners.size(); ++i)
-            if (SegmentCrossesBox(corners[i - 1], corners[i], leaf->bounds(), kBodyMargin)) return panel;
+        const platform::Collider* leaf = DoorLeaf(*panel->mDoorSecure->gameObject());
+        if (leaf && PathCrosses(corners, *leaf)) return panel;
     }
     return nullptr;
 }
 
-platform::GameObject* BotWorld::SuitFor(const GestorPanel& panel) const {
-    // The suit is whatever, once used, tells the panel it was picked up.
+CogePassword* BotWorld::ShutCodeDoorAcross(const std::vector<Vec3>& corners) const {
+    for (const auto& ref : keypads_) {
+        CogePassword* keypad = ref.get();
+        if (!keypad || !keypad->doorRed || !CodeDoorShut(*keypad)) continue;
+        const platform::Collider* leaf = DoorLeaf(*keypad->doorRed->gameObject());
+        if (leaf && PathCrosses(corners, *leaf)) return keypad;
+    }
+    return nullptr;
+}
+
+platform::GameObject* BotWorld::UsedFor(std::string_view operation,
+                                        const platform::Component& receiver) const {
     for (const auto& ref : activatables_) {
         const auto* activatable = ref.get();
         if (!activatable || !activatable->gameObject()->activeInHierarchy()) continue;
         for (const platform::EventCall& call : activatable->ActivationEvent.calls)
-            if (call.operation == "PickSuite" && call.target.get() == &panel)
+            if (call.operation == operation &&
+                (call.target.get() == &receiver || call.target.get() == receiver.gameObject()))
                 return activatable->gameObject();
     }
     return nullptr;

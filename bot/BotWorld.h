@@ -8,13 +8,16 @@
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
 
+#include <string_view>
 #include <vector>
 
+class CogePassword;
 class GestorPanel;
 class Puerta;
 
 namespace platform {
 class Collider;
+class Component;
 class GameObject;
 class Scene;
 }  // namespace platform
@@ -39,6 +42,9 @@ platform::Vec3 HidingSpot(const orvane::InteractableDockScript& dock);
 // the object's.
 orvane::OrvInteraccionActivar* LockOf(const platform::GameObject& target);
 
+// Whether the door a keypad's code opens still rests shut.
+bool CodeDoorShut(const CogePassword& keypad);
+
 class BotWorld {
 public:
     // `goal` stands in for the level's exit door when given.
@@ -58,8 +64,13 @@ public:
 
     // The first security door, in walking order, that stands down across the path.
     GestorPanel* ShutSecurityDoorAcross(const std::vector<platform::Vec3>& corners) const;
-    // What gives the suit a security door's panel asks for; nullptr when nothing does.
-    platform::GameObject* SuitFor(const GestorPanel& panel) const;
+    // The first door a keypad code opens, in walking order, that stands shut across
+    // the path; its keypad.
+    CogePassword* ShutCodeDoorAcross(const std::vector<platform::Vec3>& corners) const;
+    // What, once used, calls `operation` on `receiver` (a component): the suit for a
+    // security door's panel ("PickSuite"), a keypad's code card ("CogeCode") or its
+    // terminal ("SacaTeclado"); nullptr when nothing left in the level does.
+    platform::GameObject* UsedFor(std::string_view operation, const platform::Component& receiver) const;
     // Where to stand on the pressure panel of `panel`'s door, on the side of `from`.
     platform::Vec3 PanelSpot(const GestorPanel& panel, platform::Vec3 from) const;
 
@@ -69,6 +80,7 @@ private:
     std::vector<platform::Ref<orvane::InteractableInventoryItemScript>> items_;
     std::vector<platform::Ref<orvane::InteractableDockScript>> hidingPlaces_;
     std::vector<platform::Ref<GestorPanel>> panels_;
+    std::vector<platform::Ref<CogePassword>> keypads_;
     std::vector<platform::Ref<orvane::OrvInteraccionActivar>> activatables_;
     std::vector<platform::Ref<platform::Collider>> panelFloors_;
 };
