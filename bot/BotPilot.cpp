@@ -1,6 +1,7 @@
 #include "bot/BotPilot.h"
 
 #include "ai/GestorIA.h"
+#include "bot/TileSlides.h"
 #include "game_flow/MenuHUD.h"
 #include "interaction/BaseInteraccion.h"
 #include "interaction/InteractableDockScript.h"
@@ -13,14 +14,17 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/OnScreenKeyboard.h"
 #include "platform/ui/RectTransform.h"
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
 #include "player/OrviPlayer.h"
 #include "player/Salud.h"
+#include "puzzles/Block.h"
 #include "puzzles/CogePassword.h"
 #include "puzzles/GestorPanel.h"
+#include "puzzles/Puzzle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +49,8 @@ constexpr double kSafeFor = 4.0;           // seconds the hidden player waits on
 constexpr float kCaughtDistance = 2.5f;    // metres: the entity is upon the player
 constexpr float kAimTolerance = 6.0f;      // degrees
 constexpr float kOnPanel = 0.25f;          // metres from the spot on a pressure panel
+constexpr float kBoardDistance = 1.3f;     // metres from the eye to a tile board's middle
+constexpr double kTapEvery = 0.3;          // seconds between two taps on a tile board
 // Seconds on a panel that does not answer: its deaf time after a step, and some.
 constexpr double kPanelPatience = GestorPanel::kBusySeconds + 3.0;
 
@@ -219,14 +225,17 @@ bool BotPilot::HandleContinueOffer(Input& in) {
     if (!rect) return true;
     Vec3 corners[4];
     rect->GetWorldCorners(corners);
-    const platform::Vec2 middle((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
-    in.SetMousePosition(middle);
-    in.PushPointerEvent({platform::PointerEvent::Kind::Move, -1, middle, {}});
-    in.SetMouseButton(0, true);
-    in.PushPointerEvent({platform::PointerEvent::Kind::Down, -1, middle, {}});
-    clickHeld_ = true;
+    Click(in, {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
     offerClickedAt_ = Now();
     return true;
+}
+
+void BotPilot::Click(Input& in, platform::Vec2 at) {
+    in.SetMousePosition(at);
+    in.PushPointerEvent({platform::PointerEvent::Kind::Move, -1, at, {}});
+    in.SetMouseButton(0, true);
+    in.PushPointerEvent({platform::PointerEvent::Kind::Down, -1, at, {}});
+    clickHeld_ = true;
 }
 
 bool BotPilot::ExitUsed() const {
@@ -258,6 +267,7 @@ bool BotPilot::Pursue(Goal& goal, Input& in, orvane::CamController& camera) {
     if (!target) return false;
     if (goal.kind == Goal::Kind::Hide) return PursueHide(goal, in, camera);
     if (goal.kind == Goal::Kind::Step) return PursueStep(goal, in, camera);
+    if (goal.kind == Goal::Kind::Solve) return PursueSolve(goal, in, camera);
     if (goal.presses >= kPressesBeforeGivingUp) {
         platform::Debug::Log("bot: gives up on " + target->name() + ", which does not open");
         givenUp_.emplace_back(target);
@@ -272,7 +282,11 @@ bool BotPilot::Pursue(Goal& goal, Input& in, orvane::CamController& camera) {
         return false;
     }
     if (!target->activeInHierarchy()) return false;  // taken, or put on like the suit
-    // What its lock needs comes first.
+    // What its lock needs comes first: a tile board to solve, or an item.
+    if (Puzzle* board = world_.BoardLocking(*target); board && !GivenUp(board->gameObject())) {
+        Push(Goal::Kind::Solve, board->gameObject());
+        return true;
+    }
     if (auto* item = world_.ItemNeededFor(*target); item && !GivenUp(item->gameObject())) {
         Push(Goal::Kind::Use, item->gameObject());
         return true;
@@ -332,6 +346,38 @@ bool BotPilot::PursueStep(Goal& goal, Input& in, orvane::CamController& camera) 
     platform::Debug::Log("bot: gives up on " + target->name() + ", whose door does not rise");
     givenUp_.emplace_back(target);
     return false;
+}
+
+bool BotPilot::PursueSolve(Goal& goal, Input& in, orvane::CamController& camera) {
+    GameObject* target = goal.target.get();
+    const Puzzle* board = target->GetComponent<Puzzle>();
+    if (!board || !board->doorFinal || !board->doorFinal->RequireInventoryItem()) return false;  // solved
+    const Vec3 aim = AimPoint(*target);
+    // Stepping up to the board shuffles it; then a tile a slide.
+    if (!Approach(*target, aim, aim, kBoardDistance, in, camera)) return true;
+    if (board->state != PuzzleState::InPlay || board->blockIsMoving || !board->inputs.empty() ||
+        !board->emptyBlock || Now() < nextPressAt_)
+        return true;
+    const int side = board->blocksPerLine;
+    std::vector<int> homes(static_cast<size_t>(side * side), 0);
+    for (const auto& ref : board->blocks)
+        if (const Block* tile = ref.get())
+            homes[static_cast<size_t>(tile->coord.y * side + tile->coord.x)] =
+                tile->startingCoord.y * side + tile->startingCoord.x;
+    const platform::Vec2i hole = board->emptyBlock->coord;
+    const std::vector<int> slides = PlanSlides(std::move(homes), side, hole.y * side + hole.x);
+    const Block* next =
+        slides.empty() ? nullptr : board->BlockAt({slides.front() % side, slides.front() / side});
+    const platform::Camera* view = platform::Camera::main();
+    if (!next || !view) {
+        platform::Debug::Log("bot: gives up on " + target->name() + ", which it cannot work out");
+        givenUp_.emplace_back(target);
+        return false;
+    }
+    const Vec3 onScreen = view->WorldToScreenPoint(AimPoint(*next->gameObject()));
+    Click(in, {onScreen.x, onScreen.y});
+    nextPressAt_ = Now() + kTapEvery;
+    return true;
 }
 
 bool BotPilot::Approach(GameObject& target, Vec3 where, Vec3 aim, float within, Input& in,
@@ -451,10 +497,11 @@ void BotPilot::Look(Input& in, const orvane::CamController& camera, float yaw, f
 }
 
 void BotPilot::Push(Goal::Kind kind, GameObject* target, CogePassword* keypad) {
-    const char* what = kind == Goal::Kind::Hide   ? "bot: hides in "
-                       : kind == Goal::Kind::Step ? "bot: steps on the panel of "
-                       : kind == Goal::Kind::Type ? "bot: types the code at "
-                                                  : "bot: goes to use ";
+    const char* what = kind == Goal::Kind::Hide    ? "bot: hides in "
+                       : kind == Goal::Kind::Step  ? "bot: steps on the panel of "
+                       : kind == Goal::Kind::Type  ? "bot: types the code at "
+                       : kind == Goal::Kind::Solve ? "bot: solves "
+                                                   : "bot: goes to use ";
     platform::Debug::Log(what + target->name());
     goals_.push_back({kind, target, keypad});
     pathFor_.reset();

@@ -51,8 +51,9 @@ public:
 
 private:
     struct Goal {
-        // Step: onto a security door's panel; Type: a keypad's code at its terminal.
-        enum class Kind { Use, Hide, Step, Type };
+        // Step: onto a security door's panel; Type: a keypad's code at its terminal;
+        // Solve: a tile board, by tapping its tiles.
+        enum class Kind { Use, Hide, Step, Type, Solve };
         Kind kind = Kind::Use;
         platform::Ref<platform::GameObject> target;
         platform::Ref<CogePassword> keypad;  // Type: whose code
@@ -70,6 +71,9 @@ private:
     bool Pursue(Goal& goal, platform::Input& in, orvane::CamController& camera);
     bool PursueHide(Goal& goal, platform::Input& in, orvane::CamController& camera);
     bool PursueStep(Goal& goal, platform::Input& in, orvane::CamController& camera);
+    bool PursueSolve(Goal& goal, platform::Input& in, orvane::CamController& camera);
+    // A press of the left mouse button at a screen point, let go the next frame.
+    void Click(platform::Input& in, platform::Vec2 at);
     // Walks toward `where`, pushing what stands shut on the way as a goal of its own;
     // true once the eye is within `within` of `aim` (the view then turns to it).
     bool Approach(platform::GameObject& target, platform::Vec3 where, platform::Vec3 aim, float within,

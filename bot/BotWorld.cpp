@@ -16,6 +16,7 @@
 #include "platform/physics/Collider.h"
 #include "puzzles/CogePassword.h"
 #include "puzzles/GestorPanel.h"
+#include "puzzles/Puzzle.h"
 
 #include <algorithm>
 #include <limits>
@@ -73,6 +74,7 @@ void BotWorld::Scan(const platform::Scene& scene, platform::GameObject* goal) {
     hidingPlaces_.clear();
     panels_.clear();
     keypads_.clear();
+    boards_.clear();
     activatables_.clear();
     panelFloors_.clear();
     for (const auto& object : scene.objects()) {
@@ -88,6 +90,8 @@ void BotWorld::Scan(const platform::Scene& scene, platform::GameObject* goal) {
             panels_.emplace_back(panel);
         if (auto* keypad = object->GetComponent<CogePassword>(); keypad && keypad->doorRed)
             keypads_.emplace_back(keypad);
+        if (auto* board = object->GetComponent<Puzzle>(); board && board->doorFinal)
+            boards_.emplace_back(board);
         if (auto* activatable = object->GetComponent<orvane::OrvInteraccionActivar>())
             activatables_.emplace_back(activatable);
         if (object->CompareTag("Security"))
@@ -201,6 +205,14 @@ GestorPanel* BotWorld::ShutSecurityDoorAcross(const std::vector<Vec3>& corners) 
         const platform::Collider* leaf = DoorLeaf(*panel->mDoorSecure->gameObject());
         if (leaf && PathCrosses(corners, *leaf)) return panel;
     }
+    return nullptr;
+}
+
+Puzzle* BotWorld::BoardLocking(const platform::GameObject& target) const {
+    const orvane::OrvInteraccionActivar* lock = LockOf(target);
+    if (!lock || !lock->RequireInventoryItem()) return nullptr;
+    for (const auto& ref : boards_)
+        if (Puzzle* board = ref.get(); board && board->doorFinal.get() == lock) return board;
     return nullptr;
 }
 

@@ -13,6 +13,7 @@
 
 class CogePassword;
 class GestorPanel;
+class Puzzle;
 class Puerta;
 
 namespace platform {
@@ -64,6 +65,8 @@ public:
 
     // The first security door, in walking order, that stands down across the path.
     GestorPanel* ShutSecurityDoorAcross(const std::vector<platform::Vec3>& corners) const;
+    // The tile board whose solving unlocks `target`, while it is still locked.
+    Puzzle* BoardLocking(const platform::GameObject& target) const;
     // The first door a keypad code opens, in walking order, that stands shut across
     // the path; its keypad.
     CogePassword* ShutCodeDoorAcross(const std::vector<platform::Vec3>& corners) const;
@@ -81,6 +84,7 @@ private:
     std::vector<platform::Ref<orvane::InteractableDockScript>> hidingPlaces_;
     std::vector<platform::Ref<GestorPanel>> panels_;
     std::vector<platform::Ref<CogePassword>> keypads_;
+    std::vector<platform::Ref<Puzzle>> boards_;
     std::vector<platform::Ref<orvane::OrvInteraccionActivar>> activatables_;
     std::vector<platform::Ref<platform::Collider>> panelFloors_;
 };
