@@ -1,15 +1,18 @@
 #pragma once
 // The bot's hands on the controls: an engine system that, before each frame's input
 // is latched, looks at the level as the player would and feeds the named inputs a
-// player uses: the walk and look axes, Interact, "Put In Inventory", Close, and a
-// click on the continue window's yes button. It never moves an object itself.
+// player uses: the walk and look axes, Interact, "Put In Inventory", Close, the keys
+// of the on-screen keyboard, and clicks (the continue window's yes, a tile board's
+// tiles). It never moves an object itself.
 //
 // Its plan is a stack of goals, the bottom one the level's exit door. Before walking
 // to a goal it pushes what stands in the way: the item a lock needs (fetched and
-// stored, then the walk goes back), a shut room door across the path, a security
-// door that stands down (the suit its panel asks for, then a step on the panel); and, whenever
-// an entity has the player in sight, the nearest hiding place, where it stays until
-// the entity has lost the player and walked away.
+// stored, then the walk goes back), a tile board whose solving unlocks it, a shut
+// room door across the path, a security door that stands down (the suit its panel
+// asks for, then a step on the panel), a door a keypad code opens (its code card,
+// then the code as the card shows it, typed at the terminal); and, whenever an
+// entity has the player in sight, the nearest hiding place, where it stays until the
+// entity has lost the player and walked away.
 
 #include "bot/BotWorld.h"
 #include "platform/core/Engine.h"
