@@ -397,7 +397,7 @@ bool BotPilot::Approach(GameObject& target, Vec3 where, Vec3 aim, float within, 
         Plan(feet, where);
         pathFor_ = &target;
         replanAt_ = now + kReplanEvery;
-        if (PushWhatBlocks(target)) return false;
+        if (PushWhatBlocks(target, where)) return false;
     }
     while (corner_ + 1 < path_.corners.size() &&
            HorizontalDistance(feet, path_.corners[corner_]) < kCornerReached)
@@ -424,22 +424,25 @@ bool BotPilot::Approach(GameObject& target, Vec3 where, Vec3 aim, float within, 
     return false;
 }
 
-bool BotPilot::PushWhatBlocks(const GameObject& target) {
+bool BotPilot::PushWhatBlocks(const GameObject& target, Vec3 where) {
+    // A path the mesh cuts short (at a door leaf) goes on straight to where it leads.
+    route_ = path_.corners;
+    route_.push_back(where);
     const auto pushIfOpen = [&](Goal::Kind kind, GameObject* what, CogePassword* keypad = nullptr) {
         if (!what || what == &target || GivenUp(what)) return false;
         Push(kind, what, keypad);
         return true;
     };
-    if (Puerta* door = world_.ClosedDoorAcross(path_.corners);
+    if (Puerta* door = world_.ClosedDoorAcross(route_);
         door && pushIfOpen(Goal::Kind::Use, door->gameObject()))
         return true;
     // Without the suit a security door's panel only burns: the suit comes first.
-    if (GestorPanel* gate = world_.ShutSecurityDoorAcross(path_.corners);
+    if (GestorPanel* gate = world_.ShutSecurityDoorAcross(route_);
         gate && (gate->haveSuite == 1 ? pushIfOpen(Goal::Kind::Step, gate->gameObject())
                                       : pushIfOpen(Goal::Kind::Use, world_.UsedFor("PickSuite", *gate))))
         return true;
     // A code door: its code card first, then the code typed at its terminal.
-    if (CogePassword* keypad = world_.ShutCodeDoorAcross(path_.corners))
+    if (CogePassword* keypad = world_.ShutCodeDoorAcross(route_))
         return keypad->tengocode
                    ? pushIfOpen(Goal::Kind::Type, world_.UsedFor("SacaTeclado", *keypad), keypad)
                    : pushIfOpen(Goal::Kind::Use, world_.UsedFor("CogeCode", *keypad));

@@ -81,9 +81,9 @@ private:
     // true once the eye is within `within` of `aim` (the view then turns to it).
     bool Approach(platform::GameObject& target, platform::Vec3 where, platform::Vec3 aim, float within,
                   platform::Input& in, orvane::CamController& camera);
-    // Pushes what must open first for a walk to `target` along the planned path;
-    // true when it pushed something.
-    bool PushWhatBlocks(const platform::GameObject& target);
+    // Pushes what must open first for a walk to `target` along the planned path on
+    // to `where`; true when it pushed something.
+    bool PushWhatBlocks(const platform::GameObject& target, platform::Vec3 where);
     // Interact once the manager's aim rests on `target`.
     void UseWhenAimed(Goal& goal, platform::Input& in);
     // One key of the code a frame while the keyboard is open, then Return.
@@ -106,6 +106,7 @@ private:
     std::vector<platform::Ref<platform::GameObject>> givenUp_;
 
     platform::NavMeshPath path_;
+    std::vector<platform::Vec3> route_;  // the path and on to its goal, checked for shut doors
     size_t corner_ = 1;
     platform::Ref<platform::GameObject> pathFor_;
     double replanAt_ = 0.0;

@@ -12,6 +12,7 @@
 #include "interaction/InteractionManagerScript.h"
 #include "interaction/OrvInteraccionActivar.h"
 #include "interaction/Puerta.h"
+#include "platform/anim/Animator.h"
 #include "platform/app/Runner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RunOptions.h"
@@ -19,6 +20,7 @@
 #include "platform/core/SystemRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMesh.h"
+#include "puzzles/GestorPanel.h"
 #include "puzzles/Puzzle.h"
 #include "services/InstanceADS.h"
 #include "support/TestSupport.h"
@@ -168,6 +170,35 @@ TEST_F(BotOnScene, ALockedCabinetSendsItForItsKeyWhichItStoresAndUses) {
         << "it takes the key, comes back and opens the cabinet";
     EXPECT_TRUE(log.Contains("bot: presses Put In Inventory"));
     EXPECT_TRUE(LockOf(*cabinet)->eventHasFiredOnce);
+}
+
+TEST_F(BotOnScene, ASecurityDoorDownAcrossThePathAsksForTheSuitAndAStepOnItsPanelOnThisSide) {
+    Load("Workshop");
+    GestorPanel* panel = nullptr;
+    for (const auto& object : engine->activeScene().objects())
+        if (auto* found = object->GetComponent<GestorPanel>()) panel = found;
+    ASSERT_TRUE(panel && panel->mDoorSecure);
+    BotWorld world;
+    world.Scan(engine->activeScene());
+    const GameObject* suit = world.UsedFor("PickSuite", *panel);
+    ASSERT_NE(suit, nullptr);
+    EXPECT_NE(suit->name().find("Suit"), std::string::npos) << suit->name();
+
+    const Vec3 door = panel->mDoorSecure->transform()->position();
+    for (const float side : {-3.0f, 3.0f}) {
+        const Vec3 from = door + Vec3(0, 0, side), to = door - Vec3(0, 0, side);
+        // The mesh stops at the leaf; the walk goes on from there.
+        EXPECT_EQ(world.ShutSecurityDoorAcross({from, to}), panel);
+        const Vec3 spot = world.PanelSpot(*panel, from);
+        EXPECT_GT((spot.z - door.z) * side, 0.4f) << "the panel on the walker's side, clear of the leaf";
+        EXPECT_LT(std::abs(spot.z - door.z), 1.5f);
+        EXPECT_NEAR(spot.x, door.x, 0.01f);
+    }
+    EXPECT_EQ(world.ShutSecurityDoorAcross({door + Vec3(3, 0, 1), door + Vec3(3, 0, -1)}), nullptr)
+        << "a walk beside it";
+    panel->doorSecureOpen = true;
+    EXPECT_EQ(world.ShutSecurityDoorAcross({door + Vec3(0, 0, -3), door + Vec3(0, 0, 3)}), nullptr)
+        << "a raised door is no obstacle";
 }
 
 TEST_F(BotOnScene, ADoorATileBoardLocksSendsItToSolveTheBoardByTappingTiles) {
