@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/Physics.h"
 #include "player/OrviPlayer.h"
 
 using namespace platform;
@@ -19,6 +20,10 @@ Vec3 PlayerFeet() {
     orvane::OrviPlayer* player = orvane::OrviPlayer::Instance();
     if (!player) return Vec3(0.0f);
     return player->Pies ? player->Pies->position() : player->transform()->position();
+}
+
+bool SightRay(const Vec3& from, const Vec3& direction, float length, int ignoredLayers, RaycastHit& hit) {
+    return Physics::Raycast(from, direction, hit, length, ~ignoredLayers, QueryTriggerInteraction::Ignore);
 }
 
 bool Arrived(const NavMeshAgent& agent, float within) {

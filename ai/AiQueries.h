@@ -8,7 +8,8 @@
 
 namespace platform {
 class NavMeshAgent;
-}
+struct RaycastHit;
+}  // namespace platform
 class StateController;
 
 namespace ai_queries {
@@ -16,6 +17,10 @@ namespace ai_queries {
 // The player's position and feet; the origin without a player.
 platform::Vec3 PlayerPosition();
 platform::Vec3 PlayerFeet();
+// A sight ray from an entity's eyes: every layer but `ignoredLayers`, and through
+// trigger volumes, which mark zones of the level and hide nothing.
+bool SightRay(const platform::Vec3& from, const platform::Vec3& direction, float length, int ignoredLayers,
+              platform::RaycastHit& hit);
 // Remaining distance within `within` and no path being planned.
 bool Arrived(const platform::NavMeshAgent& agent, float within);
 bool Arrived(const platform::NavMeshAgent& agent);

@@ -1,6 +1,7 @@
 #pragma once
-// Chases the player: gives up on a failed path, vanishes at the last seen point when
-// the player is lost, and asks for the kill within attack range.
+// Chases the player: gives up on a failed path, and asks for the kill within attack
+// range. With the player lost from sight it gives up at the end of its walk: the
+// director's entity vanishes, one the level placed goes back to its round.
 
 #include "ai/AiAction.h"
 
@@ -10,5 +11,6 @@ public:
 
 private:
     void Chase(StateController& controller);
+    void GiveUpWhereTheWalkEnds(StateController& controller);
     static float GetDistancePlayer(platform::Vec3 a, platform::Vec3 b);
 };

@@ -51,8 +51,8 @@ bool LookChase::RaycastToTarget(StateController& controller) {
     Transform* eye = controller.eyes ? controller.eyes.get() : controller.transform();
     const Vec3 feet = ai_queries::PlayerFeet();
     RaycastHit hit;
-    if (!Physics::Raycast(eye->position(), feet - eye->position(), hit,
-                          static_cast<float>(controller.lookRange), ~myLayerMask))
+    if (!ai_queries::SightRay(eye->position(), feet - eye->position(),
+                              static_cast<float>(controller.lookRange), myLayerMask, hit))
         return false;
     namehit = hit.collider->objectName();
     if (!hit.collider->CompareTag("Player")) return false;

@@ -22,7 +22,7 @@ constexpr float kTouchRange = 2.0f;     // the close-range ray that feels a play
 // The first thing along the ray is on `layer`; `hit` tells what it was.
 bool RayFindsLayer(const Vec3& from, const Vec3& direction, float length, int ignoredLayers, int layer,
                    RaycastHit& hit) {
-    return Physics::Raycast(from, direction, hit, length, ~ignoredLayers) &&
+    return ai_queries::SightRay(from, direction, length, ignoredLayers, hit) &&
            hit.collider->gameObject()->layer() == layer;
 }
 }  // namespace

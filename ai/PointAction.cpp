@@ -15,8 +15,8 @@ void PointAction::TargetPoint(StateController& controller) {
     platform::Transform* eye = controller.eyes ? controller.eyes.get() : controller.transform();
     const platform::Vec3 feet = ai_queries::PlayerFeet();
     platform::RaycastHit hit;
-    if (!platform::Physics::Raycast(eye->position(), feet - eye->position(), hit,
-                                    static_cast<float>(controller.lookRange), ~myLayerMask))
+    if (!ai_queries::SightRay(eye->position(), feet - eye->position(),
+                              static_cast<float>(controller.lookRange), myLayerMask, hit))
         return;
     // The tag, not the layer: a hidden player the ray reaches still counts as seen.
     const bool seen = hit.collider->CompareTag("Player");

@@ -401,7 +401,7 @@ void StateController::CanSeeTarget() {
     const Vec3 direction = player->transform()->position() - from;
     if (Vec::Angle(transform()->forward(), direction) > 90.0f) return;
     RaycastHit hit;
-    if (!Physics::Raycast(from, direction, hit, 8.0f, ~myLayerMask)) return;
+    if (!ai_queries::SightRay(from, direction, 8.0f, myLayerMask, hit)) return;
     canLookPlayer = hit.collider->gameObject()->layer() == kVisiblePlayerLayer;
 }
 

@@ -316,7 +316,8 @@ void GameGestor::HaceRuido() {}
 
 // ---- Death, continue and endings ----
 
-void GameGestor::Muerto(int32_t) {
+void GameGestor::Muerto(int32_t tipo) {
+    tipoMuerte = tipo;
     ASkContinue();
     Debug::Log("Ofrece revive");
 }
@@ -334,8 +335,11 @@ void GameGestor::ContinuaVida() {
     if (mCamCtrl) mCamCtrl->AfterJump();
 }
 
+// Giving up ends the run in the ending of the death that offered the continue; the
+// game-over window's button then goes back to the main menu, erasing the run.
 void GameGestor::NoQuiereVideo() {
-    if (LoadLevelScript* loader = LoadLevelScript::Instance()) loader->LoadMenu();
+    if (myMenu) Show(myMenu->wdContinue.get(), false);
+    GameOver(tipoMuerte);
 }
 
 void GameGestor::SiQuiereVideo() {
@@ -496,6 +500,7 @@ VELMOOR_COMPONENT(GameGestor, platform::Behaviour) {
         .Field("myLetterBoxCanvas", &GameGestor::myLetterBoxCanvas)
         .Field("sigueCutScene", &GameGestor::sigueCutScene)
         .Field("miroDireccion", &GameGestor::miroDireccion)
+        .Field("tipoMuerte", &GameGestor::tipoMuerte)
         .Field("storePage", &GameGestor::storePage)
         .Operation("CogeReferences", &GameGestor::CogeReferences)
         .Operation("CVControlMenu", &GameGestor::CVControlMenu)

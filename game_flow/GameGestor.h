@@ -81,6 +81,9 @@ public:
     platform::Ref<BandasCine> myLetterBoxCanvas;  // the cinema bars
     bool sigueCutScene = true;                    // ending a cutscene hands control back
     bool miroDireccion = true;                    // ending a cutscene re-reads the camera's rotation
+    // The kind of the last death (an entity 0, a trap 1, madness 2): the ending shown
+    // when the player gives up instead of continuing.
+    int32_t tipoMuerte = TIPO_BAD_ENTITY;
     // The store page the rate button opens (an http or https address); empty opens nothing.
     std::string storePage;
 

@@ -330,6 +330,10 @@ void GestorCasa::SalidaCasa() {
     PlayCinematic(goodEnding);
 }
 
+void GestorCasa::LanzaFinal() {
+    Leave(std::string(LoadLevelScript::kEndingScene));
+}
+
 void GestorCasa::SetCutsceneCamera(bool on) {
     if (mBrain) mBrain->SetEnabled(on);
 }
@@ -381,5 +385,6 @@ VELMOOR_COMPONENT(GestorCasa, GestorMapa) {
         .Operation("BackToVelmoor", &GestorCasa::BackToVelmoor)
         .Operation("BackToPark", &GestorCasa::BackToPark)
         .Operation("FinProvisional", &GestorCasa::FinProvisional)
-        .Operation("SalidaCasa", &GestorCasa::SalidaCasa);
+        .Operation("SalidaCasa", &GestorCasa::SalidaCasa)
+        .Operation("LanzaFinal", &GestorCasa::LanzaFinal);
 }

@@ -76,6 +76,8 @@ public:
     void BackToPark();
     void FinProvisional();
     void SalidaCasa();
+    // After the good-ending cinematic: on to the ending scene and its final pages.
+    void LanzaFinal();
 
 private:
     void OpenMainArea();

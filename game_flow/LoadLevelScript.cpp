@@ -108,7 +108,7 @@ void LoadLevelScript::LoadMainMenu(const std::string& level) {
         return;
     }
     const Chapter* chapter = ChapterOf(level);
-    if (!chapter && level != "Nivel0" && level != "Loading") {
+    if (!chapter && level != "Nivel0" && level != "Loading" && level != kEndingScene) {
         Debug::LogWarning("LoadLevelScript:: '" + level +
                           "' is no level; nothing is loaded. Name a level scene (Nivel0, Nivel1, ...).");
         return;
@@ -131,6 +131,8 @@ void LoadLevelScript::LoadMainMenu(const std::string& level) {
         SetText(txtChapter, Localization::Translate(chapter->term));
     } else if (level == "Loading") {
         SetText(txtChapter, Localization::Translate("TIPnew1"));
+    } else if (level == kEndingScene) {
+        SetText(txtChapter, Localization::Translate("GodExplorer"));
     }
     // A second request while the first is still waiting replaces it: one load at a time.
     CancelInvoke("StringDemoraLoad");

@@ -40,6 +40,10 @@ public:
         {1, "Nivel1"}, {37, "Nivel2"}, {188, "NivelVentana"}, {277, "NivelFun"},
     };
 
+    // The ending scene, where the good ending's final pages are read; it has no
+    // level number and keeps the one it was left from.
+    static constexpr std::string_view kEndingScene = "NivelFinal";
+
     static LoadLevelScript* Instance() { return instance; }
 
     platform::Ref<platform::Slider> sliderBar;  // loading progress, 0 to 100

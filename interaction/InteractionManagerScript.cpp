@@ -241,6 +241,7 @@ void InteractionManagerScript::closeMenu() {
 }
 
 void InteractionManagerScript::SalidaMenu() {
+    menuClosedFrame_ = platform::Time::frameCount();
     SetMovement(true);
     platform::Time::SetTimeScale(1.0f);
     setInteractionState(eInteractionState::FREE);
@@ -280,7 +281,11 @@ void InteractionManagerScript::resetPlayerOnReturnToMainMenu() {
 
 bool InteractionManagerScript::ButtonDown(eInput input) const {
     InputManager* im = InputManager::Instance();
-    return im && im->GetButtonDown(input);
+    return im && !MenuJustClosed() && im->GetButtonDown(input);
+}
+
+bool InteractionManagerScript::MenuJustClosed() const {
+    return platform::Time::frameCount() <= menuClosedFrame_ + 1;
 }
 
 void InteractionManagerScript::Update() {

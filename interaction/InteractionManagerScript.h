@@ -185,7 +185,11 @@ private:
     void SetHeldObjectCamera(bool enabled);
     void ShowSeatedButtons(bool visible);
     void RecomputeDerivedSensitivity();
+    // The press that closed the menu (its submit or cancel, A or B on a gamepad) is
+    // also one of play's buttons, which reads it a frame late: not yet.
+    bool MenuJustClosed() const;
 
+    int menuClosedFrame_ = -10;
     static InteractionManagerScript* instance;
 };
 

@@ -1,6 +1,7 @@
 #include "map/MapManager.h"
 
 #include "input/TouchActions.h"
+#include "interaction/InteractionManagerScript.h"
 #include "map/MapControls.h"
 #include "map/MapData.h"
 #include "map/MapLevelSettings.h"
@@ -55,9 +56,14 @@ void MapManager::Awake() {
 
 void MapManager::Start() {
     if (MapUI* screen = MapUI::Get()) {
-        screen->onShow.AddListener(WhileAlive(this, [](MapManager& manager) { manager.onOpenMap.Invoke(); }));
-        screen->onHide.AddListener(
-            WhileAlive(this, [](MapManager& manager) { manager.onCloseMap.Invoke(); }));
+        screen->onShow.AddListener(WhileAlive(this, [](MapManager& manager) {
+            manager.HoldPlayer(true);
+            manager.onOpenMap.Invoke();
+        }));
+        screen->onHide.AddListener(WhileAlive(this, [](MapManager& manager) {
+            manager.HoldPlayer(false);
+            manager.onCloseMap.Invoke();
+        }));
     }
     if (!MapLevelSettings::Get())
         Debug::LogWarning("There are no MapLevelSettings in the ESCENEs, make sure to add one!");
@@ -139,7 +145,27 @@ void MapManager::CloseMap() {
 }
 
 void MapManager::PressedMap() {
-    if (MapUI* screen = MapUI::Get()) screen->Toggle(false);
+    MapUI* screen = MapUI::Get();
+    if (!screen) return;
+    // The map opens from play, not over the pause menu, a cutscene or a scare.
+    const orvane::InteractionManagerScript* manager = orvane::InteractionManagerScript::Instance();
+    if (!screen->IsVisible() && manager &&
+        manager->currentInteractionState != orvane::eInteractionState::FREE)
+        return;
+    screen->Toggle(false);
+}
+
+// The keys that pan the map walk the player too: he is held while it shows.
+void MapManager::HoldPlayer(bool hold) {
+    orvane::InteractionManagerScript* manager = orvane::InteractionManagerScript::Instance();
+    if (!manager) return;
+    if (hold && !holding_player_ && manager->currentInteractionState == orvane::eInteractionState::FREE) {
+        manager->suspendPlayerAndInteraction();
+        holding_player_ = true;
+    } else if (!hold && holding_player_) {
+        holding_player_ = false;
+        manager->resumePlayerAndInteraction(false);
+    }
 }
 
 void MapManager::SavePorSi() {

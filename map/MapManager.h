@@ -1,7 +1,8 @@
 #pragma once
 // The level's map: it takes the fog record of the current save at start, clears fog
 // around the player icon and every reveal point at the level's update rate, uncovers
-// the icons the player comes near, and opens and closes the map screen.
+// the icons the player comes near, and opens and closes the map screen, which holds
+// the player still while it shows.
 
 #include "map/MapIcon.h"
 #include "map/MapSceneData.h"
@@ -67,6 +68,8 @@ private:
     // a window of icons.
     void RevealStep();
     void RevealIcons(const MapIcon& player);
+    // Stops the player while the map screen shows, and gives him back what he had.
+    void HoldPlayer(bool hold);
     // The largest radius stored in the fog map, kept until the map changes.
     float LargestRadius(const MapSceneData::FogMap& fog) const;
 
@@ -77,6 +80,7 @@ private:
         float radius = 0.0f;
     };
     mutable LargestRadiusCache largest_radius_;
+    bool holding_player_ = false;  // the map screen took the player from free play
 
     static inline platform::Ref<MapManager> instance_;
 };

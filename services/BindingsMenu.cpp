@@ -87,9 +87,17 @@ void Erase(std::vector<T>& list, const T& value) {
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
-// One press drives one input: what is bound anew is taken off every other place.
+bool OnThePage(const std::string& input) {
+    return std::any_of(kRows.begin(), kRows.end(), [&](const RowSpec& row) { return input == row.input; });
+}
+
+// One press drives one input of play: what is bound anew is taken off every other
+// row. The menus' own inputs (submit, cancel, their moves) keep it, as no one reads
+// them during play.
 void TakeOffEverywhere(InputBindings& bindings, const HeardInput& heard) {
-    for (ButtonBinding& b : bindings.buttons) switch (heard.kind) {
+    for (ButtonBinding& b : bindings.buttons) {
+        if (!OnThePage(b.name)) continue;
+        switch (heard.kind) {
             case HeardInput::Kind::Key:
                 Erase(b.keys, static_cast<KeyCode>(heard.code));
                 break;
@@ -105,8 +113,10 @@ void TakeOffEverywhere(InputBindings& bindings, const HeardInput& heard) {
             case HeardInput::Kind::GamepadStick:
                 break;
         }
+    }
     if (heard.kind == HeardInput::Kind::Key)
         for (AxisBinding& a : bindings.axes) {
+            if (!OnThePage(a.name)) continue;
             Erase(a.positive, static_cast<KeyCode>(heard.code));
             Erase(a.negative, static_cast<KeyCode>(heard.code));
         }

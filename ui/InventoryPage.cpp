@@ -5,10 +5,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/services/Localization.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "ui/InventoryActionsPanel.h"
 #include "ui/InventoryItemInfoPanel.h"
 #include "ui/InventoryItemSlot.h"
+#include "ui/MenuTab.h"
 #include "ui/OrvMenuButton.h"
 
 #include <algorithm>
@@ -22,6 +24,7 @@ std::string Counter(int shown, int total) {
 }  // namespace
 
 void InventoryPage::Awake() {
+    for (MenuTab* tab : gameObject()->GetComponentsInChildren<MenuTab>(true)) tabs_.emplace_back(tab);
     if (slots.empty() && itemsView)
         for (InventoryItemSlot* slot : itemsView->GetComponentsInChildren<InventoryItemSlot>(true))
             slots.emplace_back(slot);
@@ -80,7 +83,14 @@ void InventoryPage::PreviousPage() {
     Refresh();
 }
 
+void InventoryPage::PaintTabs() {
+    for (const auto& tab : tabs_)
+        if (tab && tab->targetGraphic)
+            tab->targetGraphic->color = tab->highlighted ? tab->highlightColor : tab->regularColor;
+}
+
 void InventoryPage::Update() {
+    PaintTabs();
     // The highlighted slot, by pointer or by selection, is the one the actions act
     // on; it stays selected when the pointer moves on to the action buttons.
     for (const auto& slot : slots) {

@@ -8,7 +8,8 @@
 //
 // Works alike with the mouse (hover, click), touch (the press highlights, the
 // release on an action acts) and the gamepad or keys (the selection moves over the
-// slots and on to the actions).
+// tabs, the slots and on to the actions). The page colours its tabs by their
+// highlight, as the buttons colour themselves.
 
 #include "interaction/InventoryItemData.h"
 #include "platform/core/Component.h"
@@ -25,6 +26,7 @@ namespace orvane {
 class InventoryActionsPanel;
 class InventoryItemInfoPanel;
 class InventoryItemSlot;
+class MenuTab;
 class OrvMenuButton;
 
 class InventoryPage : public platform::Behaviour {
@@ -72,6 +74,9 @@ private:
     void Select(int dataIndex);
     void ShowNote();
 
+    void PaintTabs();
+
+    std::vector<platform::Ref<MenuTab>> tabs_;  // every tab below the page
     std::vector<InventoryItemData> data_;
     int page_ = 0;
     int selected_ = -1;

@@ -61,6 +61,10 @@ void MenuTab::OnDeselect(platform::BaseEventData& eventData) {
     unhighlight();
 }
 
+void MenuTab::OnSubmit(platform::BaseEventData&) {
+    OnClickEvent.Invoke();
+}
+
 VELMOOR_COMPONENT(MenuTab, platform::Selectable) {
     type.Field("regularColor", &MenuTab::regularColor)
         .Field("highlightColor", &MenuTab::highlightColor)

@@ -1,7 +1,8 @@
 #pragma once
 // A tab along the top of the pause menu. It only tracks its highlight (exclusive
 // among the tabs under one parent) and fires its event when pressed while
-// highlighted; whoever owns the tabs colours them.
+// highlighted, or submitted (keys, gamepad) while selected; whoever owns the tabs
+// colours them.
 
 #include "platform/core/Events.h"
 #include "platform/core/Object.h"
@@ -15,7 +16,7 @@ class Text;
 
 namespace orvane {
 
-class MenuTab : public platform::Selectable {
+class MenuTab : public platform::Selectable, public platform::ISubmitHandler {
 public:
     platform::Color regularColor = platform::Color::white();
     platform::Color highlightColor{1, 0.92f, 0.016f, 1};
@@ -35,6 +36,7 @@ public:
     void OnPointerExit(platform::PointerEventData& eventData) override;
     void OnSelect(platform::BaseEventData& eventData) override;
     void OnDeselect(platform::BaseEventData& eventData) override;
+    void OnSubmit(platform::BaseEventData& eventData) override;
 };
 
 }  // namespace orvane

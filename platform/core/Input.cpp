@@ -156,6 +156,12 @@ bool Input::GetKeyUp(KeyCode key) {
     return s && s->up;
 }
 
+bool Input::anyButtonDown() {
+    for (const auto& [name, s] : Current().buttons_)
+        if (s.down) return true;
+    return false;
+}
+
 bool Input::anyKeyDown() {
     Input& in = Current();
     for (const Switch& s : in.keys_)

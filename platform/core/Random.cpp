@@ -1,6 +1,7 @@
 #include "platform/core/Random.h"
 
 #include <cmath>
+#include <cstring>
 #include <random>
 
 namespace platform {
@@ -8,8 +9,13 @@ namespace platform {
 namespace {
 // mt19937 is fully specified by the standard, so a seed gives the same sequence on
 // every platform; the mappings below are ours for the same reason.
+constexpr uint32_t kDefaultSeed = 0x5eed1234u;
+uint32_t& LastSeed() {
+    static uint32_t seed = kDefaultSeed;
+    return seed;
+}
 std::mt19937& Generator() {
-    static std::mt19937 gen(0x5eed1234u);
+    static std::mt19937 gen(kDefaultSeed);
     return gen;
 }
 double Unit() {
@@ -18,7 +24,30 @@ double Unit() {
 }  // namespace
 
 void Random::InitState(uint32_t seed) {
+    LastSeed() = seed;
     Generator().seed(seed);
+}
+
+uint32_t Random::seed() {
+    return LastSeed();
+}
+
+RandomStream::RandomStream(uint32_t runSeed, const Vec3& place) {
+    uint32_t bits[3];
+    std::memcpy(bits, &place, sizeof bits);
+    state_ ^= runSeed * 0x9E3779B1u ^ bits[0] * 0x85EBCA77u ^ bits[1] * 0xC2B2AE3Du ^ bits[2] * 0x27D4EB2Fu;
+    if (state_ == 0) state_ = 1;
+}
+
+float RandomStream::value() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
+}
+
+float RandomStream::Range(float minInclusive, float maxInclusive) {
+    return minInclusive + (maxInclusive - minInclusive) * value();
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

@@ -57,6 +57,18 @@ int GamepadAxis(const JsonReader& name) {
     return axis;
 }
 
+int GamepadButton(const JsonReader& name) {
+    const SDL_GameControllerButton button =
+        name.json().is_string()
+            ? SDL_GameControllerGetButtonFromString(name.json().get<std::string>().c_str())
+            : SDL_CONTROLLER_BUTTON_INVALID;
+    if (button == SDL_CONTROLLER_BUTTON_INVALID)
+        name.Fail("unknown gamepad button " + name.json().dump() +
+                  " (a, b, x, y, back, guide, start, leftstick, rightstick, leftshoulder, "
+                  "rightshoulder, dpup, dpdown, dpleft, dpright)");
+    return button;
+}
+
 ButtonBinding ReadButton(const std::string& name, const JsonReader& entry) {
     entry.OnlyKeys({"keys", "mouse", "gamepad", "axis", "threshold"});
     ButtonBinding b;
@@ -91,11 +103,14 @@ ButtonBinding ReadButton(const std::string& name, const JsonReader& entry) {
 }
 
 AxisBinding ReadAxis(const std::string& name, const JsonReader& entry) {
-    entry.OnlyKeys({"positive", "negative", "gamepad", "mouse", "touch"});
+    entry.OnlyKeys(
+        {"positive", "negative", "gamepadPositive", "gamepadNegative", "gamepad", "mouse", "touch"});
     AxisBinding a;
     a.name = name;
     a.positive = Keys(entry, "positive");
     a.negative = Keys(entry, "negative");
+    for (const JsonReader& g : ListOf(entry, "gamepadPositive")) a.positivePad.push_back(GamepadButton(g));
+    for (const JsonReader& g : ListOf(entry, "gamepadNegative")) a.negativePad.push_back(GamepadButton(g));
     for (const JsonReader& g : ListOf(entry, "gamepad")) {
         g.OnlyKeys({"axis", "scale", "deadZone", "invert"});
         GamepadAxisSource s;
@@ -210,6 +225,12 @@ Json KeyList(const std::vector<KeyCode>& keys) {
     return list;
 }
 
+Json PadButtonList(const std::vector<int>& buttons) {
+    Json list = Json::array();
+    for (int button : buttons) list.push_back(GamepadButtonName(button));
+    return list;
+}
+
 Json ButtonJson(const ButtonBinding& b) {
     Json entry = Json::object();
     if (!b.axis.empty()) {
@@ -218,8 +239,7 @@ Json ButtonJson(const ButtonBinding& b) {
     }
     if (!b.keys.empty()) entry["keys"] = KeyList(b.keys);
     if (!b.mouseButtons.empty()) entry["mouse"] = b.mouseButtons;
-    Json pad = Json::array();
-    for (int button : b.gamepadButtons) pad.push_back(GamepadButtonName(button));
+    Json pad = PadButtonList(b.gamepadButtons);
     for (int trigger : b.gamepadTriggers) pad.push_back(GamepadAxisName(trigger));
     if (!pad.empty()) entry["gamepad"] = pad;
     return entry;
@@ -229,6 +249,8 @@ Json AxisJson(const AxisBinding& a) {
     Json entry = Json::object();
     if (!a.positive.empty()) entry["positive"] = KeyList(a.positive);
     if (!a.negative.empty()) entry["negative"] = KeyList(a.negative);
+    if (!a.positivePad.empty()) entry["gamepadPositive"] = PadButtonList(a.positivePad);
+    if (!a.negativePad.empty()) entry["gamepadNegative"] = PadButtonList(a.negativePad);
     Json pad = Json::array();
     for (const GamepadAxisSource& g : a.gamepad)
         pad.push_back({{"axis", GamepadAxisName(g.axis)},
@@ -293,7 +315,14 @@ InputBindings InputBindings::LoadForPlayer() {
     if (read.missing()) return LoadContent();
     try {
         if (!read) throw DataError(read.error);
-        return ParseStrict(JsonReader::Parse(text, file), file);
+        InputBindings own = ParseStrict(JsonReader::Parse(text, file), file);
+        // Inputs the game has gained since the file was saved keep the game's bindings.
+        const InputBindings shipped = LoadContent();
+        for (const ButtonBinding& b : shipped.buttons)
+            if (!own.FindButton(b.name)) own.buttons.push_back(b);
+        for (const AxisBinding& a : shipped.axes)
+            if (!own.FindAxis(a.name)) own.axes.push_back(a);
+        return own;
     } catch (const DataError& e) {
         LogDataError(kWho, e,
                      "the player's bindings are not used in this run and the game's own are; rebinding "
@@ -345,6 +374,14 @@ std::string GamepadButtonName(int button) {
 std::string GamepadAxisName(int axis) {
     const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(axis));
     return name ? name : "";
+}
+
+int GamepadButtonFromName(const std::string& name) {
+    return SDL_GameControllerGetButtonFromString(name.c_str());
+}
+
+int GamepadAxisFromName(const std::string& name) {
+    return SDL_GameControllerGetAxisFromString(name.c_str());
 }
 
 }  // namespace platform

@@ -17,7 +17,8 @@
 // with "axis", while any key of that axis is held or its sticks are pushed at least
 // "threshold" (default 0.5) either way.
 //
-// Axes: keys give +1/-1; gamepad axes (leftx, lefty, rightx, righty, lefttrigger,
+// Axes: keys and gamepad buttons ("gamepadPositive", "gamepadNegative": ["dpup"])
+// give +1/-1; gamepad axes (leftx, lefty, rightx, righty, lefttrigger,
 // righttrigger) give -1..1 past their "deadZone" (default 0.15), times "scale"
 // (default 1), negated with "invert" (SDL's sticks point y down). These are levels
 // that hold while the key or stick does. Motion sources add per-frame amounts:
@@ -73,6 +74,7 @@ struct ButtonBinding {
 struct AxisBinding {
     std::string name;
     std::vector<KeyCode> positive, negative;
+    std::vector<int> positivePad, negativePad;  // SDL_GameControllerButton: the d-pad, say
     std::vector<GamepadAxisSource> gamepad;
     std::vector<MotionSource> motion;
 };
@@ -94,7 +96,8 @@ public:
     // The player's file when there is one, else the content's. A player's file with
     // any fault is logged as an error naming it and the fault, and the content's
     // bindings are used for the run (the file is left for the player to mend; the
-    // next save replaces it).
+    // next save replaces it). Buttons and axes the file does not name (ones the game
+    // gained after it was saved) are bound as the content binds them.
     static InputBindings LoadForPlayer();
     // Writes these bindings as the player's file, durably; "" or what went wrong.
     std::string SaveForPlayer() const;
@@ -118,5 +121,8 @@ public:
 // "lefttrigger", "leftx"); "" for none.
 std::string GamepadButtonName(int button);
 std::string GamepadAxisName(int axis);
+// And back: the SDL id of a name, -1 for none.
+int GamepadButtonFromName(const std::string& name);
+int GamepadAxisFromName(const std::string& name);
 
 }  // namespace platform

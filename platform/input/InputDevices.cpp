@@ -112,6 +112,9 @@ struct InputDevices::State {
         SDL_GameController* controller = nullptr;
         bool buttons[SDL_CONTROLLER_BUTTON_MAX] = {};
         float axes[SDL_CONTROLLER_AXIS_MAX] = {};
+        bool AnyHeld(const std::vector<int>& list) const {
+            return std::any_of(list.begin(), list.end(), [&](int b) { return buttons[b]; });
+        }
     };
     struct Finger {
         int index = 0;
@@ -188,8 +191,10 @@ struct InputDevices::State {
             return std::any_of(ks.begin(), ks.end(), [&](KeyCode k) { return keys[static_cast<int>(k)]; });
         };
         float value = (anyHeld(a.positive) ? 1.0f : 0.0f) - (anyHeld(a.negative) ? 1.0f : 0.0f);
-        for (const GamepadAxisSource& s : a.gamepad)
-            for (const auto& [id, pad] : pads) value += Shaped(pad.axes[s.axis], s);
+        for (const auto& [id, pad] : pads) {
+            value += (pad.AnyHeld(a.positivePad) ? 1.0f : 0.0f) - (pad.AnyHeld(a.negativePad) ? 1.0f : 0.0f);
+            for (const GamepadAxisSource& s : a.gamepad) value += Shaped(pad.axes[s.axis], s);
+        }
         const float limit = HeldAxisLimit(a);
         return std::clamp(value, -limit, limit);
     }
@@ -207,10 +212,12 @@ struct InputDevices::State {
         }
         if (!b.axis.empty())
             if (const AxisBinding* a = bindings.FindAxis(b.axis)) {
-                // Any of the axis's keys holds it, even two that cancel out (A and D).
+                // Any of the axis's keys or pad buttons holds it, even two that cancel out (A and D).
                 for (const auto* ks : {&a->positive, &a->negative})
                     for (KeyCode k : *ks)
                         if (keys[static_cast<int>(k)]) return true;
+                for (const auto& [id, pad] : pads)
+                    if (pad.AnyHeld(a->positivePad) || pad.AnyHeld(a->negativePad)) return true;
                 return std::abs(HeldAxis(*a)) >= b.threshold;
             }
         return false;
@@ -552,6 +559,30 @@ void InputDevices::PollInput() {
 
 void InputDevices::PressKey(KeyCode key, bool down) {
     s_->PressKey(key, down, Engine::Get().input());
+}
+
+namespace {
+// The gamepad that input scripts and tests press; no real pad gets this id.
+constexpr SDL_JoystickID kScriptedPad = -1;
+}  // namespace
+
+void InputDevices::PressGamepadButton(int button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.which = kScriptedPad;
+    e.cbutton.button = static_cast<Uint8>(button);
+    s_->Translate(e, Engine::Get().input());
+    s_->FeedHeldAxes(Engine::Get().input());
+}
+
+void InputDevices::MoveGamepadAxis(int axis, float value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = kScriptedPad;
+    e.caxis.axis = static_cast<Uint8>(axis);
+    e.caxis.value = static_cast<Sint16>(std::clamp(value, -1.0f, 1.0f) * 32767.0f);
+    s_->Translate(e, Engine::Get().input());
+    s_->FeedHeldAxes(Engine::Get().input());
 }
 
 const InputBindings& InputDevices::bindings() const {

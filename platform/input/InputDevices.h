@@ -56,6 +56,10 @@ public:
     // A key pressed or let go as if on the keyboard, with every named input bound to
     // it, at once (input scripts).
     void PressKey(KeyCode key, bool down);
+    // A gamepad button pressed or let go, or a stick or trigger moved (-1..1, SDL's
+    // ids and directions), on a pad of its own, as a real one would (input scripts).
+    void PressGamepadButton(int button, bool down);
+    void MoveGamepadAxis(int axis, float value);
 
     const InputBindings& bindings() const;
     // New bindings take over at once; every named input reads as its devices hold it

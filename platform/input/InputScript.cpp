@@ -191,11 +191,40 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
             if (at < t.size()) e.id = Integer(t[at++], where, "the finger");
             // Negative pointer ids are the mouse buttons'.
             if (e.id < 0) throw std::runtime_error(where + ": fingers count from 0");
+        } else if (action == "pad") {
+            need(2, "pad BUTTON down|up|tap | pad AXIS VALUE");
+            const std::string name = t[at++];
+            const std::string how = t[at++];
+            const int button = GamepadButtonFromName(name);
+            const int axis = GamepadAxisFromName(name);
+            if (button >= 0) {
+                e.id = button;
+                if (how == "down")
+                    e.kind = ScriptedInput::Kind::PadDown;
+                else if (how == "up")
+                    e.kind = ScriptedInput::Kind::PadUp;
+                else if (how == "tap")
+                    e.kind = ScriptedInput::Kind::PadTap;
+                else
+                    throw std::runtime_error(where + ": a gamepad button goes down, up or tap, not '" + how +
+                                             "'");
+            } else if (axis >= 0) {
+                e.kind = ScriptedInput::Kind::PadAxis;
+                e.id = axis;
+                const double v = Number(how, where, "the stick's position");
+                if (std::abs(v) > 1.0)
+                    throw std::runtime_error(where + ": a stick goes from -1 to 1, not " + how);
+                e.value = static_cast<float>(v);
+            } else {
+                throw std::runtime_error(where + ": unknown gamepad button or axis '" + name +
+                                         "' (a, b, x, y, start, dpup, ..., leftx, lefty, rightx, righty, "
+                                         "lefttrigger, righttrigger)");
+            }
         } else if (action == "quit") {
             e.kind = ScriptedInput::Kind::Quit;
         } else {
             throw std::runtime_error(where + ": unknown action '" + action +
-                                     "' (press, release, tap, axis, key, mouse, touch, quit)");
+                                     "' (press, release, tap, axis, key, mouse, touch, pad, quit)");
         }
         if (at != t.size())
             throw std::runtime_error(where + ": unexpected '" + t[at] + "' at the end of the line");
@@ -222,6 +251,8 @@ void InputScriptPlayer::PollInput() {
     for (const ScriptedInput& tap : pendingTaps_) {
         if (tap.kind == ScriptedInput::Kind::Tap)
             in.SetButton(tap.name, false);
+        else if (tap.kind == ScriptedInput::Kind::PadTap)
+            PadButton(tap, false);
         else
             Key(tap, false);
     }
@@ -240,6 +271,12 @@ void InputScriptPlayer::Key(const ScriptedInput& e, bool down) {
         devices->PressKey(KeyFromName(e.name), down);
     else
         engine.input().SetKey(KeyFromName(e.name), down);  // no bindings to go through
+}
+
+// A gamepad needs the bindings to mean anything, so without input devices it does nothing.
+void InputScriptPlayer::PadButton(const ScriptedInput& e, bool down) {
+    if (InputDevices* devices = Engine::Get().GetSystem<InputDevices>())
+        devices->PressGamepadButton(e.id, down);
 }
 
 void InputScriptPlayer::Apply(const ScriptedInput& e) {
@@ -296,6 +333,18 @@ void InputScriptPlayer::Apply(const ScriptedInput& e) {
             in.PushPointerEvent({kind, e.id, e.position, {}});
             break;
         }
+        case K::PadDown:
+        case K::PadUp:
+            PadButton(e, e.kind == K::PadDown);
+            break;
+        case K::PadTap:
+            PadButton(e, true);
+            pendingTaps_.push_back(e);
+            break;
+        case K::PadAxis:
+            if (InputDevices* devices = Engine::Get().GetSystem<InputDevices>())
+                devices->MoveGamepadAxis(e.id, e.value);
+            break;
         case K::Quit:
             Application::Quit();
             break;

@@ -9,6 +9,8 @@
 //   frame 40 mouse move 640 360       pointer position in pixels, origin bottom-left
 //   frame 41 mouse down 0 | up 0      mouse button 0-2 (also a UI pointer event)
 //   frame 50 touch down 100 200 [finger] | touch move ... | touch up ...
+//   frame 55 pad dpdown down | up | tap  a gamepad button (SDL names), through the bindings
+//   frame 56 pad leftx 0.8               a gamepad stick or trigger, -1..1 (stays until changed)
 //   frame 60 quit
 // '#' starts a comment; names with spaces are quoted. Buttons and axes are the ones
 // the bindings name, axis values stay within what the devices can give that axis,
@@ -39,6 +41,10 @@ struct ScriptedInput {
         TouchDown,
         TouchMove,
         TouchUp,
+        PadDown,
+        PadUp,
+        PadTap,
+        PadAxis,
         Quit
     };
     int line = 0;
@@ -48,7 +54,7 @@ struct ScriptedInput {
     std::string name;
     float value = 0;
     Vec2 position{0.0f};
-    int id = 0;
+    int id = 0;  // mouse button, finger, gamepad button or axis
 };
 
 class InputScript {
@@ -80,6 +86,7 @@ public:
 private:
     void Apply(const ScriptedInput& e);
     static void Key(const ScriptedInput& e, bool down);
+    static void PadButton(const ScriptedInput& e, bool down);
     std::vector<ScriptedInput> byFrame_, byTime_;
     size_t nextFrameEvent_ = 0, nextTimeEvent_ = 0;
     std::vector<ScriptedInput> pendingTaps_;

@@ -109,6 +109,7 @@ Json LightEntry(const LevelSymbol& s, const Vec3& position) {
                   {"components",
                    {{{"type", "Light"}, {"enabled", !s.off}, {"fields", std::move(fields)}},
                     {{"type", "LevelLight"}, {"fields", {{"hums", s.hums}}}}}}};
+    if (s.hums) entry["components"].push_back({{"type", "LightFlicker"}});
     if (s.lightType == LightType::Spot) entry["rotation"] = {90, 0, 0};  // shining down
     if (!s.id.empty()) entry["id"] = s.id;
     return entry;

@@ -12,6 +12,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstddef>
@@ -24,6 +25,12 @@ namespace platform {
 namespace {
 
 struct GpuLife;
+
+// The texture unit that holds the shadow map, above those materials use.
+constexpr GLint kShadowUnit = 7;
+// Texels along each side of the shadow map: a 42 degree beam puts about 2 cm of
+// wall under one texel at 2 m.
+constexpr int kShadowSize = 1024;
 
 // GPU copies hang off the textures and meshes themselves; the life block tells
 // them whether the back end (and so the context) that made them is still there.
@@ -95,7 +102,8 @@ struct Program {
     std::vector<Uniform> properties;  // the ones materials and globals feed
     GLint model = -1, viewProj = -1, normalMatrix = -1, cameraPos = -1, ambient = -1;
     GLint lightCount = -1, lightMask = -1, lightPos = -1, lightColor = -1, lightDir = -1, lightCone = -1;
-    GLint fogColor = -1, fogParams = -1, flipY = -1, screen = -1;
+    GLint fogColor = -1, fogParams = -1, flipY = -1, screen = -1, exposure = -1;
+    GLint shadowLight = -1, shadowMatrix = -1, shadowParams = -1, finish = -1;
     uint64_t viewSerial = 0;  // the view whose values it holds
 };
 
@@ -181,6 +189,12 @@ bool Link(Program& p, std::string_view vertex, std::string_view fragment, std::s
     p.fogParams = at("uFogParams");
     p.flipY = at("uFlipY");
     p.screen = at("uScreen");
+    p.exposure = at("uExposure");
+    p.shadowLight = at("uShadowLight");
+    p.shadowMatrix = at("uShadowMatrix");
+    p.shadowParams = at("uShadowParams");
+    p.finish = at("uFinish");
+    if (const GLint map = at("uShadowMap"); map >= 0) glUniform1i(map, kShadowUnit);
     return true;
 }
 
@@ -210,6 +224,14 @@ struct GlRenderBackend::Impl {
     std::shared_ptr<GpuLife> life = std::make_shared<GpuLife>();
     std::map<std::pair<std::string, gl::VertexStage>, Program> programs;
     Program ui;
+    Program depthOnly;     // the shadow map's pass
+    Program screenFinish;  // grain and vignette
+    GLuint shadowMap = 0, shadowFramebuffer = 0;
+    // The shadow of the current view: which of its lights casts it (-1: none), and
+    // how a world point finds its place in the map.
+    int shadowLight = -1;
+    Mat4 shadowMatrix{1.0f};
+    float shadowNormalPush = 0.0f;
     GLuint emptyVao = 0, uiVao = 0, uiVbo = 0;
     GLuint white = 0, black = 0, grey = 0;
     int screenWidth = 1, screenHeight = 1;
@@ -228,7 +250,10 @@ struct GlRenderBackend::Impl {
         for (GlMesh* m : life->meshes) m->Release();
         life->alive = false;
         for (auto& [key, p] : programs) glDeleteProgram(p.id);
-        if (ui.id) glDeleteProgram(ui.id);
+        for (const Program* p : {&ui, &depthOnly, &screenFinish})
+            if (p->id) glDeleteProgram(p->id);
+        if (shadowFramebuffer) glDeleteFramebuffers(1, &shadowFramebuffer);
+        if (shadowMap) glDeleteTextures(1, &shadowMap);
         const GLuint textures[] = {white, black, grey};
         glDeleteTextures(3, textures);
         const GLuint vaos[] = {emptyVao, uiVao};
@@ -469,6 +494,12 @@ struct GlRenderBackend::Impl {
             glUniform4f(p.fogParams, mode, l.fogDensity, l.fogStart, l.fogEnd);
         }
         if (p.fogColor >= 0) glUniform4f(p.fogColor, l.fogColor.r, l.fogColor.g, l.fogColor.b, 1.0f);
+        if (p.exposure >= 0) glUniform1f(p.exposure, l.exposure);
+        if (p.shadowLight >= 0) glUniform1i(p.shadowLight, lighting ? shadowLight : -1);
+        if (p.shadowMatrix >= 0)
+            glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+        if (p.shadowParams >= 0)
+            glUniform4f(p.shadowParams, 1.0f / kShadowSize, shadowNormalPush, 0.0f, 0.0f);
         const int count = static_cast<int>(std::min<size_t>(l.lights.size(), SceneLighting::kMaxLights));
         if (p.lightCount >= 0) glUniform1i(p.lightCount, count);
         if (count == 0) return;
@@ -553,6 +584,56 @@ struct GlRenderBackend::Impl {
         glActiveTexture(GL_TEXTURE0);
     }
 
+    // The depths of the opaque items as the first shadowed light of `l` sees them,
+    // into the shadow map; sets what the view's programs need to look them up.
+    void DrawShadowMap(const SceneLighting& l, const std::vector<DrawItem>& items) {
+        shadowLight = -1;
+        for (size_t i = 0; i < l.lights.size() && i < SceneLighting::kMaxLights; ++i)
+            if (l.lights[i].shadows) {
+                shadowLight = static_cast<int>(i);
+                break;
+            }
+        if (shadowLight < 0 || !depthOnly.id) return;
+        const LightItem& light = l.lights[static_cast<size_t>(shadowLight)];
+        const Vec3 forward = Vec::Normalized(light.direction);
+        const Vec3 up = std::abs(forward.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+        const float fov = std::clamp(light.spotAngle + 4.0f, 5.0f, 170.0f) * Mathf::Deg2Rad;
+        constexpr float kNear = 0.05f;
+        const Mat4 lightViewProj = glm::perspective(fov, 1.0f, kNear, std::max(light.range, kNear * 2.0f)) *
+                                   glm::lookAt(light.position, light.position + forward, up);
+        // From clip space's [-1, 1] to the map's [0, 1].
+        const Mat4 toMap = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
+        shadowMatrix = toMap * lightViewProj;
+        // One texel's width at a metre from the light.
+        shadowNormalPush = 2.0f * std::tan(fov * 0.5f) / kShadowSize;
+
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+        glViewport(0, 0, kShadowSize, kShadowSize);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        // Both faces: a wall of one quad casts as well as a box does. The slope-scaled
+        // offset keeps surfaces that face the light clear of their own depths.
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 2.0f);
+        glUseProgram(depthOnly.id);
+        glUniformMatrix4fv(depthOnly.viewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+        for (const DrawItem& item : items) {
+            if (!item.mesh || !item.material || !item.material->shader) continue;
+            if (item.material->shader->blend() != BlendMode::Opaque) continue;
+            if (!(light.cullingMask & (1 << item.layer))) continue;
+            GlMesh* mesh = Ensure(*item.mesh);
+            if (!mesh || mesh->indexCount == 0) continue;
+            glUniformMatrix4fv(depthOnly.model, 1, GL_FALSE, glm::value_ptr(item.model));
+            Draw(*mesh);
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+
     void Draw(const GlMesh& mesh) {
         glBindVertexArray(mesh.vao);
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -586,6 +667,35 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(std::string& error) {
         error = "the UI shader does not build: " + why;
         return nullptr;
     }
+    if (!Link(im.depthOnly, gl::VertexSource(gl::VertexStage::Mesh), gl::DepthOnlyFragmentSource(), why) ||
+        !Link(im.screenFinish, gl::VertexSource(gl::VertexStage::FullScreen),
+              gl::ScreenFinishFragmentSource(), why)) {
+        error = "the shadow or screen-finish shader does not build: " + why;
+        return nullptr;
+    }
+    // The shadow map: depths compared in the lookup, filtered over 2 x 2 texels.
+    glGenTextures(1, &im.shadowMap);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, im.shadowMap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glActiveTexture(GL_TEXTURE0);
+    glGenFramebuffers(1, &im.shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, im.shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, im.shadowMap, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        error = "the shadow map cannot be drawn into on this GPU";
+        return nullptr;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     im.white = MakeSolidTexture(255, 255, 255, 255);
     im.black = MakeSolidTexture(0, 0, 0, 255);
     im.grey = MakeSolidTexture(128, 128, 128, 255);
@@ -629,6 +739,7 @@ void GlRenderBackend::DrawView(const ViewSetup& view, const std::vector<DrawItem
     Impl& im = *impl_;
     ++im.viewSerial;
     im.lighting = &lighting;
+    im.DrawShadowMap(lighting, items);
     im.BindTarget(view.target, view.viewport);
     const bool intoTexture = view.target != nullptr;
     glDepthMask(GL_TRUE);
@@ -755,6 +866,27 @@ void GlRenderBackend::DrawTexture(Texture* target, const Vec4& rect, Texture* te
     glDepthMask(GL_TRUE);
     im.lighting = nullptr;
     im.drawingInto = nullptr;
+}
+
+void GlRenderBackend::FinishScreen(const ScreenFinish& finish) {
+    Impl& im = *impl_;
+    if (finish.grain <= 0.0f && finish.vignette <= 0.0f) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, im.screenWidth, im.screenHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_DST_COLOR, GL_SRC_COLOR, GL_ZERO, GL_ONE);
+    glUseProgram(im.screenFinish.id);
+    glUniform1f(im.screenFinish.flipY, 0.0f);
+    glUniform4f(im.screenFinish.finish, finish.grain, finish.vignette,
+                static_cast<float>(finish.frame % 4096u),
+                static_cast<float>(im.screenWidth) / static_cast<float>(im.screenHeight));
+    glBindVertexArray(im.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
 }
 
 void GlRenderBackend::DrawUi(const UiDrawList& list, Vec2 screenSize) {

@@ -24,6 +24,7 @@ public:
     void Clear(Texture* target, const Color& color) override;
     void DrawTexture(Texture* target, const Vec4& rect, Texture* texture, const Material* material,
                      float rotationDegrees) override;
+    void FinishScreen(const ScreenFinish& finish) override;
     void DrawUi(const UiDrawList& list, Vec2 screenSize) override;
     bool ReadScreen(Texture& into) override;
 

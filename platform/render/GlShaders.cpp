@@ -101,6 +101,31 @@ uniform vec4 uLightPos[8];   // xyz: position, w: type (0 spot, 1 directional, 2
 uniform vec4 uLightColor[8]; // rgb: linear colour times intensity, w: range
 uniform vec4 uLightDir[8];   // xyz: where it shines, w: cosine of the cone's edge
 uniform vec4 uLightCone[8];  // x: cosine of the cone's full-strength core
+uniform float uExposure;
+// One spot may cast shadows: its index (-1: none), the map of its depths seen from
+// it and how to look a point up there.
+uniform int uShadowLight;
+uniform mat4 uShadowMatrix;      // world to the map's [0, 1] cube
+uniform vec4 uShadowParams;      // x: one texel of the map, y: normal push per metre from the light
+uniform sampler2DShadow uShadowMap;
+// How much of the shadowed spot reaches this point: 0 in full shadow. A nine-tap
+// filter over the map (each tap itself a 2 x 2 comparison) softens the edge. The
+// point is pushed out along its normal by about a texel's width at its distance,
+// more at grazing angles, so a lit surface never shadows itself (acne); the push is
+// small next to the objects of a room, so shadows stay attached to what casts them.
+float shadowAt(vec3 n, vec3 toLight, float dist) {
+    float grazing = 1.0 - clamp(dot(n, toLight), 0.0, 1.0);
+    vec3 p = vWorldPos + n * (uShadowParams.y * dist * (0.6 + 1.5 * grazing));
+    vec4 s = uShadowMatrix * vec4(p, 1.0);
+    if (s.w <= 0.0) return 1.0;
+    vec3 c = s.xyz / s.w;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+    float lit = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            lit += texture(uShadowMap, vec3(c.xy + vec2(float(x), float(y)) * uShadowParams.x, c.z));
+    return lit / 9.0;
+}
 // Filmic curve (Hable's): a toe that keeps shadows deep and a long shoulder that
 // rolls bright light off towards white instead of clipping it, so a wall right in
 // front of the flashlight keeps its pattern.
@@ -112,7 +137,7 @@ const float kExposure = 2.0;
 const float kWhite = 11.2;  // linear light that reaches full white
 const float kSourceRadius = 2.0;  // metres: how near a light its fall-off flattens out
 vec3 toneMap(vec3 c) {
-    return filmic(c * kExposure) / filmic(vec3(kWhite));
+    return filmic(c * (kExposure * uExposure)) / filmic(vec3(kWhite));
 }
 void main() {
     vec4 base = texture(_MainTex, vUv) * _Color * vColor;
@@ -134,6 +159,8 @@ void main() {
         } else {
             vec3 d = uLightPos[i].xyz - vWorldPos;
             float dist = length(d);
+            // Most lamps of a level are out of reach of most pixels: skip them whole.
+            if (dist >= uLightColor[i].w) continue;
             toLight = d / max(dist, 0.0001);
             // Inverse square, as light spreads, in the form a round source of that
             // radius gives (full intensity at the light, never a division by a
@@ -146,6 +173,7 @@ void main() {
             if (type == 0) {
                 float cone = smoothstep(uLightDir[i].w, uLightCone[i].x, dot(-toLight, uLightDir[i].xyz));
                 attenuation *= cone * cone;
+                if (i == uShadowLight && attenuation > 0.0) attenuation *= shadowAt(n, toLight, dist);
             }
         }
         float lambert = max(dot(n, toLight), 0.0);
@@ -255,6 +283,33 @@ void main() {
 }
 )";
 
+// Depths only, seen from a shadowed light.
+constexpr std::string_view kDepthOnly = R"(
+void main() {}
+)";
+
+// Over the finished scene, blended as 2 x this x what is there: 0.5 leaves a pixel
+// as it is, so the grain lightens and darkens around it and black stays black.
+constexpr std::string_view kScreenFinish = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform vec4 uFinish;  // x: grain, y: vignette, z: the frame (moves the grain), w: width over height
+float hash(vec2 p) {
+    p = fract(p * vec2(0.1031, 0.1030));
+    p += dot(p, p.yx + 33.33);
+    return fract((p.x + p.y) * p.x);
+}
+void main() {
+    vec2 cell = floor(gl_FragCoord.xy) + vec2(uFinish.z * 17.0, uFinish.z * 29.0);
+    // Two draws: a softer, film-like spread than one flat one.
+    float noise = hash(cell) + hash(cell + vec2(113.0, 71.0)) - 1.0;
+    vec2 fromMiddle = (vUv - 0.5) * vec2(uFinish.w, 1.0);
+    float r = length(fromMiddle) / length(vec2(uFinish.w, 1.0) * 0.5);  // 1 in the corners
+    float darken = 1.0 - uFinish.y * smoothstep(0.4, 1.1, r);
+    fragColor = vec4(vec3(0.5 * darken * (1.0 + uFinish.x * noise)), 1.0);
+}
+)";
+
 constexpr std::string_view kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -297,6 +352,13 @@ std::string FragmentSource(std::string_view name) {
     if (name == "Blit") return std::string(kBlit);
     if (name == "Glitch") return std::string(kGlitch);
     return {};
+}
+
+std::string_view DepthOnlyFragmentSource() {
+    return kDepthOnly;
+}
+std::string_view ScreenFinishFragmentSource() {
+    return kScreenFinish;
 }
 
 std::string_view UiVertexSource() {

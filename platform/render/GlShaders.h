@@ -15,6 +15,9 @@ enum class VertexStage { Mesh, FullScreen };
 std::string_view VertexSource(VertexStage stage);
 // The fragment stage of a built-in shader by name; empty for unknown names.
 std::string FragmentSource(std::string_view shaderName);
+// The shadow map's pass (with the mesh vertex stage) and the last full-screen pass.
+std::string_view DepthOnlyFragmentSource();
+std::string_view ScreenFinishFragmentSource();
 std::string_view UiVertexSource();
 std::string_view UiFragmentSource();
 // Prepended to every stage.

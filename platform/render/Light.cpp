@@ -32,7 +32,8 @@ VELMOOR_COMPONENT(Light, Behaviour) {
         .Field("intensity", &Light::intensity)
         .Field("range", &Light::range)
         .Field("spotAngle", &Light::spotAngle)
-        .Field("cullingMask", &Light::cullingMask);
+        .Field("cullingMask", &Light::cullingMask)
+        .Field("shadows", &Light::shadows);
 }
 
 }  // namespace platform

@@ -28,6 +28,9 @@ public:
     float range = 10.0f;                       // metres (point and spot)
     float spotAngle = 30.0f;                   // full cone angle, degrees
     int cullingMask = LayerMask::kEverything;  // layers it lights
+    // Spots only: what stands in the beam darkens what lies behind it. Costly, so
+    // kept for the lamp the player carries; the lowest quality level draws none.
+    bool shadows = false;
 
     // Enabled lights on active objects, in the order they were enabled.
     static const std::vector<Light*>& allLights();

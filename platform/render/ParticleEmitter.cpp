@@ -1,6 +1,7 @@
 #include "platform/render/ParticleEmitter.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -8,38 +9,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace platform {
 
-float ParticleEmitter::Next() {
-    // xorshift32: enough for scattering motes, and cheap.
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
-}
-
 void ParticleEmitter::Reborn(Particle& p) {
-    p.position = (Vec3(Next(), Next(), Next()) - Vec3(0.5f)) * size;
-    const Vec3 heading = Vec3(Next(), Next(), Next()) - Vec3(0.5f);
+    p.position = (Vec3(random_.value(), random_.value(), random_.value()) - Vec3(0.5f)) * size;
+    const Vec3 heading = Vec3(random_.value(), random_.value(), random_.value()) - Vec3(0.5f);
     p.velocity = Vec::Normalized(heading) * speed;
     p.age = 0.0f;
 }
 
 void ParticleEmitter::Awake() {
     Renderer::Awake();
-    // Emitters placed apart scatter differently.
-    const Vec3 at = transform()->position();
-    uint32_t bits[3];
-    std::memcpy(bits, &at, sizeof bits);
-    state_ ^= bits[0] * 0x85EBCA77u ^ bits[1] * 0xC2B2AE3Du ^ bits[2] * 0x27D4EB2Fu;
-    if (state_ == 0) state_ = 1;
+    random_ = RandomStream(Random::seed(), transform()->position());
     particles_.resize(static_cast<size_t>(std::max(0, maxParticles)));
     // Born at different moments, so they do not all fade together.
     for (Particle& p : particles_) {
         Reborn(p);
-        p.age = Next() * lifetime;
+        p.age = random_.value() * lifetime;
     }
     const size_t n = particles_.size();
     quads_.vertices.resize(4 * n);

@@ -7,9 +7,10 @@
 //   {"type": "ParticleEmitter", "fields": {"materials": ["materials/Dust"],
 //     "maxParticles": 60, "size": [1.2, 2.5, 1.2], "particleSize": 0.02}}
 // Time is scaled game time: a paused game holds the dust still. The scatter comes
-// from the emitter's own generator, so dust never takes numbers from the game's
-// seeded random source.
+// from the emitter's own stream, so dust never takes numbers from the game's
+// random source.
 
+#include "platform/core/Random.h"
 #include "platform/math/Math.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
@@ -44,12 +45,11 @@ private:
         Vec3 velocity;
         float age;
     };
-    float Next();  // [0, 1)
     void Reborn(Particle& p);
 
     std::vector<Particle> particles_;
     Mesh quads_;
-    uint32_t state_ = 0x9E3779B9u;
+    RandomStream random_;
 };
 
 }  // namespace platform

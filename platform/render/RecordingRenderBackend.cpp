@@ -10,6 +10,7 @@ void RecordingRenderBackend::Reset() {
     views.clear();
     blits.clear();
     drawTextures.clear();
+    finishes.clear();
     clears = uiBatches = frames = 0;
 }
 
@@ -24,6 +25,7 @@ void RecordingRenderBackend::DrawView(const ViewSetup& view, const std::vector<D
     v.target = view.target;
     v.viewport = view.viewport;
     v.lights = static_cast<int>(lighting.lights.size());
+    for (const LightItem& light : lighting.lights) v.shadowedLights += light.shadows ? 1 : 0;
     for (const DrawItem& item : items) v.objects.push_back(item.renderer ? item.renderer->objectName() : "?");
     views.push_back(std::move(v));
 }
@@ -47,6 +49,10 @@ void RecordingRenderBackend::DrawTexture(Texture* target, const Vec4& rect, Text
                                          const Material* material, float rotationDegrees) {
     drawTextures.push_back(
         {target, rect, texture, rotationDegrees, material ? material->properties : MaterialProperties()});
+}
+
+void RecordingRenderBackend::FinishScreen(const ScreenFinish& finish) {
+    finishes.push_back(finish);
 }
 
 void RecordingRenderBackend::DrawUi(const UiDrawList& list, Vec2) {

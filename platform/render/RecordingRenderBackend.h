@@ -20,6 +20,7 @@ public:
         Vec4 viewport{0.0f};
         std::vector<std::string> objects;  // names of the drawn renderers' objects, in order
         int lights = 0;
+        int shadowedLights = 0;
     };
     struct BlitCall {
         Texture* source = nullptr;
@@ -38,6 +39,7 @@ public:
     std::vector<View> views;
     std::vector<BlitCall> blits;
     std::vector<DrawTextureCall> drawTextures;
+    std::vector<ScreenFinish> finishes;
     int clears = 0;
     int uiBatches = 0;
     int frames = 0;
@@ -52,6 +54,7 @@ public:
     void Clear(Texture* target, const Color& color) override;
     void DrawTexture(Texture* target, const Vec4& rect, Texture* texture, const Material* material,
                      float rotationDegrees) override;
+    void FinishScreen(const ScreenFinish& finish) override;
     void DrawUi(const UiDrawList& list, Vec2 screenSize) override;
     bool ReadScreen(Texture& into) override;
 };

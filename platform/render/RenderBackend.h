@@ -8,6 +8,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -37,6 +38,8 @@ struct LightItem {
     float cosOuter = 0.0f;  // spot cone edge
     float cosInner = 0.0f;  // spot full-strength core
     int cullingMask = ~0;
+    float spotAngle = 30.0f;  // full cone, degrees
+    bool shadows = false;     // the back end draws a shadow map for it
 };
 
 struct SceneLighting {
@@ -47,8 +50,19 @@ struct SceneLighting {
     float fogDensity = 0.0f;
     float fogStart = 0.0f;
     float fogEnd = 1.0f;
+    float exposure = 1.0f;          // before the filmic curve
     std::vector<LightItem> lights;  // at most kMaxLights, the most relevant first
     static constexpr int kMaxLights = 8;
+    // Lights with `shadows` set, at most this many (the nearest shadowed spots).
+    static constexpr int kMaxShadowedLights = 1;
+};
+
+// The last pass over the drawn scene, under the UI: a film's grain that moves every
+// frame and corners that darken.
+struct ScreenFinish {
+    float grain = 0.0f;     // 0: none
+    float vignette = 0.0f;  // 0: none
+    uint32_t frame = 0;     // moves the grain: the same frame shows the same grain
 };
 
 struct ViewSetup {
@@ -74,6 +88,8 @@ public:
     virtual void Clear(Texture* target, const Color& color) = 0;
     virtual void DrawTexture(Texture* target, const Vec4& rect, Texture* texture, const Material* material,
                              float rotationDegrees) = 0;
+    // Over what the screen's cameras drew, before the UI.
+    virtual void FinishScreen(const ScreenFinish&) {}
     // The UI, over everything drawn on the screen.
     virtual void DrawUi(const UiDrawList& list, Vec2 screenSize) = 0;
     virtual void EndFrame() {}

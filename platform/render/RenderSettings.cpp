@@ -1,5 +1,8 @@
 #include "platform/render/RenderSettings.h"
 
+#include <algorithm>
+#include <string>
+
 namespace platform {
 
 namespace {
@@ -11,6 +14,9 @@ struct State {
     float density = 0.01f;
     float start = 0.0f;
     float end = 300.0f;
+    float exposure = 1.0f;
+    float grain = 0.045f;
+    float vignette = 0.35f;
 };
 State& S() {
     static State s;
@@ -24,6 +30,15 @@ public:
         Fail("a value; render settings cannot refer to objects", ref);
     }
 };
+
+// A number from 0 to `most`.
+void ReadShare(const Json& value, float& into, float most, SettingsContext& ctx) {
+    float v = 0.0f;
+    FieldCodec<float>::Read(value, v, ctx);
+    if (!(v >= 0.0f && v <= most))
+        ctx.Fail("a number from 0 to " + std::to_string(static_cast<int>(most)), value);
+    into = v;
+}
 }  // namespace
 
 Color RenderSettings::ambientLight() {
@@ -69,6 +84,25 @@ void RenderSettings::SetFogEndDistance(float d) {
     S().end = d;
 }
 
+float RenderSettings::exposure() {
+    return S().exposure;
+}
+void RenderSettings::SetExposure(float e) {
+    S().exposure = std::max(e, 0.0f);
+}
+float RenderSettings::grain() {
+    return S().grain;
+}
+void RenderSettings::SetGrain(float g) {
+    S().grain = std::clamp(g, 0.0f, 1.0f);
+}
+float RenderSettings::vignette() {
+    return S().vignette;
+}
+void RenderSettings::SetVignette(float v) {
+    S().vignette = std::clamp(v, 0.0f, 1.0f);
+}
+
 void RenderSettings::Reset() {
     S() = State();
 }
@@ -94,9 +128,17 @@ void RenderSettings::Apply(const Json& block, const std::string& where) {
             FieldCodec<float>::Read(value, next.start, ctx);
         else if (key == "fogEnd")
             FieldCodec<float>::Read(value, next.end, ctx);
+        else if (key == "exposure")
+            ReadShare(value, next.exposure, 16.0f, ctx);
+        else if (key == "grain")
+            ReadShare(value, next.grain, 1.0f, ctx);
+        else if (key == "vignette")
+            ReadShare(value, next.vignette, 1.0f, ctx);
         else
-            ctx.Fail("one of ambient, fog, fogColor, fogMode, fogDensity, fogStart, fogEnd (not '" + key +
-                     "')");
+            ctx.Fail(
+                "one of ambient, fog, fogColor, fogMode, fogDensity, fogStart, fogEnd, exposure, grain, "
+                "vignette (not '" +
+                key + "')");
     }
     S() = next;
 }

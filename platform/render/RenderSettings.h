@@ -1,9 +1,11 @@
 #pragma once
-// The scene-wide look: ambient light and fog. Each scene sets it from the "render"
-// block of its settings when it loads (a scene without one gets the defaults):
+// The scene-wide look: ambient light, fog, the exposure of the filmic curve and the
+// film's grain and vignette. Each scene sets it from the "render" block of its
+// settings when it loads (a scene without one gets the defaults):
 //   "settings": {"render": {"ambient": [0.1, 0.1, 0.12], "fog": true,
 //                "fogColor": [0.02, 0.02, 0.03], "fogMode": "ExponentialSquared",
-//                "fogDensity": 0.08, "fogStart": 0, "fogEnd": 30}}
+//                "fogDensity": 0.08, "fogStart": 0, "fogEnd": 30,
+//                "exposure": 1, "grain": 0.05, "vignette": 0.35}}
 
 #include "platform/core/Reflection.h"
 #include "platform/math/Math.h"
@@ -30,6 +32,15 @@ public:
     static void SetFogStartDistance(float d);
     static float fogEndDistance();
     static void SetFogEndDistance(float d);
+    // Multiplies the light before the filmic curve: 2 is twice as bright.
+    static float exposure();
+    static void SetExposure(float e);
+    // Strength of the moving film grain over the screen (0: none; about 0.05 is subtle).
+    static float grain();
+    static void SetGrain(float g);
+    // How far the screen's corners darken (0: none, 1: to black).
+    static float vignette();
+    static void SetVignette(float v);
 
     // Back to the defaults (dim ambient, no fog).
     static void Reset();

@@ -10,6 +10,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
@@ -68,7 +69,14 @@ void RenderSystem::GatherLighting(const Camera& camera, const Frustum& frustum) 
     lighting_.fogDensity = RenderSettings::fogDensity();
     lighting_.fogStart = RenderSettings::fogStartDistance();
     lighting_.fogEnd = RenderSettings::fogEndDistance();
+    lighting_.exposure = RenderSettings::exposure();
     lighting_.lights.clear();
+    // Shadow maps for the screen's views only (a portal's picture goes without), and
+    // never at the lowest quality.
+    int shadowsLeft =
+        camera.targetTexture.get() == nullptr && QualitySettings::GetQualityLevel() > QualitySettings::kLowest
+            ? SceneLighting::kMaxShadowedLights
+            : 0;
 
     auto& candidates = lightCandidates_;
     candidates.clear();
@@ -105,6 +113,9 @@ void RenderSystem::GatherLighting(const Camera& camera, const Frustum& frustum) 
         // the rest, as a hand lamp's hot spot gives way to its spill.
         item.cosInner = std::cos(half * 0.35f);
         item.cullingMask = l.cullingMask;
+        item.spotAngle = l.spotAngle;
+        item.shadows = l.shadows && l.type == LightType::Spot && shadowsLeft > 0;
+        shadowsLeft -= item.shadows ? 1 : 0;
         lighting_.lights.push_back(item);
     }
 }
@@ -177,8 +188,13 @@ void RenderSystem::DrawInto(Camera& camera, Texture* target, bool fullTarget) {
     backend_->DrawView(view, items_, lighting_);
 }
 
+Texture* RenderSystem::OutputOf(const Camera& camera) const {
+    if (Texture* own = camera.targetTexture.get()) return own;
+    return inRender_ ? reducedScreen_.get() : nullptr;
+}
+
 void RenderSystem::DrawCamera(Camera& camera) {
-    Texture* output = camera.targetTexture.get();
+    Texture* output = OutputOf(camera);
     // One list of effects per nesting depth, kept from frame to frame so a steady
     // frame allocates nothing; read by index, as a nested camera may grow the lists.
     const size_t depth = static_cast<size_t>(nesting_);
@@ -259,8 +275,11 @@ void RenderSystem::Render() {
         for (size_t j = i; j > 0 && before(cameras_[j], cameras_[j - 1]); --j)
             std::swap(cameras_[j], cameras_[j - 1]);
     TakeRenderers();
+    PrepareReducedScreen();
     for (const Ref<Camera>& c : cameras_)
         if (c && c->isActiveAndEnabled() && !c->IsDestroying()) DrawCamera(*c);
+    if (Texture* reduced = reducedScreen_.get()) backend_->Blit(reduced, nullptr, nullptr);
+    if (backend_) backend_->FinishScreen(Finish());
     if (backend_ && UiDrawSource::available()) {
         const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
         UiDrawSource::Collect(screen, ui_);
@@ -270,6 +289,30 @@ void RenderSystem::Render() {
     if (backend_) backend_->EndFrame();
     drawnLastFrame_ = drawnThisFrame_;
     inRender_ = false;
+}
+
+// At the lowest quality the screen's cameras draw a picture of half the screen's
+// width and height, stretched over it at the end: a quarter of the pixels to light,
+// which keeps a software renderer's frame rate up.
+void RenderSystem::PrepareReducedScreen() {
+    if (!backend_ || QualitySettings::GetQualityLevel() > QualitySettings::kLowest) {
+        reducedScreen_.reset();
+        return;
+    }
+    const int w = std::max(1, Screen::width() / 2), h = std::max(1, Screen::height() / 2);
+    if (!reducedScreen_) reducedScreen_ = Texture::NewRenderTarget(w, h);
+    if (reducedScreen_->width() != w || reducedScreen_->height() != h) reducedScreen_->Resize(w, h);
+    // As the screen is at the start of a frame: black, whatever the cameras then clear.
+    backend_->Clear(reducedScreen_.get(), Color::black());
+}
+
+ScreenFinish RenderSystem::Finish() {
+    ScreenFinish finish;
+    // Grain is the costly part on a slow GPU; the corners darken at every level.
+    if (QualitySettings::GetQualityLevel() > QualitySettings::kLowest) finish.grain = RenderSettings::grain();
+    finish.vignette = RenderSettings::vignette();
+    finish.frame = static_cast<uint32_t>(Engine::Get().time().frameCount);
+    return finish;
 }
 
 bool RenderSystem::ReadScreen(Texture& into) {

@@ -54,8 +54,14 @@ private:
     void TakeRenderers();
     void UpdateVisibility();
     Texture* EffectTarget(size_t index, Vec2 size);
+    ScreenFinish Finish();
+    void PrepareReducedScreen();
+    // Where a camera's picture goes: its target texture, else the screen (or the
+    // reduced picture standing in for it).
+    Texture* OutputOf(const Camera& camera) const;
 
     std::vector<std::unique_ptr<Texture>> effectTargets_;
+    std::unique_ptr<Texture> reducedScreen_;              // the screen's picture at the lowest quality
     std::vector<std::vector<ImageEffect*>> effectLists_;  // the enabled effects of a camera, by nesting depth
     // A draw item's place in a depth sort; ties keep the order the items came in.
     struct DepthKey {

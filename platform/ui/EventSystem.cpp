@@ -7,7 +7,10 @@
 #include "platform/core/Time.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/NavigationPage.h"
 #include "platform/ui/OnScreenKeyboard.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UiTraversal.h"
 
 #include <algorithm>
@@ -75,15 +78,22 @@ void EventSystem::Start() {
 
 void EventSystem::Update() {
     if (current() != this) return;
+    const bool navigating = sendNavigationEvents && !OnScreenKeyboard::Get().tookKeysThisFrame();
+    const MoveDirection move = navigating ? HeldMove() : MoveDirection::None;
+    const bool submit = navigating && Input::GetButtonDown(submitButton);
+    const bool cancel = navigating && Input::GetButtonDown(cancelButton);
+    if (move != MoveDirection::None || Input::anyButtonDown() || Input::anyKeyDown()) pointerInUse_ = false;
     // A copy: a handler may feed more input, which waits for the next frame.
     const std::vector<PointerEvent> events = Input::pointerEvents();
+    if (!events.empty()) pointerInUse_ = true;
     for (const PointerEvent& e : events) ProcessPointerEvent(e);
     // The UI may have moved under a still mouse.
     if (auto it = pointers_.find(-1); it != pointers_.end()) {
         PointerEventData& mouse = it->second.data;
         Hover(mouse, Raycast(mouse.position));
     }
-    Navigate();
+    FollowPages();
+    if (navigating) Navigate(move, submit, cancel);
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* selected) {
@@ -109,8 +119,7 @@ void EventSystem::SetSelectedGameObject(GameObject* selected, BaseEventData& eve
 
 template <class F>
 void EventSystem::ForEachHit(Vec2 screenPoint, F&& hit) const {
-    UiTraversal::Collect(Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())),
-                         items_);
+    LayOut();
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         const Graphic* g = it->graphic;
         if (!g->raycastTarget || !it->blocksRaycasts || !it->ClipContains(screenPoint)) continue;
@@ -134,6 +143,17 @@ GameObject* EventSystem::Raycast(Vec2 screenPoint) const {
         return false;
     });
     return top;
+}
+
+void EventSystem::LayOut() const {
+    UiTraversal::Collect(Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())),
+                         items_);
+}
+
+bool EventSystem::PointerCanReach(GameObject* target) const {
+    const RectTransform* rect = target ? target->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return target != nullptr;
+    return ExecuteEvents::GetEventHandler<ISelectHandler>(Raycast(Vec2(rect->worldCenter()))) == target;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
@@ -317,32 +337,68 @@ void EventSystem::Hover(PointerEventData& p, GameObject* entered) {
     }
 }
 
-void EventSystem::Navigate() {
+void EventSystem::FollowPages() {
+    NavigationPage* top = NavigationPage::Top();
+    if (top == page_.get()) return;
+    if (NavigationPage* left = page_.get()) left->Remember(selected_.get());
+    page_ = top;
+    if (!top || pointerInUse_) return;
+    LayOut();
+    if (Selectable* start = top->StartSelection()) SetSelectedGameObject(start->gameObject());
+}
+
+MoveDirection EventSystem::HeldMove() {
+    const Vec2 push(Input::GetAxisRaw(horizontalAxis), Input::GetAxisRaw(verticalAxis));
+    MoveDirection direction = MoveDirection::None;
+    if (std::max(std::abs(push.x), std::abs(push.y)) >= moveDeadZone) {
+        if (std::abs(push.x) > std::abs(push.y))
+            direction = push.x > 0.0f ? MoveDirection::Right : MoveDirection::Left;
+        else
+            direction = push.y > 0.0f ? MoveDirection::Up : MoveDirection::Down;
+    }
+    const float now = Time::unscaledTime();
+    if (direction == MoveDirection::None || direction != heldMove_) {
+        heldMove_ = direction;
+        nextRepeat_ = now + repeatDelay;
+        return direction;
+    }
+    if (now + 1e-4f < nextRepeat_) return MoveDirection::None;
+    nextRepeat_ = now + repeatInterval;
+    return direction;
+}
+
+void EventSystem::Navigate(MoveDirection move, bool submit, bool cancel) {
+    if (move == MoveDirection::None && !submit && !cancel) return;
     GameObject* selected = selected_.get();
-    if (!sendNavigationEvents || !selected || OnScreenKeyboard::Get().tookKeysThisFrame()) return;
+    NavigationPage* page = page_.get();
+    // A selection left behind on a closed or covered page is no place to steer from.
+    const bool lost = !selected || !selected->activeInHierarchy() ||
+                      (page && !selected->transform()->IsChildOf(page->transform()));
     BaseEventData data;
     data.eventSystem = this;
-    if (Input::GetKeyDown(KeyCode::Return))
-        ExecuteEvents::Execute<ISubmitHandler>(selected, data, &ISubmitHandler::OnSubmit);
-    if (Input::GetKeyDown(KeyCode::Escape))
-        ExecuteEvents::Execute<ICancelHandler>(selected, data, &ICancelHandler::OnCancel);
-    static const struct {
-        KeyCode key;
-        MoveDirection direction;
-        Vec2 vector;
-    } kArrows[] = {{KeyCode::LeftArrow, MoveDirection::Left, {-1, 0}},
-                   {KeyCode::RightArrow, MoveDirection::Right, {1, 0}},
-                   {KeyCode::UpArrow, MoveDirection::Up, {0, 1}},
-                   {KeyCode::DownArrow, MoveDirection::Down, {0, -1}}};
-    for (const auto& arrow : kArrows) {
-        if (!Input::GetKeyDown(arrow.key)) continue;
-        AxisEventData move;
-        move.eventSystem = this;
-        move.moveDir = arrow.direction;
-        move.moveVector = arrow.vector;
-        ExecuteEvents::Execute<IMoveHandler>(selected_.get(), move, &IMoveHandler::OnMove);
-        break;  // one step per frame
+    if (cancel) {
+        GameObject* from = lost ? (page ? page->gameObject() : nullptr) : selected;
+        ExecuteEvents::ExecuteHierarchy<ICancelHandler>(from, data, &ICancelHandler::OnCancel);
+        return;
     }
+    if (lost) {
+        LayOut();
+        Selectable* start = page ? page->StartSelection() : nullptr;
+        if (start) SetSelectedGameObject(start->gameObject());
+        return;
+    }
+    if (submit) {
+        ExecuteEvents::Execute<ISubmitHandler>(selected, data, &ISubmitHandler::OnSubmit);
+        return;
+    }
+    // Neighbours are found by where things are: lay the UI out first.
+    LayOut();
+    static const Vec2 kVectors[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}, {0, 0}};  // by MoveDirection
+    AxisEventData step;
+    step.eventSystem = this;
+    step.moveDir = move;
+    step.moveVector = kVectors[static_cast<int>(move)];
+    ExecuteEvents::Execute<IMoveHandler>(selected, step, &IMoveHandler::OnMove);
 }
 
 // Drags end, hovered objects hear the pointer leave, and the selection clears:
@@ -361,7 +417,14 @@ void EventSystem::ReleaseAll() {
 VELMOOR_COMPONENT(EventSystem, Behaviour) {
     type.Field("firstSelectedGameObject", &EventSystem::firstSelectedGameObject)
         .Field("sendNavigationEvents", &EventSystem::sendNavigationEvents)
-        .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
+        .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold)
+        .Field("horizontalAxis", &EventSystem::horizontalAxis)
+        .Field("verticalAxis", &EventSystem::verticalAxis)
+        .Field("submitButton", &EventSystem::submitButton)
+        .Field("cancelButton", &EventSystem::cancelButton)
+        .Field("moveDeadZone", &EventSystem::moveDeadZone)
+        .Field("repeatDelay", &EventSystem::repeatDelay)
+        .Field("repeatInterval", &EventSystem::repeatInterval);
 }
 
 }  // namespace platform

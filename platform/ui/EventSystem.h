@@ -1,7 +1,19 @@
 #pragma once
 // The UI event system: turns pointer events (mouse and touches) into enter, exit,
 // down, up, click and drag events on the UI objects under them, keeps the current
-// selection, and sends submit, cancel and move (arrow keys) to the selected object.
+// selection, and sends submit, cancel and move to the selected object.
+//
+// Submit, cancel and move come from named inputs, so the bindings give them keys
+// and gamepad buttons and sticks (Return, A; Backspace, B; the arrows, the d-pad,
+// the left stick). A push past `moveDeadZone` moves the selection one step; held, it
+// moves again after `repeatDelay` and then every `repeatInterval` (real seconds,
+// so a paused game's menu still steps). The UI is laid out before a move looks for
+// the neighbour, and only what the pointer could press there counts as one. Cancel
+// goes to the first handler from the selection up (a NavigationPage, say).
+//
+// While the player steers with keys or a gamepad rather than a pointer, the menu
+// page that opens takes the selection (NavigationPage.h); a press with nothing
+// usable selected first selects the open page's start.
 //
 // Each frame its Update consumes Input::pointerEvents() in order; tests may also
 // hand it events directly with ProcessPointerEvent. Hit-testing goes through every
@@ -24,15 +36,25 @@
 #include "platform/ui/UiTraversal.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace platform {
 
+class NavigationPage;
+
 class EventSystem : public Behaviour {
 public:
     Ref<GameObject> firstSelectedGameObject;  // selected when the system starts
-    bool sendNavigationEvents = true;         // arrows, Return and Escape go to the selection
+    bool sendNavigationEvents = true;         // submit, cancel and move go to the selection
     int pixelDragThreshold = 10;
+    std::string horizontalAxis = "UI Horizontal";
+    std::string verticalAxis = "UI Vertical";
+    std::string submitButton = "Submit";
+    std::string cancelButton = "Cancel";
+    float moveDeadZone = 0.5f;
+    float repeatDelay = 0.5f;
+    float repeatInterval = 0.1f;
 
     static EventSystem* current();
 
@@ -51,6 +73,11 @@ public:
     bool IsPointerOverGameObject(int pointerId = -1) const;
     // What the system knows of a pointer; nullptr for one it has not seen.
     const PointerEventData* pointer(int pointerId) const;
+    // Whether a press at the middle of the object would reach it (nothing covers it,
+    // its canvas is shown); objects without a rectangle always count.
+    bool PointerCanReach(GameObject* target) const;
+    // The player last steered with a pointer (mouse, touch), not keys or a gamepad.
+    bool pointerInUse() const { return pointerInUse_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -68,7 +95,12 @@ private:
     void MoveTo(PointerRecord& p, Vec2 position, bool hover);
     void Drag(PointerEventData& p);
     void Hover(PointerEventData& p, GameObject* entered);
-    void Navigate();
+    // The selection onto the page opened last, when the player steers by keys.
+    void FollowPages();
+    void Navigate(MoveDirection move, bool submit, bool cancel);
+    // This frame's step from the move axes, repeating while held.
+    MoveDirection HeldMove();
+    void LayOut() const;
     void ReleaseAll();
     // Calls `hit(GameObject*)` for the graphics under a point, topmost first, until it
     // returns false.
@@ -80,6 +112,10 @@ private:
     mutable std::vector<UiDrawItem> items_;
     Ref<GameObject> selected_;
     bool selecting_ = false;
+    bool pointerInUse_ = false;
+    Ref<NavigationPage> page_;  // the page the selection was last put on
+    MoveDirection heldMove_ = MoveDirection::None;
+    float nextRepeat_ = 0.0f;  // unscaled time of the held move's next step
 };
 
 }  // namespace platform

@@ -78,6 +78,7 @@ Selectable* Selectable::FindSelectable(Vec2 direction) const {
     if (direction == Vec2(0.0f)) return nullptr;
     direction = glm::normalize(direction);
     const Vec2 here = CentreOf(*this);
+    const EventSystem* events = EventSystem::current();
     Selectable* best = nullptr;
     float bestScore = 0.0f;
     for (Selectable* s : Enabled()) {
@@ -89,7 +90,9 @@ Selectable* Selectable::FindSelectable(Vec2 direction) const {
         if (along <= 0.0f) continue;
         // Favour what lies straight ahead and near: the projection over the squared distance.
         const float score = along / glm::dot(to, to);
-        if (score > bestScore) {
+        // Asked last, as it hit-tests: a control under another page, or on a hidden
+        // canvas, is not a neighbour.
+        if (score > bestScore && (!events || events->PointerCanReach(s->gameObject()))) {
             bestScore = score;
             best = s;
         }

@@ -5,9 +5,10 @@
 // tinting `targetGraphic` with `colors` (transition ColorTint) or not at all
 // (transition None, for controls that colour themselves).
 //
-// Pressing a selectable selects it (unless its navigation mode is None); the arrow
-// keys then move the selection to the nearest selectable in that direction, or to
-// the explicit neighbours of an Explicit navigation. A control is interactable when
+// Pressing a selectable selects it (unless its navigation mode is None); the event
+// system's moves (arrow keys, d-pad, stick) then take the selection to the nearest
+// selectable in that direction that the pointer could press, or to the explicit
+// neighbours of an Explicit navigation. A control is interactable when
 // its own flag is on and every canvas group above it allows interaction; a
 // non-interactable control ignores the pointer and shows `disabledColor`.
 //

@@ -1,5 +1,6 @@
 // Chasing across a wall with two doorways: a room door swinging open across the
 // near one sends the chaser round by the far one; with both ways shut it gives up.
+// Losing him at his last seen point ends the chase too.
 // And walking to a point of interest.
 #include "AiWorld.h"
 #include "ai/ChaseAction.h"
@@ -117,14 +118,14 @@ TEST_F(ChaseTest, WithEveryWayShutTheChaseIsGivenUpAndTouchesAreIgnoredForFiveSe
     EXPECT_FALSE(entity->havePath);
 }
 
-TEST_F(ChaseTest, AtTheLastSeenPointWithoutSightTheChaserGivesUpIntoTheCinemaState) {
+TEST_F(ChaseTest, AtTheLastSeenPointWithoutSightTheChaserGivesUpAtOnceAndPoses) {
     Spot();
     Frames(2);
     entity->playerDetected = false;
     entity->lstPointSee = entity->transform()->position() + Vec3(0.5f, 0, 0);
     Frames(1);
     EXPECT_TRUE(log.Contains("perdido player y distance15"));
-    EXPECT_EQ(entity->currentState.get(), cinema);
+    EXPECT_EQ(entity->currentState.get(), pose);
     EXPECT_EQ(entity->waitInPose, 2.0f);
 }
 

@@ -1,9 +1,11 @@
 // The sight decision: a view cone and rays from the eyes, a touch from behind, the
 // vertical limit, the hidden player's layer, and a detection outliving the cone;
-// the director hears whether the player can hide (not while he is seen).
+// the director hears whether the player can hide (not while he is seen); trigger
+// zones on any layer hide nobody.
 #include "AiWorld.h"
 #include "ai/GestorIA.h"
 #include "ai/LookDecision.h"
+#include "ai/PointAction.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -115,6 +117,23 @@ TEST_F(SightTest, ADetectionOutlivesTheConeButEndsAtOnceWhenBlockedInIt) {
     EXPECT_FALSE(Chasing()) << "both rays lost inside the cone";
     EXPECT_FALSE(entity->playerDetected);
     EXPECT_TRUE(director->mePuedoEsconde) << "lost, he can hide again";
+}
+
+TEST_F(SightTest, APlayerStandingInATriggerZoneIsSeenByEverySightRay) {
+    GameObject* zone = GameObject::Create("HintZone");  // on the default layer, as levels place them
+    zone->transform()->SetPosition({0, 1.5f, 6});
+    auto* box = zone->AddComponent<BoxCollider>();
+    box->size = {4, 3, 4};
+    box->isTrigger = true;
+    auto* point = Asset<PointAction>("test/actions/Point");
+    point->myLayerMask = look->myLayerMask;
+    Settle({0, 0, 6});
+    EXPECT_TRUE(Chasing()) << "the sight decision sees him";
+    entity->playerDetected = false;
+    point->Act(*entity);
+    EXPECT_TRUE(entity->playerDetected) << "and so does the point action";
+    entity->CanSeeTarget();
+    EXPECT_TRUE(entity->canLookPlayer) << "and the line-of-sight check";
 }
 
 TEST_F(SightTest, TheFlagsLiveOnTheSharedAssetAndAResetClearsThem) {

@@ -136,19 +136,23 @@ TEST_F(ProgramTest, AScriptCanEndTheRun) {
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
-// The player's own bindings file in his config folder is what a run binds (input
-// scripts are checked against it), and a bad one gives way to the game's own.
+// The player's own bindings file in his config folder is what a run binds, with the
+// game's bindings for what it does not name (input scripts are checked against
+// both), and a bad one gives way to the game's own.
 TEST_F(ProgramTest, ARunBindsThePlayersOwnBindingsFileOrTheGamesWhenItIsBad) {
-    dir.Write("jump.txt", "frame 1 press Jump\n");
-    const std::string run = "--headless --frames 3 --input " + dir.str() + "/jump.txt" + Home();
-    dir.Write("config/bindings.json", R"({"buttons": {"Interact": {"keys": ["Q"]}}})");
+    dir.Write("lean.txt", "frame 1 press Lean\nframe 2 press Jump\n");
+    const std::string run = "--headless --frames 3 --input " + dir.str() + "/lean.txt" + Home();
     Result r = RunVelmoor(run);
     EXPECT_EQ(r.code, 2);
-    EXPECT_THAT(r.output, HasSubstr("jump.txt:1: no button 'Jump' in the bindings"));
+    EXPECT_THAT(r.output, HasSubstr("lean.txt:1: no button 'Lean' in the bindings"));
+
+    dir.Write("config/bindings.json", R"({"buttons": {"Lean": {"keys": ["Q"]}}})");
+    r = RunVelmoor(run);
+    EXPECT_EQ(r.code, 0) << r.output;
 
     dir.Write("config/bindings.json", R"({"buttons": {"Interact": {"keys": ["Qq"]}}})");
     r = RunVelmoor(run);
-    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(r.code, 2);
     EXPECT_THAT(r.output,
                 HasSubstr("InputBindings:: " + dir.str() +
                           "/config/bindings.json: button 'Interact', field 'keys[0]': unknown key"));

@@ -10,6 +10,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/SystemRegistry.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSystem.h"
 #include "player/Salud.h"
 #include "scares/GlitchEffect.h"
@@ -115,11 +116,13 @@ public:
     bool ReadScreen(Texture&) override { return false; }
 };
 
-// The room as it starts, with the madness glitch running on the camera, and drawn.
+// The room as it starts, with the madness glitch running on the camera, and drawn
+// (at the lowest quality too, where the screen's picture is drawn at half size).
 struct SteadyCase {
     const char* name;
     bool madness;
     bool drawn;
+    int quality = QualitySettings::kHighest;
 };
 
 class SteadyFrameTest : public velmoor_test::EngineTest, public ::testing::WithParamInterface<SteadyCase> {};
@@ -129,6 +132,7 @@ TEST_P(SteadyFrameTest, TheTestRoomAllocatesNothingOnceItHasSettled) {
     headless.headless = true;
     Runner::LoadProject();
     SystemRegistry::InstallAll(*engine, headless);
+    QualitySettings::SetQualityLevel(GetParam().quality);
     if (GetParam().drawn) {
         Screen::Set(1280, 720, 96.0f);
         engine->GetSystem<RenderSystem>()->SetBackend(std::make_unique<SilentBackend>());
@@ -161,12 +165,14 @@ TEST_P(SteadyFrameTest, TheTestRoomAllocatesNothingOnceItHasSettled) {
     EXPECT_EQ(n, 0) << static_cast<double>(n) / kFrames << " allocations per frame";
     EXPECT_EQ(engine->time().frameCount, (GetParam().madness ? 61 : 60) + kFrames);
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
+    QualitySettings::SetQualityLevel(QualitySettings::kHighest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SteadyFrameTest,
-                         ::testing::Values(SteadyCase{"AsItStarts", false, false},
-                                           SteadyCase{"WithTheGlitch", true, false},
-                                           SteadyCase{"Drawn", false, true}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, SteadyFrameTest,
+    ::testing::Values(SteadyCase{"AsItStarts", false, false}, SteadyCase{"WithTheGlitch", true, false},
+                      SteadyCase{"Drawn", false, true},
+                      SteadyCase{"DrawnAtLowQuality", false, true, QualitySettings::kLowest}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

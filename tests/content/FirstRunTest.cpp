@@ -2,46 +2,25 @@
 // input (FirstRun.input): the start-up scene, the main menu's new game, the intro
 // skipped, play in the main area, the hub door of level 1, its loading screen,
 // the first level, its exit back to the hub, and level 1 stored as done.
+#include "PlayedRun.h"
 #include "platform/core/AppPaths.h"
 #include "platform/services/PlayerPrefs.h"
-#include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 using namespace platform;
+using velmoor_test::InOrder;
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& file) {
-    std::vector<std::string> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// The lines of `wanted` in the log in that order, with others between them.
-testing::AssertionResult InOrder(const std::vector<std::string>& log,
-                                 const std::vector<std::string>& wanted) {
-    size_t next = 0;
-    for (const std::string& line : log)
-        if (next < wanted.size() && line == wanted[next]) ++next;
-    if (next == wanted.size()) return testing::AssertionSuccess();
-    return testing::AssertionFailure()
-           << "no \"" << wanted[next] << "\" after \"" << (next ? wanted[next - 1] : "the start") << "\"";
-}
-
 TEST(FirstRun, FromTheStartUpSceneThroughTheFirstLevelBackToTheHubWithTheLevelDone) {
     velmoor_test::TempDir home;
-    const std::string logFile = home.str() + "/run.log";
-    const velmoor_test::ProgramRun run = velmoor_test::RunProgram(
-        VELMOOR_EXE, "--headless --seed 7 --seconds 62 --input " + std::string(VELMOOR_SOURCE_DIR) +
-                         "/tests/content/FirstRun.input --log " + logFile + " --home " + home.str());
+    const velmoor_test::PlayedRun run = velmoor_test::Play(home, "FirstRun.input", 62);
     ASSERT_EQ(run.code, 0) << run.output;
-    const std::vector<std::string> log = Lines(logFile);
+    const std::vector<std::string>& log = run.log;
 
     EXPECT_TRUE(InOrder(log, {
                                  // the splash, then the main area on its main menu
@@ -80,12 +59,9 @@ TEST(FirstRun, FromTheStartUpSceneThroughTheFirstLevelBackToTheHubWithTheLevelDo
 // the code of the play and which of the two exits opens.
 TEST(WindowLevelRun, FromTheHubThroughTheRedDoorToTheExitAndBackWithTheLevelDone) {
     velmoor_test::TempDir home;
-    const std::string logFile = home.str() + "/run.log";
-    const velmoor_test::ProgramRun run = velmoor_test::RunProgram(
-        VELMOOR_EXE, "--headless --seed 7 --seconds 101 --input " + std::string(VELMOOR_SOURCE_DIR) +
-                         "/tests/content/WindowLevelRun.input --log " + logFile + " --home " + home.str());
+    const velmoor_test::PlayedRun run = velmoor_test::Play(home, "WindowLevelRun.input", 101);
     ASSERT_EQ(run.code, 0) << run.output;
-    const std::vector<std::string> log = Lines(logFile);
+    const std::vector<std::string>& log = run.log;
 
     EXPECT_TRUE(InOrder(log, {
                                  "SceneManager:: loaded 'Nivel0'",

@@ -154,9 +154,10 @@ TEST_P(LevelScenes, EveryExitCheckpointAndOpenHubDoorCanBeWalkedToFromTheStart) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelScenes,
-                         ::testing::Values(LevelRow{"Nivel0", 3, 2, 1, {1, 37, 188}},
+                         ::testing::Values(LevelRow{"Nivel0", 3, 2, 1, {1, 37, 188, 277}},
                                            LevelRow{"Nivel1", 1, 1, 1, {}}, LevelRow{"Nivel2", 1, 2, 1, {}},
-                                           LevelRow{"NivelVentana", 1, 2, 1, {}}),
+                                           LevelRow{"NivelVentana", 1, 2, 1, {}},
+                                           LevelRow{"NivelFun", 1, 2, 1, {}}),
                          [](const auto& row) { return std::string(row.param.scene); });
 
 TEST_F(GameScenes, TheFlashlightOnTheStartRoomsTableIsThePlayersOnceTaken) {

@@ -422,16 +422,32 @@ TEST_F(GameGestorTest, ADeathOffersAContinue) {
     ExpectSuspended();
 }
 
-// Refusing sends the player back to the main menu, without what he carried.
-TEST_F(GameGestorTest, ARefusedContinueErasesTheRunAndGoesBackToTheMainMenu) {
+// Giving up shows the ending of the death that offered the continue; the game-over
+// window's button then sends the player back to the main menu, without what he carried.
+TEST_F(GameGestorTest, AGivenUpContinueShowsTheDeathsEndingThenTheMenuButtonErasesTheRun) {
     auto* loader = GameObject::Create("Loader")->AddComponent<LoadLevelScript>();
     loader->nivel = 37;
     StoredKeys::milQty.Write(2);
     StoredKeys::haveSuite.Write(1);
-    game->MuertoQuitaControl();
-    game->Muerto(GameGestor::TIPO_BAD_MADNESS);
-    log.Clear();
-    OverlayButton("ContinueWindow/NoButton")->Press();
+    const struct {
+        int32_t death;
+        const char* ending;
+    } deaths[] = {{GameGestor::TIPO_BAD_ENTITY, "BadEntity"},
+                  {GameGestor::TIPO_BAD_EXPLORER, "BadExplorer"},
+                  {GameGestor::TIPO_BAD_MADNESS, "BadMadness"}};
+    for (const auto& row : deaths) {
+        SCOPED_TRACE(row.ending);
+        game->MuertoQuitaControl();
+        game->Muerto(row.death);
+        log.Clear();
+        OverlayButton("ContinueWindow/NoButton")->Press();
+        EXPECT_FALSE(shown(menu->wdContinue.get()));
+        EXPECT_TRUE(shown(menu->wdGameOver.get()));
+        EXPECT_EQ(menu->msgFinal->text, Localization::Translate(row.ending));
+        EXPECT_FALSE(log.Contains("Cargamos menu")) << "the ending is read before the menu";
+        ExpectSuspended();
+    }
+    OverlayButton("GameOverWindow/MenuButton")->Press();
     EXPECT_TRUE(log.Contains("Cargamos menu"));
     EXPECT_EQ(loader->nivel, 0);
     EXPECT_EQ(StoredKeys::milQty.ReadInt(), 0);

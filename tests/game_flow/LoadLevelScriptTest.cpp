@@ -67,6 +67,8 @@ protected:
         Localization::Reload();  // no tables here: every text shows as its term
         for (const char* file : {"templates/LoadingScreen.json", "sprites/Chapter.json"})
             content->Write(file, ReadFile(repository + "/" + file));
+        // The rewards service the start-up scene makes, without its SDK: this engine has no services.
+        content->Write("templates/Ads.json", R"({"name": "Ads"})");
         content->Write(
             "scenes/Loading.json",
             R"({"name": "Loading", "objects": [{"name": "InLoading"}, {"template": "LoadingScreen"}]})");
@@ -74,6 +76,8 @@ protected:
             const std::string name(level.scene);
             content->Write("scenes/" + name + ".json", LevelScene(name));
         }
+        const std::string ending(LoadLevelScript::kEndingScene);
+        content->Write("scenes/" + ending + ".json", LevelScene(ending));
         EXPECT_EQ(SceneManager::LoadSceneNow("Loading"), "");
         loader = LoadLevelScript::Instance();
         EXPECT_NE(loader, nullptr);
@@ -164,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Requests,
                                            RequestRow{"Nivel2", 37, "nivel2intro", "", true},
                                            RequestRow{"NivelVentana", 188, "nivelWindow", "", true},
                                            RequestRow{"NivelFun", 277, "nivelFun", "", true},
-                                           RequestRow{"Loading", 5, "TIPnew1", "", false}),
+                                           RequestRow{"Loading", 5, "TIPnew1", "", false},
+                                           // the ending scene keeps the level it was left from
+                                           RequestRow{"NivelFinal", 5, "GodExplorer", "", false}),
                          [](const auto& row) { return std::string(row.param.scene); });
 
 TEST_F(LoadLevelScriptTest, TheProgressLineCountsUpAndGivesWayToNextAtNinetyPercent) {

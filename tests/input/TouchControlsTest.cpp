@@ -86,9 +86,9 @@ TEST_F(VirtualButtonTest, AReleaseFollowsEveryPress) {
 
 TEST_F(VirtualButtonTest, ASubmitOnTheSelectedButtonIsRefusedInTheLog) {
     events->SetSelectedGameObject(button->gameObject());
-    engine->input().SetKey(KeyCode::Return, true);
+    engine->input().SetButton("Submit", true);
     Frames(1);
-    engine->input().SetKey(KeyCode::Return, false);
+    engine->input().SetButton("Submit", false);
     Frames(1);
     EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error,

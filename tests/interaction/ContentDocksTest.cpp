@@ -52,8 +52,8 @@ protected:
         // The main area opens on its main menu with the player held by the game flow;
         // the intro's end puts him in play, as a level's opening does, 4.5 s of black later.
         if (GameObject* core = GameObject::Find("LevelCore")) {
-            GestorCasa* level = core->GetComponent<GestorCasa>();
-            if (level->mMainMenu && level->mMainMenu->enabled()) level->OnFinishIntro();
+            GestorCasa* level = core->GetComponent<GestorCasa>();  // none in the ending scene
+            if (level && level->mMainMenu && level->mMainMenu->enabled()) level->OnFinishIntro();
             Frames(330);
         }
     }

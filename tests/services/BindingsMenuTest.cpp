@@ -94,7 +94,19 @@ TEST_F(BindingsMenuTest, ARekeyedInputIsDrivenByTheNewKeyNowAndInTheNextRun) {
     devices->PressKey(KeyCode::Q, false);
     Frames(1);
     EXPECT_EQ(Shown(kInteract, Column::KeyboardMouse), "Q");
-    EXPECT_EQ(Shown(kClose, Column::KeyboardMouse), "Backspace");  // one key, one input
+    EXPECT_EQ(Shown(kClose, Column::KeyboardMouse), "Backspace");  // one key, one input of play
+
+    // The menus keep what play takes: bound to Interact, Return still submits.
+    page->Rebind(kInteract, Column::KeyboardMouse);
+    Tap(KeyCode::Return);
+    EXPECT_EQ(Shown(kInteract, Column::KeyboardMouse), "Return");
+    devices->PressKey(KeyCode::Return, true);
+    Frames(1);
+    EXPECT_TRUE(Input::GetButton("Interact"));
+    EXPECT_TRUE(Input::GetButton("Submit"));
+    devices->PressKey(KeyCode::Return, false);
+    page->Rebind(kInteract, Column::KeyboardMouse);
+    Tap(KeyCode::Q);
 
     devices->PressKey(KeyCode::Q, true);
     Frames(1);

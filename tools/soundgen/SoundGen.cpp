@@ -519,6 +519,23 @@ float Saw(float phase) {
     return 2 * (phase - std::floor(phase)) - 1;
 }
 
+// A tired ceiling lamp: the mains hum (100 Hz and its overtones, every one a whole
+// number of cycles in the loop, so it repeats without a seam) with a ballast's buzz
+// that swells and fades twice a loop.
+Buffer LampHum() {
+    constexpr float kLoop = 2.0f;
+    Buffer b = Silence(kLoop);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = TimeOf(i);
+        const float hum = std::sin(kTwoPi * 100 * t) + 0.5f * std::sin(kTwoPi * 200 * t) +
+                          0.25f * std::sin(kTwoPi * 300 * t);
+        const float buzz = Saw(120 * t) * (0.5f + 0.5f * std::sin(kTwoPi * t));
+        b[i] = hum + 0.12f * buzz;
+    }
+    Normalize(b, 0.5f);
+    return b;
+}
+
 // Wind through an empty house: noise through a slowly moving low-pass.
 void AddWind(Buffer& b, uint32_t seed, float loop, float level) {
     Noise noise(seed);
@@ -707,6 +724,7 @@ std::vector<Recipe> Recipes() {
     r.push_back({"sfx/pass_ok.wav", [] { return Beeps({659.25f, 987.77f}, 0.15f, 0.05f, 0.2f); }});
     r.push_back({"sfx/pass_wrong.wav", [] { return Beeps({311.13f, 233.08f}, 0.2f, 0.05f, 0.8f); }});
     r.push_back({"sfx/tubos.wav", Pipes});
+    r.push_back({"sfx/lamp_hum.wav", LampHum, true});
     r.push_back({"sfx/pickup.wav", [] { return Rustle(60, 0.2f); }});
     r.push_back({"sfx/put_back.wav", [] { return Knock(62, 220, 0.25f); }});
     r.push_back({"sfx/impact.wav", [] { return Knock(63, 130, 0.3f); }});

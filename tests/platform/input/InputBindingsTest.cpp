@@ -23,10 +23,11 @@ TEST_F(BindingsTest, TheGamesBindingsCoverEveryNamedInput) {
     std::vector<std::string> buttons, axes;
     for (const ButtonBinding& b : bindings.buttons) buttons.push_back(b.name);
     for (const AxisBinding& a : bindings.axes) axes.push_back(a.name);
-    EXPECT_THAT(buttons, testing::IsSupersetOf({"Interact", "Close", "Put In Inventory", "Menu", "Jump",
-                                                "Crouch", "Run", "Horizontal", "Vertical"}));
-    EXPECT_THAT(axes,
-                testing::IsSupersetOf({"Horizontal", "Vertical", "YoPADX", "YoPADY", "Mouse X", "Mouse Y"}));
+    EXPECT_THAT(buttons,
+                testing::IsSupersetOf({"Interact", "Close", "Put In Inventory", "Menu", "Jump", "Crouch",
+                                       "Run", "Horizontal", "Vertical", "Submit", "Cancel"}));
+    EXPECT_THAT(axes, testing::IsSupersetOf({"Horizontal", "Vertical", "YoPADX", "YoPADY", "Mouse X",
+                                             "Mouse Y", "UI Horizontal", "UI Vertical"}));
     EXPECT_EQ(bindings.lookButton, 1);
 }
 

@@ -104,6 +104,30 @@ TEST_F(InputTest, AKeyLineIsThatKeyOnTheKeyboardWithEverythingBoundToIt) {
     EXPECT_TRUE(Input::GetButton("Run"));
 }
 
+// The d-pad steps the menus as the arrows do, and the stick as far as it is pushed.
+TEST_F(InputTest, APadLineIsThatGamepadButtonOrStickWithEverythingBoundToIt) {
+    engine->AddSystem(std::make_unique<InputDevices>(GameBindings(), false));
+    engine->AddSystem(std::make_unique<InputScriptPlayer>(Parse(R"(
+        frame 1 pad dpdown down
+        frame 2 pad dpdown up
+        frame 3 pad a tap
+        frame 5 pad leftx -0.625
+    )")));
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("UI Vertical"), -1.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0.0f) << "the d-pad does not walk";
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("UI Vertical"), 0.0f);
+    Frames(1);
+    EXPECT_TRUE(Input::GetButtonDown("Submit"));
+    EXPECT_TRUE(Input::GetButtonDown("Interact"));
+    Frames(1);
+    EXPECT_TRUE(Input::GetButtonUp("Submit"));
+    Frames(1);
+    EXPECT_NEAR(Input::GetAxisRaw("UI Horizontal"), -0.5f, 1e-3f);  // past its dead zone of 0.25
+    EXPECT_NEAR(Input::GetAxisRaw("Horizontal"), -0.53125f, 1e-3f);
+}
+
 TEST(InputScriptLimits, ValuesAtTheEdgesOfTheirRangeAreFine) {
     EXPECT_NO_THROW(
         Parse("frame 1 axis YoPADX -24\nframe 1 axis Horizontal 1\n"
@@ -138,6 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"MissingValue", "frame 1 axis Horizontal", "usage: axis NAME VALUE"},
         BadScript{"OpenQuote", "frame 1 press \"Put In", "a quoted name is not closed"},
         BadScript{"TrailingWord", "frame 1 press Jump now", "unexpected 'now'"},
+        BadScript{"UnknownPadButton", "frame 1 pad z down", "unknown gamepad button or axis 'z'"},
+        BadScript{"PadButtonHow", "frame 1 pad a hold", "a gamepad button goes down, up or tap, not 'hold'"},
+        BadScript{"StickTooFar", "frame 1 pad lefty 1.5", "a stick goes from -1 to 1, not 1.5"},
         BadScript{"MouseButton", "frame 1 mouse down 5", "mouse buttons are 0, 1 and 2"},
         BadScript{"NegativeFinger", "frame 1 touch down 10 20 -1", "fingers count from 0"},
         BadScript{"TimeNotANumber", "nans press Jump", "the time must be a number, not 'nan'"},

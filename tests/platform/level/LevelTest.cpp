@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Light.h"
+#include "platform/render/LightFlicker.h"
 #include "platform/render/MeshRenderer.h"
 
 #include <gmock/gmock.h>
@@ -261,6 +262,7 @@ place Chair at=10,0,10 rotation=0,45,0 name=Spare id=spare
     EXPECT_FLOAT_EQ(light->range, 5.0f);
     EXPECT_FLOAT_EQ(light->spotAngle, 50.0f);
     EXPECT_TRUE(lamp->GetComponent<LevelLight>()->hums);
+    EXPECT_NE(lamp->GetComponent<LightFlicker>(), nullptr) << "a humming lamp flickers";
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
 }
 

@@ -16,6 +16,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/ImageEffect.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/UiDrawList.h"
@@ -121,6 +122,9 @@ protected:
         ASSERT_NE(backend, nullptr) << error;
         render = engine->AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
         RenderSettings::SetAmbientLight(Color(0.02f, 0.02f, 0.02f));
+        // Pictures as drawn: the film's finish has a test of its own.
+        RenderSettings::SetGrain(0.0f);
+        RenderSettings::SetVignette(0.0f);
     }
     void TearDown() override { UiDrawSource::Set(nullptr); }
 
@@ -218,7 +222,7 @@ TEST_F(DrawingTest, TheFlashlightKeepsAWallsPatternUpCloseStillReachesAcrossARoo
         return Shot();
     };
 
-    for (const float distance : {0.5f, 1.0f}) {
+    for (const float distance : {0.3f, 0.5f, 1.0f}) {
         SCOPED_TRACE(testing::Message() << "wall " << distance << " m away");
         const auto shot = wallAt(distance);
         EXPECT_LT(BrightestChannel(*shot, cx, cy, 40), 250.0f / 255.0f) << "nothing clips to white";
@@ -232,6 +236,74 @@ TEST_F(DrawingTest, TheFlashlightKeepsAWallsPatternUpCloseStillReachesAcrossARoo
     const auto far = wallAt(5.0f);
     EXPECT_GT(Luma(MeanAround(*far, cx, cy, 16)), 0.2f) << "the beam still lights a wall 5 m away";
     EXPECT_LT(Luma(MeanAround(*far, cx, kHeight - 6.0f)), 0.08f) << "outside the beam, only the dim ambient";
+}
+
+// A post 1.5 m out in a beam from the eye's right: its shadow falls on the wall
+// behind, where the eye sees it beside the post, sharp in the middle and soft at
+// its rim; the lit wall around keeps no speckle of self-shadow. Without the flag, or
+// at the lowest quality, the wall there is lit.
+TEST_F(DrawingTest, AShadowedSpotLeavesTheShadowOfWhatStandsInItsBeam) {
+    RenderSettings::SetAmbientLight(Color(0.03f, 0.03f, 0.03f));
+    Camera* eye = MakeCamera("Eye", Vec3(0));
+    eye->clearFlags = CameraClearFlags::SolidColor;
+    Material* plaster = ColoredMaterial("Standard", Color(0.6f, 0.6f, 0.6f));
+    plaster->SetFloat("_Glossiness", 0.0f);
+    Box("Wall", Vec3(0, 0, 4), Vec3(12, 12, 0.2f), plaster);
+    Box("Post", Vec3(0.5f, 0, 1.5f), Vec3(0.3f, 0.3f, 0.3f), plaster);
+    auto* go = GameObject::Create("Lamp");
+    go->transform()->SetPosition(Vec3(0.5f, 0, 0));
+    auto* lamp = go->AddComponent<Light>();
+    lamp->type = LightType::Spot;
+    lamp->spotAngle = 50;
+    lamp->range = 12;
+    lamp->intensity = 6;
+    lamp->shadows = true;
+
+    const Vec3 behind = eye->WorldToScreenPoint(Vec3(0.5f, 0, 3.89f));
+    const Vec3 beside = eye->WorldToScreenPoint(Vec3(0.5f, 0.45f, 3.89f));
+    const auto shot = Shot();
+    const float shadow = Luma(MeanAround(*shot, behind.x, behind.y, 2));
+    const float lit = Luma(MeanAround(*shot, beside.x, beside.y, 2));
+    EXPECT_GT(lit, 0.3f);
+    EXPECT_LT(shadow, lit * 0.3f) << "the post's shadow on the wall";
+    // The lit wall is smooth: self-shadowing would leave dark texels among the lit.
+    const std::vector<float> around = SortedLumas(*shot, beside.x, beside.y + 12, 6);
+    EXPECT_GT(around.front(), around.back() * 0.85f) << "no acne on the lit wall";
+
+    lamp->shadows = false;
+    EXPECT_GT(Luma(MeanAround(*Shot(), behind.x, behind.y, 2)), lit * 0.8f) << "a spot without shadows";
+    lamp->shadows = true;
+    QualitySettings::SetQualityLevel(QualitySettings::kLowest);
+    const float atLow = Luma(MeanAround(*Shot(), behind.x, behind.y, 2));
+    QualitySettings::SetQualityLevel(QualitySettings::kHighest);
+    EXPECT_GT(atLow, lit * 0.8f) << "no shadows at the lowest quality";
+}
+
+// The last pass: corners darker than the middle of a flat grey screen, and grain
+// that changes from frame to frame without moving the mean.
+TEST_F(DrawingTest, TheScreensFinishDarkensTheCornersAndMovesItsGrainEachFrame) {
+    Camera* cam = MakeCamera("Eye", Vec3(0));
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color(0.5f, 0.5f, 0.5f);
+    RenderSettings::SetVignette(0.5f);
+    RenderSettings::SetGrain(0.0f);
+    const auto plain = Shot();
+    EXPECT_LT(Luma(MeanAround(*plain, 4, 4, 3)),
+              Luma(MeanAround(*plain, kWidth / 2.0f, kHeight / 2.0f)) * 0.8f);
+    EXPECT_NEAR(Luma(MeanAround(*plain, kWidth / 2.0f, kHeight / 2.0f)), 0.5f, 0.02f)
+        << "the middle as drawn";
+
+    RenderSettings::SetGrain(0.08f);
+    const auto first = Shot();
+    const auto second = Shot();
+    int changed = 0;
+    for (int x = 100; x < 140; ++x)
+        if (first->GetPixel(x, kHeight / 2).r != second->GetPixel(x, kHeight / 2).r) ++changed;
+    EXPECT_GT(changed, 20) << "the grain moves";
+    EXPECT_NEAR(Luma(MeanAround(*first, kWidth / 2.0f, kHeight / 2.0f, 8)), 0.5f, 0.03f)
+        << "and keeps the mean";
+    const std::vector<float> grain = SortedLumas(*first, kWidth / 2.0f, kHeight / 2.0f, 8);
+    EXPECT_LT(grain.back() - grain.front(), 0.2f) << "subtle";
 }
 
 TEST_F(DrawingTest, ACameraWithAHigherDepthDrawsItsLayerOnTop) {

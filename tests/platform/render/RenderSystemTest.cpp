@@ -3,10 +3,13 @@
 // materials from files and camera projections.
 #include "RenderTestScene.h"
 #include "platform/core/Asset.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/ImageEffect.h"
+#include "platform/render/LightFlicker.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RecordingRenderBackend.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
@@ -14,6 +17,8 @@
 #include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using namespace platform;
 using render_test::Box;
@@ -181,7 +186,7 @@ TEST_F(RenderSystemTest, ScenesSetTheirFogAndAmbientAndBadValuesAreReported) {
     UseTempContent();
     content->Write("scenes/Foggy.json", R"({"name": "Foggy", "settings": {"render": {
         "ambient": [0.1, 0.2, 0.3], "fog": true, "fogMode": "Linear", "fogStart": 2, "fogEnd": 12,
-        "fogColor": "#102030"}}, "objects": []})");
+        "fogColor": "#102030", "exposure": 1.5, "grain": 0.1, "vignette": 0.5}}, "objects": []})");
     content->Write("scenes/Plain.json", R"({"name": "Plain", "objects": []})");
     content->Write(
         "scenes/Broken.json",
@@ -192,6 +197,9 @@ TEST_F(RenderSystemTest, ScenesSetTheirFogAndAmbientAndBadValuesAreReported) {
     EXPECT_EQ(RenderSettings::fogMode(), FogMode::Linear);
     EXPECT_FLOAT_EQ(RenderSettings::fogEndDistance(), 12.0f);
     EXPECT_FLOAT_EQ(RenderSettings::ambientLight().g, 0.2f);
+    EXPECT_FLOAT_EQ(RenderSettings::exposure(), 1.5f);
+    EXPECT_FLOAT_EQ(RenderSettings::grain(), 0.1f);
+    EXPECT_FLOAT_EQ(RenderSettings::vignette(), 0.5f);
 
     ASSERT_EQ(SceneManager::LoadSceneNow("Plain"), "");
     EXPECT_FALSE(RenderSettings::fog())
@@ -286,3 +294,95 @@ TEST_F(RenderSystemTest, CameraProjectionsAndTheMainCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+Light* ShadowedSpot(const std::string& name, Vec3 position) {
+    auto* go = GameObject::Create(name);
+    go->transform()->SetPosition(position);
+    auto* spot = go->AddComponent<Light>();
+    spot->type = LightType::Spot;
+    spot->shadows = true;
+    return spot;
+}
+
+int ShadowedLightsOfScreenView(const RecordingRenderBackend& backend) {
+    for (const auto& v : backend.views)
+        if (v.camera->objectName() == "Main") return v.shadowedLights;
+    return -1;
+}
+
+}  // namespace
+
+// One shadowed spot (the nearest) on the screen's view, none for a camera drawing
+// into a picture; the lowest quality level draws neither shadows nor grain, keeps
+// the vignette, and draws the screen's cameras at half size, stretched over it.
+TEST_F(RenderSystemTest, ShadowsGrainAndFullSizeGoAtTheLowestQuality) {
+    MakeCamera("Main", Vec3(0));
+    Camera* portal = MakeCamera("Portal", Vec3(0));
+    portal->targetTexture = Texture::CreateRenderTarget("test/portal", 32, 32);
+    ShadowedSpot("Near", Vec3(0, 0, 1));
+    ShadowedSpot("Far", Vec3(0, 0, 3));
+    Frames(1);
+    EXPECT_EQ(backend->views[0].shadowedLights, 0) << "a portal's picture goes without";
+    EXPECT_EQ(ShadowedLightsOfScreenView(*backend), SceneLighting::kMaxShadowedLights);
+    EXPECT_EQ(backend->views[1].target, nullptr) << "the screen itself";
+    EXPECT_TRUE(backend->blits.empty());
+    ASSERT_EQ(backend->finishes.size(), 1u);
+    EXPECT_GT(backend->finishes[0].grain, 0.0f);
+    EXPECT_GT(backend->finishes[0].vignette, 0.0f);
+
+    QualitySettings::SetQualityLevel(QualitySettings::kLowest);
+    backend->Reset();
+    Frames(1);
+    QualitySettings::SetQualityLevel(QualitySettings::kHighest);
+    EXPECT_EQ(ShadowedLightsOfScreenView(*backend), 0);
+    ASSERT_EQ(backend->views.size(), 2u);
+    Texture* reduced = backend->views[1].target;
+    ASSERT_NE(reduced, nullptr);
+    EXPECT_EQ(reduced->width(), 320);
+    EXPECT_EQ(reduced->height(), 180);
+    ASSERT_EQ(backend->blits.size(), 1u);
+    EXPECT_EQ(backend->blits[0].source, reduced);
+    EXPECT_EQ(backend->blits[0].destination, nullptr);
+    ASSERT_EQ(backend->finishes.size(), 1u);
+    EXPECT_EQ(backend->finishes[0].grain, 0.0f);
+    EXPECT_GT(backend->finishes[0].vignette, 0.0f);
+}
+
+// A humming lamp's light over a few minutes: steady most of the time, with stutters
+// that dip it well down, the same for the same seed and not for another; its panel
+// dims with it; switched off, the flicker leaves the light at full strength.
+TEST_F(RenderSystemTest, ALampsFlickerReplaysWithItsSeed) {
+    auto record = [&](uint32_t seed) {
+        Random::InitState(seed);
+        auto* go = GameObject::Create("Lamp");
+        auto* light = go->AddComponent<Light>();
+        light->intensity = 2.0f;
+        GameObject* panel = Box("Panel", Vec3(0, 2, 0), Vec3(1), ColoredMaterial("Standard", Color::white()));
+        panel->GetComponent<MeshRenderer>()->material()->SetColor("_EmissionColor", Color(1, 1, 1, 1));
+        auto* flicker = go->AddComponent<LightFlicker>();
+        flicker->fixture = panel->GetComponent<MeshRenderer>();
+        std::vector<float> levels;
+        for (int i = 0; i < 60 * 180; ++i) {
+            Frames(1);
+            levels.push_back(light->intensity);
+            EXPECT_NEAR(panel->GetComponent<MeshRenderer>()->material()->GetColor("_EmissionColor").r,
+                        light->intensity / 2.0f, 1e-5f);
+            if (testing::Test::HasFailure()) break;
+        }
+        flicker->SetEnabled(false);
+        EXPECT_FLOAT_EQ(light->intensity, 2.0f);
+        Destroy(go);
+        Destroy(panel);
+        Frames(1);
+        return levels;
+    };
+    const std::vector<float> first = record(7), again = record(7), other = record(8);
+    EXPECT_EQ(first, again);
+    EXPECT_NE(first, other);
+    const auto steady = std::count_if(first.begin(), first.end(), [](float i) { return i > 1.9f; });
+    const auto dipped = std::count_if(first.begin(), first.end(), [](float i) { return i < 1.2f; });
+    EXPECT_GT(steady, static_cast<long>(first.size() * 8 / 10)) << "steady most of the time";
+    EXPECT_GT(dipped, 10) << "and it stutters";
+}

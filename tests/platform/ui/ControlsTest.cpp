@@ -240,8 +240,7 @@ TEST_F(ControlsTest, ASliderTakesTheValueUnderThePointerAndMovesItsFillAndHandle
     EXPECT_EQ(slider->GetValue(), 3.0f);
     Click({606, 360});  // a third of the way: 3.3, rounded
     EXPECT_EQ(slider->GetValue(), 3.0f);
-    engine->input().SetKey(KeyCode::RightArrow, true);  // selected by the press: the arrows step it
-    Frames(1);
+    Key(KeyCode::RightArrow);  // selected by the press: the arrows step it
     EXPECT_EQ(slider->GetValue(), 4.0f);
     slider->direction = Slider::Direction::RightToLeft;
     Click({700, 360});

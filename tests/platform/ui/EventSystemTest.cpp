@@ -5,6 +5,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/NavigationPage.h"
 #include "platform/ui/Text.h"
 
 #include <gmock/gmock.h>
@@ -265,12 +266,8 @@ TEST_F(EventSystemTest, APressedButtonIsSelectedAndReturnAndTheArrowsDriveTheSel
     EXPECT_EQ(events->currentSelectedGameObject(), left->gameObject());
     EXPECT_EQ(left->currentSelectionState(), Selectable::SelectionState::Selected);
 
-    engine->input().SetKey(KeyCode::Return, true);
-    Frames(1);
-    engine->input().SetKey(KeyCode::Return, false);
-    engine->input().SetKey(KeyCode::RightArrow, true);
-    Frames(1);
-    engine->input().SetKey(KeyCode::RightArrow, false);
+    Key(KeyCode::Return);
+    Key(KeyCode::RightArrow);
     EXPECT_THAT(clicked, ElementsAre("Left", "Left"));  // the click, then the submit
     EXPECT_EQ(events->currentSelectedGameObject(), right->gameObject());
 
@@ -289,6 +286,65 @@ TEST_F(EventSystemTest, AButtonSwitchedOffMidPressNeitherClicksNorStaysPressed) 
     EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Normal);
     Click({640, 360});
     EXPECT_THAT(clicked, ElementsAre("Door"));
+}
+
+// Two pages on one canvas: a list, and a dialog with its own Back button that opens
+// over it and covers it.
+class NavigationPageTest : public EventSystemTest {
+protected:
+    NavigationPageTest() {
+        list = MakeRect("List", canvas, {0, 0}, {1280, 720})->gameObject()->AddComponent<NavigationPage>();
+        top = MakeButton("Top", list, {0, 100});
+        middle = MakeButton("Middle", list, {0, 0});
+        dialog =
+            MakeImage("Dialog", canvas, {0, 0}, {1280, 720})->gameObject()->AddComponent<NavigationPage>();
+        back = MakeButton("Back", dialog, {0, -200});
+        dialog->cancelButton = back;
+        back->onClick.AddListener([this] { dialog->gameObject()->SetActive(false); });
+        dialog->gameObject()->SetActive(false);
+    }
+    std::string Selected() const {
+        const GameObject* go = events->currentSelectedGameObject();
+        return go ? go->name() : "";
+    }
+
+    NavigationPage* list;
+    NavigationPage* dialog;
+    Button *top, *middle, *back;
+};
+
+TEST_F(NavigationPageTest, WithKeysAnOpeningPageTakesTheSelectionAndCancelPressesItsBackButton) {
+    Frames(1);
+    EXPECT_EQ(Selected(), "Top") << "the page's topmost control";
+    Key(KeyCode::DownArrow);
+    EXPECT_EQ(Selected(), "Middle");
+
+    dialog->gameObject()->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(Selected(), "Back");
+    Key(KeyCode::UpArrow);
+    EXPECT_EQ(Selected(), "Back") << "the covered list is no neighbour";
+
+    Key(KeyCode::Backspace);
+    EXPECT_THAT(clicked, ElementsAre("Back"));
+    EXPECT_FALSE(dialog->gameObject()->activeSelf());
+    Frames(1);
+    EXPECT_EQ(Selected(), "Middle") << "back where the list was left";
+}
+
+TEST_F(NavigationPageTest, WithThePointerAPageWaitsForTheFirstPressToSelect) {
+    engine->input().PushPointerEvent({PointerEvent::Kind::Move, -1, {20, 20}, {}});
+    Frames(1);
+    EXPECT_EQ(Selected(), "") << "a mouse player gets no highlight he did not ask for";
+    dialog->gameObject()->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(Selected(), "");
+    // Nothing selected: the first press selects the page's start and does no more.
+    Key(KeyCode::Return);
+    EXPECT_EQ(Selected(), "Back");
+    EXPECT_TRUE(clicked.empty());
+    Key(KeyCode::Return);
+    EXPECT_THAT(clicked, ElementsAre("Back"));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #pragma once
 // A small UI world for the UI tests: an engine with the UI system on a 1280x720
-// screen, an event system, and helpers that build canvases and rectangles and
-// send pointer events straight into the event system.
+// screen, an event system, the keyboard and gamepad under the game's bindings, and
+// helpers that build canvases and rectangles and send pointer events straight into
+// the event system.
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Screen.h"
+#include "platform/input/InputBindings.h"
+#include "platform/input/InputDevices.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -23,6 +26,8 @@ protected:
     UiTest() {
         platform::Screen::Set(1280, 720);
         engine->AddSystem(std::make_unique<platform::UiSystem>());
+        devices = engine->AddSystem(
+            std::make_unique<platform::InputDevices>(platform::InputBindings::LoadContent(), false));
         events = platform::GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
     }
 
@@ -59,12 +64,20 @@ protected:
         Up(at, id);
     }
 
+    // A key held for one frame, as the keyboard gives it.
+    void Key(platform::KeyCode key) {
+        devices->PressKey(key, true);
+        Frames(1);
+        devices->PressKey(key, false);
+    }
+
     platform::UiDrawList Draw() {
         platform::UiDrawList list;
         platform::UiDrawSource::Collect({1280.0f, 720.0f}, list);
         return list;
     }
 
+    platform::InputDevices* devices = nullptr;
     platform::EventSystem* events = nullptr;
 };
 
