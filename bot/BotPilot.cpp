@@ -1,6 +1,7 @@
 #include "bot/BotPilot.h"
 
 #include "ai/GestorIA.h"
+#include "bot/TileSlides.h"
 #include "game_flow/MenuHUD.h"
 #include "interaction/BaseInteraccion.h"
 #include "interaction/InteractableDockScript.h"
@@ -13,11 +14,17 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/OnScreenKeyboard.h"
 #include "platform/ui/RectTransform.h"
 #include "player/CamController.h"
 #include "player/ControlPlayer.h"
 #include "player/OrviPlayer.h"
 #include "player/Salud.h"
+#include "puzzles/Block.h"
+#include "puzzles/CogePassword.h"
+#include "puzzles/GestorPanel.h"
+#include "puzzles/Puzzle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +48,11 @@ constexpr float kSafeDistance = 8.0f;      // metres: the entity has gone
 constexpr double kSafeFor = 4.0;           // seconds the hidden player waits once it has
 constexpr float kCaughtDistance = 2.5f;    // metres: the entity is upon the player
 constexpr float kAimTolerance = 6.0f;      // degrees
+constexpr float kOnPanel = 0.25f;          // metres from the spot on a pressure panel
+constexpr float kBoardDistance = 1.3f;     // metres from the eye to a tile board's middle
+constexpr double kTapEvery = 0.3;          // seconds between two taps on a tile board
+// Seconds on a panel that does not answer: its deaf time after a step, and some.
+constexpr double kPanelPatience = GestorPanel::kBusySeconds + 3.0;
 
 double Now() {
     return platform::Engine::Get().time().realtimeSinceStartup;
@@ -61,9 +73,10 @@ void YawPitch(Vec3 eye, Vec3 point, float& yaw, float& pitch) {
     pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * platform::Mathf::Rad2Deg;
 }
 
-float Reach(const GameObject& target) {
+// How near the eye comes to use `target`: well inside its interaction distance.
+float UseDistance(const GameObject& target) {
     const auto* interactable = target.GetComponent<orvane::BaseInteraccion>();
-    return interactable ? interactable->getInteractionDistance() : 2.0f;
+    return std::max(0.8f, (interactable ? interactable->getInteractionDistance() : 2.0f) - 0.6f);
 }
 
 // Whether one of the level's entities is out and about; before that the director's
@@ -98,6 +111,13 @@ bool EntitiesAway(const GestorIA& director, Vec3 point, float distance = kSafeDi
     return true;
 }
 
+// The key that types one glyph of a code.
+platform::KeyCode KeyFor(char glyph) {
+    if (glyph >= '0' && glyph <= '9')
+        return static_cast<platform::KeyCode>(static_cast<int>(platform::KeyCode::Alpha0) + (glyph - '0'));
+    return static_cast<platform::KeyCode>(static_cast<int>(platform::KeyCode::A) + (glyph - 'a'));
+}
+
 }  // namespace
 
 const char* BotOutcomeName(BotOutcome outcome) {
@@ -128,6 +148,11 @@ void BotPilot::PollInput() {
         in.SetButton(tapped_, false);
         tapped_ = nullptr;
     }
+    const bool keyReleased = keyHeld_ != platform::KeyCode::None;
+    if (keyReleased) {
+        in.SetKey(keyHeld_, false);
+        keyHeld_ = platform::KeyCode::None;
+    }
     if (clickHeld_) {
         in.SetMouseButton(0, false);
         in.PushPointerEvent({platform::PointerEvent::Kind::Up, -1, Input::mousePosition(), {}});
@@ -142,6 +167,12 @@ void BotPilot::PollInput() {
         return;
     }
     if (HandleContinueOffer(in)) return;
+    if (platform::OnScreenKeyboard::visible()) {
+        // A key a frame, each let go before the next, so a doubled glyph counts twice.
+        if (!keyReleased) TypeCode(in);
+        return;
+    }
+    typed_ = 0;
 
     auto* interaction = InteractionManagerScript::Instance();
     orvane::CamController* camera = orvane::CamController::Instance();
@@ -194,14 +225,17 @@ bool BotPilot::HandleContinueOffer(Input& in) {
     if (!rect) return true;
     Vec3 corners[4];
     rect->GetWorldCorners(corners);
-    const platform::Vec2 middle((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
-    in.SetMousePosition(middle);
-    in.PushPointerEvent({platform::PointerEvent::Kind::Move, -1, middle, {}});
-    in.SetMouseButton(0, true);
-    in.PushPointerEvent({platform::PointerEvent::Kind::Down, -1, middle, {}});
-    clickHeld_ = true;
+    Click(in, {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
     offerClickedAt_ = Now();
     return true;
+}
+
+void BotPilot::Click(Input& in, platform::Vec2 at) {
+    in.SetMousePosition(at);
+    in.PushPointerEvent({platform::PointerEvent::Kind::Move, -1, at, {}});
+    in.SetMouseButton(0, true);
+    in.PushPointerEvent({platform::PointerEvent::Kind::Down, -1, at, {}});
+    clickHeld_ = true;
 }
 
 bool BotPilot::ExitUsed() const {
@@ -232,27 +266,33 @@ bool BotPilot::Pursue(Goal& goal, Input& in, orvane::CamController& camera) {
     auto* interaction = InteractionManagerScript::Instance();
     if (!target) return false;
     if (goal.kind == Goal::Kind::Hide) return PursueHide(goal, in, camera);
+    if (goal.kind == Goal::Kind::Step) return PursueStep(goal, in, camera);
+    if (goal.kind == Goal::Kind::Solve) return PursueSolve(goal, in, camera);
     if (goal.presses >= kPressesBeforeGivingUp) {
         platform::Debug::Log("bot: gives up on " + target->name() + ", which does not open");
         givenUp_.emplace_back(target);
         return false;
     }
+    if (goal.kind == Goal::Kind::Type && (!goal.keypad || !CodeDoorShut(*goal.keypad))) return false;
     // Done with it?
     if (const auto* door = target->GetComponent<Puerta>(); door && !door->isClosed) return false;
-    if (target->GetComponent<orvane::InteractableInventoryItemScript>()) {
-        if (interaction->getHeldObject() == target) {
-            Tap(in, "Put In Inventory");
-            return false;
-        }
-        if (!target->activeInHierarchy()) return false;
+    if (target->GetComponent<orvane::InteractableInventoryItemScript>() &&
+        interaction->getHeldObject() == target) {
+        Tap(in, "Put In Inventory");
+        return false;
     }
-    // What its lock needs comes first.
+    if (!target->activeInHierarchy()) return false;  // taken, or put on like the suit
+    // What its lock needs comes first: a tile board to solve, or an item.
+    if (Puzzle* board = world_.BoardLocking(*target); board && !GivenUp(board->gameObject())) {
+        Push(Goal::Kind::Solve, board->gameObject());
+        return true;
+    }
     if (auto* item = world_.ItemNeededFor(*target); item && !GivenUp(item->gameObject())) {
         Push(Goal::Kind::Use, item->gameObject());
         return true;
     }
     const Vec3 aim = AimPoint(*target);
-    if (Approach(*target, aim, aim, Reach(*target), in, camera)) UseWhenAimed(goal, in);
+    if (Approach(*target, aim, aim, UseDistance(*target), in, camera)) UseWhenAimed(goal, in);
     return true;
 }
 
@@ -280,7 +320,7 @@ bool BotPilot::PursueHide(Goal& goal, Input& in, orvane::CamController& camera) 
         meters && meters->canRun && !meters->corriendo && Now() >= nextPressAt_)
         Tap(in, "Run");
     const Vec3 aim = AimPoint(*target);
-    if (!Approach(*target, HidingSpot(*dock), aim, Reach(*target), in, camera)) return true;
+    if (!Approach(*target, HidingSpot(*dock), aim, UseDistance(*target), in, camera)) return true;
     // Getting in under the entity's eyes is getting caught: in once it has lost sight
     // of the player, or when it is upon him anyway.
     const Vec3 here = orvane::OrviPlayer::Instance()->transform()->position();
@@ -289,14 +329,64 @@ bool BotPilot::PursueHide(Goal& goal, Input& in, orvane::CamController& camera) 
     return true;
 }
 
-bool BotPilot::Approach(GameObject& target, Vec3 where, Vec3 aim, float reach, Input& in,
+bool BotPilot::PursueStep(Goal& goal, Input& in, orvane::CamController& camera) {
+    GameObject* target = goal.target.get();
+    const GestorPanel* panel = target->GetComponent<GestorPanel>();
+    if (!panel || panel->doorSecureOpen) return false;
+    const Vec3 feet = orvane::OrviPlayer::Instance()->transform()->position();
+    const Vec3 spot = world_.PanelSpot(*panel, feet);
+    // The view stays level while the feet find the spot.
+    const Vec3 aim{spot.x, camera.transform()->position().y, spot.z};
+    if (!Approach(*target, spot, aim, kOnPanel, in, camera)) {
+        goal.safeSince = -1.0;
+        return true;
+    }
+    if (goal.safeSince < 0.0) goal.safeSince = Now();
+    if (Now() - goal.safeSince < kPanelPatience) return true;
+    platform::Debug::Log("bot: gives up on " + target->name() + ", whose door does not rise");
+    givenUp_.emplace_back(target);
+    return false;
+}
+
+bool BotPilot::PursueSolve(Goal& goal, Input& in, orvane::CamController& camera) {
+    GameObject* target = goal.target.get();
+    const Puzzle* board = target->GetComponent<Puzzle>();
+    if (!board || !board->doorFinal || !board->doorFinal->RequireInventoryItem()) return false;  // solved
+    const Vec3 aim = AimPoint(*target);
+    // Stepping up to the board shuffles it; then a tile a slide.
+    if (!Approach(*target, aim, aim, kBoardDistance, in, camera)) return true;
+    if (board->state != PuzzleState::InPlay || board->blockIsMoving || !board->inputs.empty() ||
+        !board->emptyBlock || Now() < nextPressAt_)
+        return true;
+    const int side = board->blocksPerLine;
+    std::vector<int> homes(static_cast<size_t>(side * side), 0);
+    for (const auto& ref : board->blocks)
+        if (const Block* tile = ref.get())
+            homes[static_cast<size_t>(tile->coord.y * side + tile->coord.x)] =
+                tile->startingCoord.y * side + tile->startingCoord.x;
+    const platform::Vec2i hole = board->emptyBlock->coord;
+    const std::vector<int> slides = PlanSlides(std::move(homes), side, hole.y * side + hole.x);
+    const Block* next =
+        slides.empty() ? nullptr : board->BlockAt({slides.front() % side, slides.front() / side});
+    const platform::Camera* view = platform::Camera::main();
+    if (!next || !view) {
+        platform::Debug::Log("bot: gives up on " + target->name() + ", which it cannot work out");
+        givenUp_.emplace_back(target);
+        return false;
+    }
+    const Vec3 onScreen = view->WorldToScreenPoint(AimPoint(*next->gameObject()));
+    Click(in, {onScreen.x, onScreen.y});
+    nextPressAt_ = Now() + kTapEvery;
+    return true;
+}
+
+bool BotPilot::Approach(GameObject& target, Vec3 where, Vec3 aim, float within, Input& in,
                         orvane::CamController& camera) {
     const platform::Transform* body = orvane::OrviPlayer::Instance()->transform();
     const Vec3 feet = body->position();
     const Vec3 eye = camera.transform()->position();
     // Close enough to use it: turn to it and stand.
-    const float useFrom = std::max(0.8f, reach - 0.6f);
-    if (platform::Vec::Distance(eye, aim) < useFrom) {
+    if (platform::Vec::Distance(eye, aim) < within) {
         float yaw = 0.0f, pitch = 0.0f;
         YawPitch(eye, aim, yaw, pitch);
         Look(in, camera, yaw, pitch);
@@ -307,11 +397,7 @@ bool BotPilot::Approach(GameObject& target, Vec3 where, Vec3 aim, float reach, I
         Plan(feet, where);
         pathFor_ = &target;
         replanAt_ = now + kReplanEvery;
-        if (Puerta* door = world_.ClosedDoorAcross(path_.corners);
-            door && door->gameObject() != &target && !GivenUp(door->gameObject())) {
-            Push(Goal::Kind::Use, door->gameObject());
-            return false;
-        }
+        if (PushWhatBlocks(target, where)) return false;
     }
     while (corner_ + 1 < path_.corners.size() &&
            HorizontalDistance(feet, path_.corners[corner_]) < kCornerReached)
@@ -336,6 +422,52 @@ bool BotPilot::Approach(GameObject& target, Vec3 where, Vec3 aim, float reach, I
     YawPitch(eye, eye + (next - feet), yaw, pitch);
     Look(in, camera, yaw, 0.0f);
     return false;
+}
+
+bool BotPilot::PushWhatBlocks(const GameObject& target, Vec3 where) {
+    // A path the mesh cuts short (at a door leaf) goes on straight to where it leads.
+    route_ = path_.corners;
+    route_.push_back(where);
+    const auto pushIfOpen = [&](Goal::Kind kind, GameObject* what, CogePassword* keypad = nullptr) {
+        if (!what || what == &target || GivenUp(what)) return false;
+        Push(kind, what, keypad);
+        return true;
+    };
+    if (Puerta* door = world_.ClosedDoorAcross(route_);
+        door && pushIfOpen(Goal::Kind::Use, door->gameObject()))
+        return true;
+    // Without the suit a security door's panel only burns: the suit comes first.
+    if (GestorPanel* gate = world_.ShutSecurityDoorAcross(route_);
+        gate && (gate->haveSuite == 1 ? pushIfOpen(Goal::Kind::Step, gate->gameObject())
+                                      : pushIfOpen(Goal::Kind::Use, world_.UsedFor("PickSuite", *gate))))
+        return true;
+    // A code door: its code card first, then the code typed at its terminal.
+    if (CogePassword* keypad = world_.ShutCodeDoorAcross(route_))
+        return keypad->tengocode
+                   ? pushIfOpen(Goal::Kind::Type, world_.UsedFor("SacaTeclado", *keypad), keypad)
+                   : pushIfOpen(Goal::Kind::Use, world_.UsedFor("CogeCode", *keypad));
+    return false;
+}
+
+void BotPilot::TypeCode(Input& in) {
+    const CogePassword* keypad = goals_.empty() ? nullptr : goals_.back().keypad.get();
+    // A keyboard the bot did not mean to open (the television's) is cancelled.
+    if (!keypad || !keypad->tengocode || goals_.back().kind != Goal::Kind::Type) {
+        PressKey(in, platform::KeyCode::Escape);
+        return;
+    }
+    // The code as the card shows it on the hint line.
+    const std::string& code = keypad->fraseBuena;
+    if (typed_ < code.size()) {
+        PressKey(in, KeyFor(code[typed_++]));
+        return;
+    }
+    PressKey(in, platform::KeyCode::Return);
+}
+
+void BotPilot::PressKey(Input& in, platform::KeyCode key) {
+    in.SetKey(key, true);
+    keyHeld_ = key;
 }
 
 void BotPilot::UseWhenAimed(Goal& goal, Input& in) {
@@ -367,10 +499,14 @@ void BotPilot::Look(Input& in, const orvane::CamController& camera, float yaw, f
     in.SetAxis("YoPADY", -dPitch / (camera.sensivityValue * dt));
 }
 
-void BotPilot::Push(Goal::Kind kind, GameObject* target) {
-    platform::Debug::Log(std::string(kind == Goal::Kind::Hide ? "bot: hides in " : "bot: goes to use ") +
-                         target->name());
-    goals_.push_back({kind, target});
+void BotPilot::Push(Goal::Kind kind, GameObject* target, CogePassword* keypad) {
+    const char* what = kind == Goal::Kind::Hide    ? "bot: hides in "
+                       : kind == Goal::Kind::Step  ? "bot: steps on the panel of "
+                       : kind == Goal::Kind::Type  ? "bot: types the code at "
+                       : kind == Goal::Kind::Solve ? "bot: solves "
+                                                   : "bot: goes to use ";
+    platform::Debug::Log(what + target->name());
+    goals_.push_back({kind, target, keypad});
     pathFor_.reset();
 }
 

@@ -8,11 +8,17 @@
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
 
+#include <string_view>
 #include <vector>
 
+class CogePassword;
+class GestorPanel;
+class Puzzle;
 class Puerta;
 
 namespace platform {
+class Collider;
+class Component;
 class GameObject;
 class Scene;
 }  // namespace platform
@@ -37,6 +43,9 @@ platform::Vec3 HidingSpot(const orvane::InteractableDockScript& dock);
 // the object's.
 orvane::OrvInteraccionActivar* LockOf(const platform::GameObject& target);
 
+// Whether the door a keypad's code opens still rests shut.
+bool CodeDoorShut(const CogePassword& keypad);
+
 class BotWorld {
 public:
     // `goal` stands in for the level's exit door when given.
@@ -54,9 +63,28 @@ public:
     // level has none the navigation mesh reaches.
     orvane::InteractableDockScript* NearestHidingPlace(platform::Vec3 from, platform::Vec3 threat) const;
 
+    // The first security door, in walking order, that stands down across the path.
+    GestorPanel* ShutSecurityDoorAcross(const std::vector<platform::Vec3>& corners) const;
+    // The tile board whose solving unlocks `target`, while it is still locked.
+    Puzzle* BoardLocking(const platform::GameObject& target) const;
+    // The first door a keypad code opens, in walking order, that stands shut across
+    // the path; its keypad.
+    CogePassword* ShutCodeDoorAcross(const std::vector<platform::Vec3>& corners) const;
+    // What, once used, calls `operation` on `receiver` (a component): the suit for a
+    // security door's panel ("PickSuite"), a keypad's code card ("CogeCode") or its
+    // terminal ("SacaTeclado"); nullptr when nothing left in the level does.
+    platform::GameObject* UsedFor(std::string_view operation, const platform::Component& receiver) const;
+    // Where to stand on the pressure panel of `panel`'s door, on the side of `from`.
+    platform::Vec3 PanelSpot(const GestorPanel& panel, platform::Vec3 from) const;
+
 private:
     platform::Ref<platform::GameObject> exit_;
     std::vector<platform::Ref<Puerta>> doors_;
     std::vector<platform::Ref<orvane::InteractableInventoryItemScript>> items_;
     std::vector<platform::Ref<orvane::InteractableDockScript>> hidingPlaces_;
+    std::vector<platform::Ref<GestorPanel>> panels_;
+    std::vector<platform::Ref<CogePassword>> keypads_;
+    std::vector<platform::Ref<Puzzle>> boards_;
+    std::vector<platform::Ref<orvane::OrvInteraccionActivar>> activatables_;
+    std::vector<platform::Ref<platform::Collider>> panelFloors_;
 };

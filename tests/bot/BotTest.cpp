@@ -5,12 +5,14 @@
 #include "bot/BotPilot.h"
 #include "bot/BotRun.h"
 #include "bot/BotWorld.h"
+#include "bot/TileSlides.h"
 #include "game_flow/GameGestor.h"
 #include "game_flow/MenuHUD.h"
 #include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractionManagerScript.h"
 #include "interaction/OrvInteraccionActivar.h"
 #include "interaction/Puerta.h"
+#include "platform/anim/Animator.h"
 #include "platform/app/Runner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RunOptions.h"
@@ -18,6 +20,8 @@
 #include "platform/core/SystemRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMesh.h"
+#include "puzzles/GestorPanel.h"
+#include "puzzles/Puzzle.h"
 #include "services/InstanceADS.h"
 #include "support/TestSupport.h"
 
@@ -42,6 +46,36 @@ TEST(BotGeometry, AWalkCrossesABoxOnlyWhereItPassesIt) {
     };
     for (const Row& row : rows)
         EXPECT_EQ(SegmentCrossesBox(row.a, row.b, door, 0.2f), row.crosses) << row.a.z << " " << row.b.x;
+}
+
+TEST(BotTileSlides, APlanBringsEveryTileHomeInTheFewestSlides) {
+    // Boards 3 wide, row by row: what stands on each square by its home; 8 is the hole.
+    struct Row {
+        std::vector<int> homes;
+        int hole;
+        size_t slides;  // the shortest plan's length
+    } rows[] = {
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8}, 8, 0},  // home already
+        {{0, 1, 2, 3, 4, 5, 6, 8, 7}, 7, 1},
+        {{0, 1, 2, 3, 8, 4, 6, 7, 5}, 4, 2},
+        {{8, 1, 2, 0, 4, 5, 3, 6, 7}, 0, 4},
+        {{1, 2, 5, 0, 8, 4, 3, 6, 7}, 4, 8},  // a tile or more away from home each
+    };
+    for (const Row& row : rows) {
+        std::vector<int> board = row.homes;
+        int hole = row.hole;
+        const std::vector<int> slides = PlanSlides(board, 3, hole);
+        EXPECT_EQ(slides.size(), row.slides);
+        for (int square : slides) {
+            EXPECT_EQ(std::abs(square % 3 - hole % 3) + std::abs(square / 3 - hole / 3), 1)
+                << "next to the hole";
+            std::swap(board[static_cast<size_t>(square)], board[static_cast<size_t>(hole)]);
+            hole = square;
+        }
+        EXPECT_EQ(board, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+    EXPECT_TRUE(PlanSlides({0, 1, 2, 3, 4, 5, 7, 6, 8}, 3, 8).empty())
+        << "two tiles swapped: no plan solves it";
 }
 
 TEST(BotResult, TheLineIsOneJsonObject) {
@@ -136,6 +170,55 @@ TEST_F(BotOnScene, ALockedCabinetSendsItForItsKeyWhichItStoresAndUses) {
         << "it takes the key, comes back and opens the cabinet";
     EXPECT_TRUE(log.Contains("bot: presses Put In Inventory"));
     EXPECT_TRUE(LockOf(*cabinet)->eventHasFiredOnce);
+}
+
+TEST_F(BotOnScene, ASecurityDoorDownAcrossThePathAsksForTheSuitAndAStepOnItsPanelOnThisSide) {
+    Load("Workshop");
+    GestorPanel* panel = nullptr;
+    for (const auto& object : engine->activeScene().objects())
+        if (auto* found = object->GetComponent<GestorPanel>()) panel = found;
+    ASSERT_TRUE(panel && panel->mDoorSecure);
+    BotWorld world;
+    world.Scan(engine->activeScene());
+    const GameObject* suit = world.UsedFor("PickSuite", *panel);
+    ASSERT_NE(suit, nullptr);
+    EXPECT_NE(suit->name().find("Suit"), std::string::npos) << suit->name();
+
+    const Vec3 door = panel->mDoorSecure->transform()->position();
+    for (const float side : {-3.0f, 3.0f}) {
+        const Vec3 from = door + Vec3(0, 0, side), to = door - Vec3(0, 0, side);
+        // The mesh stops at the leaf; the walk goes on from there.
+        EXPECT_EQ(world.ShutSecurityDoorAcross({from, to}), panel);
+        const Vec3 spot = world.PanelSpot(*panel, from);
+        EXPECT_GT((spot.z - door.z) * side, 0.4f) << "the panel on the walker's side, clear of the leaf";
+        EXPECT_LT(std::abs(spot.z - door.z), 1.5f);
+        EXPECT_NEAR(spot.x, door.x, 0.01f);
+    }
+    EXPECT_EQ(world.ShutSecurityDoorAcross({door + Vec3(3, 0, 1), door + Vec3(3, 0, -1)}), nullptr)
+        << "a walk beside it";
+    panel->doorSecureOpen = true;
+    EXPECT_EQ(world.ShutSecurityDoorAcross({door + Vec3(0, 0, -3), door + Vec3(0, 0, 3)}), nullptr)
+        << "a raised door is no obstacle";
+}
+
+TEST_F(BotOnScene, ADoorATileBoardLocksSendsItToSolveTheBoardByTappingTiles) {
+    Load("TileBoard");
+    Puerta* door = nullptr;
+    for (const auto& object : engine->activeScene().objects())
+        if (auto* found = object->GetComponent<Puerta>()) door = found;
+    ASSERT_NE(door, nullptr);
+    const Puzzle* board = nullptr;
+    for (const auto& object : engine->activeScene().objects())
+        if (const auto* found = object->GetComponent<Puzzle>()) board = found;
+    ASSERT_NE(board, nullptr);
+    BotPilot* pilot = engine->AddSystem(std::make_unique<BotPilot>(0, door->gameObject()));
+    EXPECT_TRUE(FramesUntil(30, [&] { return pilot->goal() == board->gameObject(); }))
+        << "the door is locked";
+    EXPECT_TRUE(FramesUntil(30, [&] { return board->state == PuzzleState::InPlay; }))
+        << "stepping up shuffles it";
+    EXPECT_TRUE(FramesUntil(60, [&] { return board->state == PuzzleState::Solved; }));
+    EXPECT_TRUE(FramesUntil(30, [&] { return !door->isClosed; }));
+    EXPECT_FALSE(log.Contains("gives up"));
 }
 
 TEST_F(BotOnScene, SeenByTheEntityItHidesAndComesOutOnceItHasGone) {
