@@ -16,6 +16,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/OnScreenKeyboard.h"
 #include "ui/OrvHud.h"
 
 #include <algorithm>
@@ -147,11 +148,12 @@ void MapManager::CloseMap() {
 void MapManager::PressedMap() {
     MapUI* screen = MapUI::Get();
     if (!screen) return;
-    // The map opens from play, not over the pause menu, a cutscene or a scare.
+    // The map opens from play, not over the pause menu, a cutscene or a scare, nor
+    // while a code is typed (an "m" in it is a letter, not the map key).
     const orvane::InteractionManagerScript* manager = orvane::InteractionManagerScript::Instance();
-    if (!screen->IsVisible() && manager &&
-        manager->currentInteractionState != orvane::eInteractionState::FREE)
-        return;
+    const bool inPlay = (!manager || manager->currentInteractionState == orvane::eInteractionState::FREE) &&
+                        !platform::OnScreenKeyboard::visible();
+    if (!screen->IsVisible() && !inPlay) return;
     screen->Toggle(false);
 }
 

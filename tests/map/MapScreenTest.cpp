@@ -5,6 +5,7 @@
 #include "map/MapTestWorld.h"
 #include "map/MapUI.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/OnScreenKeyboard.h"
 
 #include <gmock/gmock.h>
 
@@ -67,6 +68,18 @@ TEST_F(MapScreenTest, EachPressOfTheMapKeyTogglesOnce) {
         if (MapControls* controls = MapControls::Get()) Destroy(controls->gameObject());
         Frames(1);
     }
+}
+
+// An "m" typed into a code on the on-screen keyboard is a letter, not the map key.
+TEST_F(MapScreenTest, TheMapKeyDoesNotOpenTheMapWhileACodeIsTyped) {
+    BuildScreen(true);
+    OnScreenKeyboard::Open("");
+    Press(KeyCode::M);
+    EXPECT_FALSE(screen->IsVisible());
+    OnScreenKeyboard::Get().Cancel();
+    Frames(1);
+    Press(KeyCode::M);
+    EXPECT_TRUE(screen->IsVisible());
 }
 
 TEST_F(MapScreenTest, SavingWritesTheCurrentRecordAndDeletingStartsAFreshOne) {
