@@ -107,7 +107,9 @@ void BM_LevelToFirstFrame(benchmark::State& state, const char* level) {
 }
 BENCHMARK_CAPTURE(BM_LevelToFirstFrame, Nivel0, "Nivel0")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelToFirstFrame, Nivel1, "Nivel1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelToFirstFrame, Nivel2, "Nivel2")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelToFirstFrame, NivelVentana, "NivelVentana")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelToFirstFrame, NivelFun, "NivelFun")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelToFirstFrame, NivelFinal, "NivelFinal")->Unit(benchmark::kMillisecond);
 
 // A level as a run starts it, with its opening played until the player has the
@@ -139,7 +141,9 @@ void BM_LevelFrame(benchmark::State& state, const char* level, const char* entit
 }
 BENCHMARK_CAPTURE(BM_LevelFrame, Nivel0, "Nivel0", nullptr)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, Nivel1, "Nivel1", "Faceling")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Nivel2, "Nivel2", "Faceling")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, NivelVentana, "NivelVentana", "Faceling")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, NivelFun, "NivelFun", "Faceling")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, NivelFinal, "NivelFinal", nullptr)->Unit(benchmark::kMicrosecond);
 
 // The process's peak resident memory after a minute of play in the level.
