@@ -13,8 +13,6 @@
 #include <vector>
 
 using namespace platform;
-using velmoor_test::FieldNames;
-using velmoor_test::OperationNames;
 using velmoor_test::SceneOfEachType;
 using velmoor_test::TypeRow;
 

@@ -17,7 +17,6 @@
 
 using namespace platform;
 using velmoor_test::FieldNames;
-using velmoor_test::OperationNames;
 using velmoor_test::SceneOfEachType;
 using velmoor_test::TypeRow;
 
